@@ -1,0 +1,5 @@
+#include "ui/VorlixGui.h"
+
+#include <QCoreApplication>
+
+QString VorlixGuiVersion() { return QCoreApplication::applicationVersion(); }

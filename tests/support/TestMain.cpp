@@ -1,0 +1,11 @@
+// Shared main of the test executables: a Qt application object for the
+// parts of Qt that need one, then GoogleTest.
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
