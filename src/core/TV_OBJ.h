@@ -1,0 +1,682 @@
+// The persistent object core: TV_Vorlix, the base of every persistent
+// configuration and data class, its typed properties, the class records
+// that stand for class references, and the class registry by number.
+//
+// A persistent class is declared in two places:
+//
+//   // header
+//   class TVClass_Borehole : public TV_Vorlix {
+//     VORLIX_CLASS(TVClass_Borehole, TV_Vorlix)
+//   };
+//
+//   // source: one line per item, in declaration order
+//   VORLIX_IMPLEMENT_CLASS(TVClass_Borehole, TV_Vorlix, {
+//     //  ident  type                       default  JSON key
+//     {1,        VType<TV_PropertyString>,  "",      "Name"},
+//     {2,        VType<TV_PropertyReal>,    10.0,    "Depth"},
+//     {3,        VType<TV_PropertyByte>,    true,    "Visible"},
+//     {4,        VType<TVClass_Casing>,     {},      "Casing"},
+//   })
+//
+// The base initialiser declares the items of every class of the chain,
+// ancestors first. A class that needs more than its table overrides
+// InitClassProperties, calls inherited::InitClassProperties() and adds code.
+#pragma once
+
+#include "core/VorlixCollections.h"
+#include "core/VorlixVariant.h"
+#include "util/V3_TC.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class TV_Object;
+class TV_Property;
+class TV_Vorlix;
+class TV_VorlixLoaded;
+class TV_ClassInfo;
+class QBuffer;
+
+// A class reference: the record of a class of the object model.
+using TV_ClassRef = const TV_ClassInfo*;
+using TV_VorlixClass = const TV_ClassInfo*;
+using TV_PropertyClass = const TV_ClassInfo*;
+
+// One declared item of a class: identifier, class, default and JSON key
+// names (comma-separated; the last is the current name, earlier ones are
+// older names still read).
+struct TV_ItemDecl {
+  quint8 Ident = 0;
+  const TV_ClassInfo& (*ItemClass)() = nullptr;
+  QVariant Default;
+  const char* JSONNames = "";
+};
+
+// The class of an item in a declaration table.
+template <class T> constexpr auto VType = &T::StaticClass;
+
+class TV_ClassInfo {
+public:
+  using TFactory = TV_Object* (*)();
+
+  TV_ClassInfo(const char* AName, const TV_ClassInfo* AParent, TFactory AFactory,
+               std::initializer_list<TV_ItemDecl> AItems = {});
+  TV_ClassInfo(const TV_ClassInfo&) = delete;
+  TV_ClassInfo& operator=(const TV_ClassInfo&) = delete;
+
+  const QString& ClassName() const { return FName; }
+  TV_ClassRef ClassParent() const { return FParent; }
+  bool InheritsFrom(TV_ClassRef AClass) const;
+  bool IsAbstract() const { return FFactory == nullptr; }
+  // The items this class itself declares, in declaration order.
+  const std::vector<TV_ItemDecl>& Items() const { return FItems; }
+  // A new object of exactly this class with its fields set up; nothing declared.
+  std::unique_ptr<TV_Object> NewInstance() const;
+
+  template <class T, class TBase>
+  static TV_ClassInfo Of(const char* AName, std::initializer_list<TV_ItemDecl> AItems = {}) {
+    TFactory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
+    return TV_ClassInfo(AName, &TBase::StaticClass(), factory, AItems);
+  }
+  template <class T>
+  static TV_ClassInfo Root(const char* AName) {
+    TFactory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
+    return TV_ClassInfo(AName, nullptr, factory);
+  }
+
+private:
+  QString FName;
+  TV_ClassRef FParent;
+  TFactory FFactory;
+  std::vector<TV_ItemDecl> FItems;
+};
+
+// Declares the class record of a class inside its body.
+#define VORLIX_CLASS(Name, Base)                                                                   \
+public:                                                                                            \
+  using inherited = Base;                                                                          \
+  static const TV_ClassInfo& StaticClass();                                                        \
+  const TV_ClassInfo& ClassType() const override { return StaticClass(); }                        \
+                                                                                                   \
+private:
+
+// Defines the class record with the class's declaration table.
+#define VORLIX_IMPLEMENT_CLASS(Name, Base, ...)                                                    \
+  const TV_ClassInfo& Name::StaticClass() {                                                        \
+    static const TV_ClassInfo Info = TV_ClassInfo::Of<Name, Base>(#Name, __VA_ARGS__);            \
+    return Info;                                                                                   \
+  }
+
+// Root of everything that can stand in an item list.
+class TV_Object : public TObject {
+public:
+  ~TV_Object() override = default;
+
+  quint8 Ident() const { return FIdent; }
+  void SetIdent(quint8 AIdent) { FIdent = AIdent; }
+
+  virtual const TV_ClassInfo& ClassType() const = 0;
+  static const TV_ClassInfo& StaticClass();
+  QString ClassName() const { return ClassType().ClassName(); }
+  bool InheritsFrom(TV_ClassRef AClass) const { return ClassType().InheritsFrom(AClass); }
+  template <class T> bool Is() const { return InheritsFrom(&T::StaticClass()); }
+
+  // A new property of exactly ASource's class with its identifier and value.
+  static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);
+
+protected:
+  friend class TV_ClassInfo;
+  TV_Object() = default;
+  quint8 FIdent = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Typed properties
+
+class TV_Property : public TV_Object {
+public:
+  static const TV_ClassInfo& StaticClass();
+
+  virtual void AssignValue(const TV_Property& ASource) = 0;
+  virtual QVariant GetVariantValue() const = 0;
+  // Converts AValue to the value type; a refused conversion raises
+  // EVariantTypeCastError and keeps the old value.
+  virtual void SetVariantValue(const QVariant& AValue) = 0;
+  virtual QString GetClassXMLIdent() const = 0;
+  virtual bool GetIsEmptyValue() const = 0;
+  // The type code of the class stream.
+  virtual quint8 StreamTypeCode() const = 0;
+
+  QVariant VariantValue() const { return GetVariantValue(); }
+  QString ClassXMLIdent() const { return GetClassXMLIdent(); }
+  bool IsEmptyValue() const { return GetIsEmptyValue(); }
+};
+
+// The twelve value classes share one shape: a value, its variant kind,
+// its conversion and its emptiness rule.
+template <class TValue, class TTraits> class TV_PropertyValue : public TV_Property {
+public:
+  const TValue& Value() const { return FValue; }
+  void SetValue(const TValue& AValue) { FValue = AValue; }
+
+  void AssignValue(const TV_Property& ASource) override {
+    FValue = static_cast<const TV_PropertyValue&>(ASource).FValue;
+  }
+  QVariant GetVariantValue() const override { return TTraits::ToVariant(FValue); }
+  void SetVariantValue(const QVariant& AValue) override { FValue = TTraits::FromVariant(AValue); }
+  QString GetClassXMLIdent() const override { return QString::fromLatin1(TTraits::Tag); }
+  bool GetIsEmptyValue() const override { return TTraits::IsEmpty(FValue); }
+  quint8 StreamTypeCode() const override { return TTraits::TypeCode; }
+
+protected:
+  TValue FValue{};
+};
+
+// Value kinds of the property classes: XML tag, stream type code, the
+// variant they give, the conversion they take and their emptiness rule.
+#define VORLIX_INT_TRAITS(Name, TValue, ATag, ACode, AConvert)                                     \
+  struct Name {                                                                                    \
+    static constexpr const char* Tag = ATag;                                                       \
+    static constexpr quint8 TypeCode = ACode;                                                      \
+    static QVariant ToVariant(TValue AValue) { return QVariant::fromValue(AValue); }               \
+    static TValue FromVariant(const QVariant& AValue) { return static_cast<TValue>(AConvert(AValue)); } \
+    static bool IsEmpty(TValue AValue) { return AValue == 0; }                                     \
+  };
+VORLIX_INT_TRAITS(TV_ByteTraits, quint8, "BY", 3, VarToInt32)
+VORLIX_INT_TRAITS(TV_Int16Traits, qint16, "IS", 4, VarToInt32)
+VORLIX_INT_TRAITS(TV_Int32Traits, qint32, "IL", 5, VarToInt32)
+VORLIX_INT_TRAITS(TV_Word16Traits, quint16, "WS", 6, VarToInt32)
+VORLIX_INT_TRAITS(TV_Word32Traits, quint32, "WL", 7, VarToInt64)
+VORLIX_INT_TRAITS(TV_UInt64Traits, quint64, "W6", 14, VarToUInt64)
+#undef VORLIX_INT_TRAITS
+
+// Reals within 1e-12 of 0 count as empty; a NaN does not.
+inline bool IsEmptyReal(double AValue) { return !std::isnan(AValue) && std::fabs(AValue) <= 1e-12; }
+
+struct TV_RealTraits {
+  static constexpr const char* Tag = "FL";
+  static constexpr quint8 TypeCode = 8;
+  static QVariant ToVariant(double AValue) { return AValue; }
+  static double FromVariant(const QVariant& AValue) { return VarToDouble(AValue); }
+  static bool IsEmpty(double AValue) { return IsEmptyReal(AValue); }
+};
+struct TV_DateTimeTraits : TV_RealTraits {
+  static constexpr const char* Tag = "DT";
+  static constexpr quint8 TypeCode = 9;
+  static QVariant ToVariant(double AValue) { return VarDateTime(AValue); }
+};
+struct TV_TimeTraits : TV_RealTraits {
+  static constexpr const char* Tag = "TI";
+  static constexpr quint8 TypeCode = 12;
+};
+struct TV_MemoTraits {
+  static constexpr const char* Tag = "ME";
+  static constexpr quint8 TypeCode = 11;
+  static QVariant ToVariant(const QString& AValue) { return AValue; }
+  static QString FromVariant(const QVariant& AValue) { return VarToText(AValue); }
+  static bool IsEmpty(const QString& AValue) { return AValue.isEmpty(); }
+};
+
+#define VORLIX_PROPERTY_CLASS(Name, TValue, TTraits)                                               \
+  class Name : public TV_PropertyValue<TValue, TTraits> {                                         \
+  public:                                                                                          \
+    static const TV_ClassInfo& StaticClass();                                                      \
+    const TV_ClassInfo& ClassType() const override { return StaticClass(); }                      \
+  };
+
+class TV_PropertyByte : public TV_PropertyValue<quint8, TV_ByteTraits> {
+public:
+  static const TV_ClassInfo& StaticClass();
+  const TV_ClassInfo& ClassType() const override { return StaticClass(); }
+  // Byte properties are the system's Boolean flags.
+  bool AsBoolean() const { return FValue != 0; }
+  void SetAsBoolean(bool AValue) { FValue = AValue ? 1 : 0; }
+};
+VORLIX_PROPERTY_CLASS(TV_PropertyInt16, qint16, TV_Int16Traits)
+VORLIX_PROPERTY_CLASS(TV_PropertyInt32, qint32, TV_Int32Traits)
+VORLIX_PROPERTY_CLASS(TV_PropertyWord16, quint16, TV_Word16Traits)
+VORLIX_PROPERTY_CLASS(TV_PropertyWord32, quint32, TV_Word32Traits)
+VORLIX_PROPERTY_CLASS(TV_PropertyUInt64, quint64, TV_UInt64Traits)
+VORLIX_PROPERTY_CLASS(TV_PropertyReal, double, TV_RealTraits)
+VORLIX_PROPERTY_CLASS(TV_PropertyDateTime, double, TV_DateTimeTraits)
+VORLIX_PROPERTY_CLASS(TV_PropertyTime, double, TV_TimeTraits)
+VORLIX_PROPERTY_CLASS(TV_PropertyMemo, QString, TV_MemoTraits)
+
+class TV_PropertyString : public TV_Property {
+public:
+  static const TV_ClassInfo& StaticClass();
+  const TV_ClassInfo& ClassType() const override { return StaticClass(); }
+
+  const QString& Value() const { return FValue; }
+  void SetValue(const QString& AValue) { FValue = AValue; }
+  // The raw single-byte text as read from a stream in an 8-bit text mode.
+  const QByteArray& AnsiValue() const { return FAnsiValue; }
+  void SetAnsiValue(const QByteArray& AValue) { FAnsiValue = AValue; }
+  // The value read as name=value: the text before and after the first "=".
+  QString ParamName() const;
+  QString ParamValue() const;
+  void GetJSONExportPropertyNames(QStringList& AList) const { AList.append(QStringLiteral("Value")); }
+
+  void AssignValue(const TV_Property& ASource) override;
+  QVariant GetVariantValue() const override { return FValue; }
+  void SetVariantValue(const QVariant& AValue) override;
+  QString GetClassXMLIdent() const override { return QStringLiteral("ST"); }
+  bool GetIsEmptyValue() const override { return FValue.isEmpty(); }
+  quint8 StreamTypeCode() const override { return 2; }
+
+private:
+  QString FValue;
+  QByteArray FAnsiValue;
+};
+
+// A binary value held in a memory stream of its own (none when empty).
+class TV_PropertyStream : public TV_Property {
+public:
+  static const TV_ClassInfo& StaticClass();
+  const TV_ClassInfo& ClassType() const override { return StaticClass(); }
+  ~TV_PropertyStream() override;
+
+  // The stream held, nil when none.
+  QBuffer* Data() const { return FData.get(); }
+  // Takes AStream over as the value; the stream held before is freed.
+  void SetData(std::unique_ptr<QBuffer> AStream);
+  // Frees the stream held and keeps a copy of all of ABytes when they are not empty.
+  void AssignStream(const QByteArray& ABytes);
+  // The bytes held; empty when there is no stream.
+  QByteArray Bytes() const;
+
+  void AssignValue(const TV_Property& ASource) override;
+  QVariant GetVariantValue() const override;
+  void SetVariantValue(const QVariant& AValue) override;
+  QString GetClassXMLIdent() const override { return QStringLiteral("BS"); }
+  bool GetIsEmptyValue() const override;
+  quint8 StreamTypeCode() const override { return 10; }
+
+private:
+  std::unique_ptr<QBuffer> FData;
+};
+
+// Makes a new memory stream holding a copy of ABytes.
+std::unique_ptr<QBuffer> NewVorlixStream(const QByteArray& ABytes = QByteArray());
+
+// ---------------------------------------------------------------------------
+// Comparison record (filled by the object-tree comparison)
+
+enum class TClassCompareState : quint8 {
+  ccmpst_Unknown = 0,
+  ccmpst_SameClass = 1,
+  ccmpst_SameClassChildsDifferent = 2,
+  ccmpst_SameClassPropsDifferent = 3,
+  ccmpst_NewClass = 4,
+  ccmpst_NewChildClass = 5,
+  ccmpst_MissingClass = 6,
+  ccmpst_MissingChildClass = 7,
+  ccmpst_DifferentItemsOrder = 8,
+};
+
+class TV_VorlixCompare {
+public:
+  TV_Vorlix* FCompareClass = nullptr;
+  TV_Vorlix* FCompareResultClass = nullptr;
+  TV_Vorlix* FMyCompareResultClass = nullptr;
+  TClassCompareState FCompareState = TClassCompareState::ccmpst_Unknown;
+
+  void Assign(const TV_VorlixCompare& ASourceCompare) { *this = ASourceCompare; }
+};
+
+// ---------------------------------------------------------------------------
+// The persistent object
+
+class TV_Vorlix : public TV_Object {
+public:
+  static const TV_ClassInfo& StaticClass();
+  const TV_ClassInfo& ClassType() const override { return StaticClass(); }
+  ~TV_Vorlix() override;
+
+  // --- Creation kinds. Each returns a complete object that nobody else owns.
+  static std::unique_ptr<TV_Vorlix> Create(TV_VorlixClass AClass);
+  static std::unique_ptr<TV_Vorlix> CreateRoot(TV_VorlixClass AClass);
+  static std::unique_ptr<TV_Vorlix> CreateLocal(TV_VorlixClass AClass) { return CreateRoot(AClass); }
+  static std::unique_ptr<TV_Vorlix> CreateGlobal(TV_VorlixClass AClass) { return CreateRoot(AClass); }
+  static std::unique_ptr<TV_Vorlix> CreateRuntime(TV_VorlixClass AClass) { return CreateRoot(AClass); }
+  // The initialiser runs without a parent; the link is set afterwards.
+  static std::unique_ptr<TV_Vorlix> CreateRuntime(TV_VorlixClass AClass, TV_Vorlix* AParent);
+  // A new object of AClass whose initialiser sees Self as parent; not inserted.
+  std::unique_ptr<TV_Vorlix> CreateRuntimeClass(TV_VorlixClass AClass);
+
+  template <class T> static std::unique_ptr<T> Create() { return Cast<T>(Create(&T::StaticClass())); }
+  template <class T> static std::unique_ptr<T> CreateRoot() {
+    return Cast<T>(CreateRoot(&T::StaticClass()));
+  }
+  template <class T> static std::unique_ptr<T> CreateLocal() { return CreateRoot<T>(); }
+  template <class T> static std::unique_ptr<T> CreateGlobal() { return CreateRoot<T>(); }
+  template <class T> static std::unique_ptr<T> CreateRuntime() { return CreateRoot<T>(); }
+  template <class T> static std::unique_ptr<T> CreateRuntime(TV_Vorlix* AParent) {
+    return Cast<T>(CreateRuntime(&T::StaticClass(), AParent));
+  }
+  template <class T> std::unique_ptr<T> CreateRuntimeClass() {
+    return Cast<T>(CreateRuntimeClass(&T::StaticClass()));
+  }
+
+  // --- Fields seen by the rest of the system
+  qint32 SortID = 0;
+  qint32 StateIndex = -1;
+  TV_Vorlix* ParentVorlix = nullptr;
+
+  qint32 HelpClassID() const { return FHelpClassID; }
+  void SetHelpClassID(qint32 AValue) { FHelpClassID = AValue; }
+  // Registry number of the object's class; raises 3208 for an unregistered class.
+  quint16 VorlixClassRegGUID() const;
+  QString ClassFileName() const { return GetClassFileName(); }
+  QString UserClassName() const { return GetUserClassName(); }
+  QString Details() const { return GetDetails(); }
+  TV_VorlixCompare* Compare_CompareInfo() const { return FVorlixCompare.get(); }
+  bool Compare_HasCompareInfo() const { return FVorlixCompare != nullptr; }
+  bool Compare_HasCompareClassCompareInfo() const;
+  // Creates the comparison record when there is none.
+  TV_VorlixCompare& Compare_NeedCompareInfo();
+
+  // --- Item list: properties and child objects alike
+  qint32 Count() const { return static_cast<qint32>(FItems.size()); }
+  TV_Object* At(qint32 AIndex) const;
+  void Insert(std::unique_ptr<TV_Object> AItem);
+  void AtInsert(qint32 AIndex, std::unique_ptr<TV_Object> AItem);
+  qint32 IndexOf(const TV_Object* AItem) const;
+  // Removing without freeing hands the item back to the caller.
+  [[nodiscard]] std::unique_ptr<TV_Object> Delete(TV_Object* AItem);
+  [[nodiscard]] std::unique_ptr<TV_Object> AtDelete(qint32 AIndex);
+  [[nodiscard]] std::vector<std::unique_ptr<TV_Object>> DeleteAll();
+  void AtFree(qint32 AIndex);
+  void FreeAll();
+  void Clear() { FreeAll(); }
+  void FreeI(TV_Object* AItem);
+  // Frees this object through its parent; without a parent nothing happens.
+  // The object must not be used after a call that had a parent.
+  void FreeMySelf();
+  void Exchange(qint32 AIndex1, qint32 AIndex2);
+  void MoveItem(qint32 ACurIndex, qint32 ANewIndex);
+  bool ExchangeList(qint32 ADestIndex, const TIntegerList& AMoveList, qint32& AMovedIdx);
+
+  // Range-for over the items.
+  class TV_VorlixEnumerator GetEnumerator() const;
+  struct ItemIterator {
+    std::vector<std::unique_ptr<TV_Object>>::const_iterator It;
+    TV_Object* operator*() const { return It->get(); }
+    ItemIterator& operator++() { ++It; return *this; }
+    bool operator!=(const ItemIterator& AOther) const { return It != AOther.It; }
+  };
+  ItemIterator begin() const { return {FItems.begin()}; }
+  ItemIterator end() const { return {FItems.end()}; }
+
+  // --- Items by identifier
+  TV_Object* GetObject(quint8 AObjectIdent) const;
+  template <class T> T* GetChild(quint8 AObjectIdent) const {
+    TV_Object* item = GetObject(AObjectIdent);
+    return item && item->Is<T>() ? static_cast<T*>(item) : nullptr;
+  }
+  void FreeObject(quint8 AObjectIdent);
+  void FreeObject(TV_Object* AObject) { FreeI(AObject); }
+  [[nodiscard]] std::unique_ptr<TV_Object> DeleteChildObject(quint8 AObjectIdent);
+  [[nodiscard]] std::unique_ptr<TV_Object> DeleteChildObject(TV_Object* AObject) {
+    return Delete(AObject);
+  }
+  void ReInsertObject(std::unique_ptr<TV_Object> AObject) { Insert(std::move(AObject)); }
+  // Replaces the item ANewObject's identifier names and appends ANewObject.
+  void SetObject(quint8 AObjectIdent, std::unique_ptr<TV_Vorlix> ANewObject);
+  // The same for an object that already is an item of this object: it is
+  // moved to the end under the new identifier, never freed.
+  void SetObject(quint8 AObjectIdent, TV_Vorlix* AOwnItem);
+  void ResetVorlixClass(TV_VorlixClass AClass, quint8 AObjectIdent);
+  void ResetProperties();
+
+  // --- Declaration, called from InitClassProperties in declaration order
+  bool InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyIdent);
+  bool InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint32 ASortID = -1);
+  TV_Vorlix* InitVariantVorlixClass(quint8 AClassIdent);
+  bool LoaderHasClass(quint8 AClassIdent) const;
+  template <class T> bool InitProperty(quint8 AIdent) { return InitProperty(&T::StaticClass(), AIdent); }
+  template <class T> bool InitVorlixClass(quint8 AIdent, qint32 ASortID = -1) {
+    return InitVorlixClass(&T::StaticClass(), AIdent, ASortID);
+  }
+  // Declares the table items of AClass only (not of its ancestors).
+  void DeclareItems(const TV_ClassInfo& AClass);
+
+  // Re-declares the object from a stored tree: the load path of every
+  // stored form. The shadow is freed afterwards, also on failure.
+  void LoadFromShadow(std::unique_ptr<TV_VorlixLoaded> AShadow);
+
+  // --- Property values by identifier
+  QVariant GetPropertyValueVariant(quint8 APropertyIdent) const;
+  QVariant GetPropertyValueEnum(quint8 APropertyIdent) const;
+  void SetPropertyValue(quint8 APropertyIdent, const QVariant& AValue);
+  void SetPropertyValueEnum(quint8 APropertyIdent, const QVariant& AValue) {
+    SetPropertyValue(APropertyIdent, AValue);
+  }
+
+  QString GetPVString(quint8 AIdent) const;
+  quint8 GetPVByte(quint8 AIdent) const;
+  bool GetPVBoolean(quint8 AIdent) const;
+  quint16 GetPVWord16(quint8 AIdent) const;
+  quint32 GetPVWord32(quint8 AIdent) const;
+  quint64 GetPVUInt64(quint8 AIdent) const;
+  qint16 GetPVInt16(quint8 AIdent) const;
+  qint32 GetPVInt32(quint8 AIdent) const;
+  qint64 GetPVInt64(quint8 AIdent) const;
+  double GetPVReal(quint8 AIdent) const;
+  double GetPVTDateTime(quint8 AIdent) const;
+  double GetPVTTime(quint8 AIdent) const;
+
+  void SetPVString(quint8 AIdent, const QString& AValue);
+  void SetPVByte(quint8 AIdent, quint8 AValue);
+  void SetPVBoolean(quint8 AIdent, bool AValue);
+  void SetPVWord16(quint8 AIdent, quint16 AValue);
+  void SetPVWord32(quint8 AIdent, quint32 AValue);
+  void SetPVUInt64(quint8 AIdent, quint64 AValue);
+  void SetPVInt16(quint8 AIdent, qint16 AValue);
+  void SetPVInt32(quint8 AIdent, qint32 AValue);
+  void SetPVInt64(quint8 AIdent, qint64 AValue);
+  void SetPVReal(quint8 AIdent, double AValue);
+  void SetPVTDateTime(quint8 AIdent, double AValue);
+  void SetPVTTime(quint8 AIdent, double AValue);
+
+  QString GetPVPathString(quint8 AIdent) const;
+  void SetPVPathString(quint8 AIdent, const QString& AValue);
+  void SetPVBoolean_ExclusiveInCollection(quint8 AIdent, bool AValue);
+  void PropertyValue2Cyrillic(quint8 AIdent);
+  QBuffer* GetStreamProperty(quint8 AIdent) const;
+  void SetStreamProperty(quint8 AIdent, std::unique_ptr<QBuffer> AValue);
+  void PrepareStreamProperty(quint8 AIdent);
+
+  // --- Copies
+  void AssignClass(const TV_Vorlix* ASource);
+  void AssignProperties(const TV_Vorlix* ASource);
+  void CheckAssignRuntimeClass(const TV_Vorlix* ASourceClass,
+                               std::unique_ptr<TV_Vorlix>& ADestinationClass);
+  // A deep copy of exactly this class; its parent link is this object's parent.
+  std::unique_ptr<TV_Vorlix> CreateCopy() const;
+  // The same without the parent link.
+  std::unique_ptr<TV_Vorlix> CreateRootClassCopy() const;
+
+  // --- Sorting, search and comparison (all items must be child objects)
+  virtual QVariant GetSortValue() const;
+  void SortUp(bool AIgnoreCase);
+  void SortDown(bool AIgnoreCase);
+  void SortUpByValue(quint8 APropertyID, bool AIgnoreCase);
+  void SortDownByValue(quint8 APropertyID, bool AIgnoreCase);
+  bool Search(const QVariant& AKey, qint32& AIndex, bool AIgnoreCase) const;
+  void SetSortIDsByOrder();
+
+  bool Compare_ClassIdenticalWith(const TV_Vorlix* ACheckClass) const;
+  bool Compare_ClassPropertiesDifferent(const TV_Vorlix* ACheckClass,
+                                        QStringList& AProperties) const;
+
+  // --- Hooks with fixed base behaviour
+  virtual TV_Vorlix* ImportVorlixClass() { return nullptr; }
+  virtual bool ExportVorlixClass() { return false; }
+  virtual void BeforeExportVorlixClass() {}
+  virtual void AfterExportVorlixClass() {}
+  virtual QString GetDocumentType() const { return QString(); }
+  virtual void GetJSONExportPropertyNames(QStringList& AList) const { AList.clear(); }
+  virtual QString GetInfoText() const { return QString(); }
+  virtual qint32 GetInfoValue() const { return 0; }
+  virtual QString GetKeyText() const { return QString(); }
+  virtual QString GetClassFileName() const { return QString(); }
+  virtual void SetClassFileName(const QString&) {}
+  virtual QString GetUserClassName() const { return QString(); }
+  virtual void SetUserClassName(const QString&) {}
+  virtual QString GetDetails() const { return QString(); }
+  // Refreshes the connected tree node's image; nothing without a tree view.
+  virtual void TreeViewUI_RefreshImage() {}
+
+  // Called around writing in any stored form (the second also on failure).
+  virtual void BeforeTVStore() {}
+  virtual void AfterTVStore() {}
+  // Called around the identical-compare.
+  virtual void BeforeCompare() const {}
+  virtual void AfterCompare() const {}
+
+protected:
+  TV_Vorlix() = default;
+
+  // The initialiser: declares the properties and child objects. The base
+  // declares the tables of the whole class chain, ancestors first.
+  virtual void InitClassProperties();
+  virtual void CreateRuntimeFields() {}
+  virtual void AfterInitClass() {}
+  virtual void AssignRuntime(const TV_Vorlix* /*ASource*/) {}
+  virtual void InitHelp() {}
+  virtual void AfterTVLoad() {}
+
+  TV_VorlixLoaded* LoadedVorlix() const { return FLoadedVorlix; }
+
+private:
+  friend class TV_ClassInfo;
+
+  static std::unique_ptr<TV_Vorlix> NewRaw(TV_VorlixClass AClass);
+  static std::unique_ptr<TV_Vorlix> CreateWithParent(TV_VorlixClass AClass, TV_Vorlix* AParent);
+  static std::unique_ptr<TV_Vorlix> CreateCopyTarget(TV_VorlixClass AClass, TV_Vorlix* AParent);
+  static std::unique_ptr<TV_Vorlix> CreateFromLoaded(TV_VorlixClass AClass,
+                                                     TV_VorlixLoaded* AShadow,
+                                                     TV_Vorlix* AParent);
+  void RunCreate();
+  void DeepCopyFrom(const TV_Vorlix& ASource);
+  bool HasInSubtree(const TV_Object* AItem) const;
+  void CheckIndex(qint32 AIndex, qint32 AUpper) const;
+  TV_Property* PropertyByIdent(quint8 AIdent) const;
+  void ReorderSorted(const std::vector<TV_Vorlix*>& ASorted, bool AUp);
+
+  template <class T> static std::unique_ptr<T> Cast(std::unique_ptr<TV_Vorlix> AObject) {
+    return std::unique_ptr<T>(static_cast<T*>(AObject.release()));
+  }
+
+  std::vector<std::unique_ptr<TV_Object>> FItems;
+  TV_VorlixLoaded* FLoadedVorlix = nullptr;
+  qint32 FHelpClassID = -1;
+  std::unique_ptr<TV_VorlixCompare> FVorlixCompare;
+};
+
+// The load shadow: a stored tree with no class of its own, from which an
+// object's initialiser takes over stored values by identifier.
+class TV_VorlixLoaded : public TV_Vorlix {
+  VORLIX_CLASS(TV_VorlixLoaded, TV_Vorlix)
+public:
+  quint16 LoadedVorlixClassID = 0;
+
+protected:
+  void InitClassProperties() override {}
+};
+
+class TV_VorlixEnumerator {
+public:
+  explicit TV_VorlixEnumerator(const TV_Vorlix* AList) : FList(AList) {}
+  bool MoveNext();
+  TV_Object* Current() const;
+
+private:
+  const TV_Vorlix* FList;
+  qint32 FIndex = -1;
+};
+
+// ---------------------------------------------------------------------------
+// Sorting and comparison primitives
+
+// Orders two sort values; raises "TV_OBJ: Variant Sort VarType undefined"
+// for a kind of A that cannot be sorted.
+qint32 CompareSortValues(const QVariant& A, const QVariant& B, bool AIgnoreCase);
+bool Compare_IdenticalOneWay(const TV_Vorlix* X, const TV_Vorlix* Y);
+bool Compare_PropertiesEqual(const TV_Vorlix* X, const TV_Vorlix* Y);
+void Compare_MarkPair(TV_Vorlix* X, TV_Vorlix* Y, TClassCompareState AState);
+
+// Temporary non-owning lists that sort a collection's items.
+class TV_VorlixSortBase {
+public:
+  explicit TV_VorlixSortBase(bool AIgnoreCase) : IgnoreCase(AIgnoreCase) {}
+  virtual ~TV_VorlixSortBase() = default;
+  bool IgnoreCase;
+  std::vector<TV_Vorlix*> FItems;
+  void VorlixSort();
+
+protected:
+  virtual QVariant SortValueOf(const TV_Vorlix* AItem) const = 0;
+};
+
+class TV_VorlixSort : public TV_VorlixSortBase {
+public:
+  using TV_VorlixSortBase::TV_VorlixSortBase;
+
+protected:
+  QVariant SortValueOf(const TV_Vorlix* AItem) const override { return AItem->GetSortValue(); }
+};
+
+class TV_VorlixSortByValue : public TV_VorlixSortBase {
+public:
+  TV_VorlixSortByValue(bool AIgnoreCase, quint8 APropertyID)
+      : TV_VorlixSortBase(AIgnoreCase), PropertyID(APropertyID) {}
+  quint8 PropertyID;
+
+protected:
+  QVariant SortValueOf(const TV_Vorlix* AItem) const override {
+    return AItem->GetPropertyValueEnum(PropertyID);
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Class registry: stored data names classes by number.
+
+class TV_ClassRegistryEntry {
+public:
+  TV_VorlixClass VorlixClass = nullptr;
+  QString VorlixClassName;
+  quint16 VorlixClassGUID = 0;
+};
+
+class TV_ClassRegistry {
+public:
+  TV_ClassRegistry();
+  ~TV_ClassRegistry();
+  TV_ClassRegistry(const TV_ClassRegistry&) = delete;
+  TV_ClassRegistry& operator=(const TV_ClassRegistry&) = delete;
+
+  // Raises "Duplicate Class Registration: <name>" for a number in use and a
+  // duplicate-key error for a name in use; the registry is then unchanged.
+  void RegisterVorlixClass(TV_VorlixClass AClass, quint16 AVorlixClassGUID);
+  void AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry> AEntry);
+  TV_VorlixClass GetVorlixClass(quint16 AVorlixClassGUID) const;
+  // Raises EVorlixError 3208 for a name that is not registered.
+  quint16 GetVorlixClassGUID(const QString& AClassName) const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+};
+
+// The one registry of the program; TV_Vorlix is registered as number 1.
+TV_ClassRegistry& VorlixClassRegistry();
+void RegisterVorlixClass(TV_VorlixClass AClass, quint16 AVorlixClassGUID);
