@@ -3,10 +3,10 @@
 // any exception into an EVorlixError with one more line of context.
 #pragma once
 
+#include <exception>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <exception>
 
 // Base of every exception the program raises itself; holds the message text.
 class Exception : public std::exception {
@@ -38,6 +38,11 @@ class EArgumentOutOfRangeException : public Exception {
 
 // A key was added twice to a dictionary.
 class EListError : public Exception {
+  using Exception::Exception;
+};
+
+// A regular expression did not compile.
+class ERegularExpressionError : public Exception {
   using Exception::Exception;
 };
 
@@ -97,16 +102,12 @@ private:
 };
 
 // Mode of ReRaiseWithMessage: 0 adds no line, 1 adds Line, 2 adds Line formatted with Args.
-[[noreturn]] void ReRaiseWithMessage(std::exception_ptr E, quint8 Mode, const QString& Line,
-                                     const QVariantList& Args = {},
-                                     TVorlixErrorCategorie ACategorie =
-                                         TVorlixErrorCategorie::EC_Unknown,
-                                     qint32 AHelpClassID = -1);
-[[noreturn]] void ReRaiseWithMessageRes(std::exception_ptr E, quint8 Mode, quint16 Ident,
-                                        const QVariantList& Args = {},
-                                        TVorlixErrorCategorie ACategorie =
-                                            TVorlixErrorCategorie::EC_Unknown,
-                                        qint32 AHelpClassID = -1);
+[[noreturn]] void ReRaiseWithMessage(
+    std::exception_ptr E, quint8 Mode, const QString& Line, const QVariantList& Args = {},
+    TVorlixErrorCategorie ACategorie = TVorlixErrorCategorie::EC_Unknown, qint32 AHelpClassID = -1);
+[[noreturn]] void ReRaiseWithMessageRes(
+    std::exception_ptr E, quint8 Mode, quint16 Ident, const QVariantList& Args = {},
+    TVorlixErrorCategorie ACategorie = TVorlixErrorCategorie::EC_Unknown, qint32 AHelpClassID = -1);
 
 void ErrorToStrings(std::exception_ptr E, QStringList& ATarget);
 void ErrorToStringsReversed(std::exception_ptr E, QStringList& ATarget);
