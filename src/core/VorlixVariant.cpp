@@ -1,10 +1,10 @@
 #include "core/VorlixVariant.h"
 
 #include "util/VorlixError.h"
+#include "util/VorlixFormat.h"
 
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -84,39 +84,8 @@ qint64 VarToInt64Checked(const QVariant& V, const char* ATarget) {
   CastError(V, ATarget);
 }
 
-// The run-time library's general float text: 15 significant digits, fixed
-// notation unless the exponent is 15 or more or the value is below 1E-5.
-QString FloatToText(double AValue) {
-  if (std::isnan(AValue)) return QStringLiteral("NAN");
-  if (std::isinf(AValue)) return AValue > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-  if (AValue == 0) return QStringLiteral("0");
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", AValue);
-  QString s = QString::fromLatin1(buf);
-  const int ePos = s.indexOf(QLatin1Char('e'));
-  int exponent = s.mid(ePos + 1).toInt();
-  QString digits = s.left(ePos);
-  const bool negative = digits.startsWith(QLatin1Char('-'));
-  if (negative) digits.remove(0, 1);
-  digits.remove(QLatin1Char('.'));
-  while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-  const QChar sep = QLocale::system().decimalPoint().at(0);
-  QString result;
-  if (exponent >= 15 || std::fabs(AValue) < 1e-5) {
-    result = digits.left(1);
-    if (digits.size() > 1) result += sep + digits.mid(1);
-    result += QLatin1Char('E') + QString::number(exponent);
-  } else if (exponent < 0) {
-    result = QStringLiteral("0") + sep + QString(-exponent - 1, QLatin1Char('0')) + digits;
-  } else {
-    if (digits.size() <= exponent + 1) {
-      result = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
-    } else {
-      result = digits.left(exponent + 1) + sep + digits.mid(exponent + 1);
-    }
-  }
-  return negative ? QLatin1Char('-') + result : result;
-}
+// The run-time library's general float text (15 significant digits).
+QString FloatToText(double AValue) { return Format(QStringLiteral("%g"), {AValue}); }
 
 QString DateTimeToText(double AValue) {
   // Days since 30.12.1899; the fraction is the time of day.
