@@ -1,0 +1,338 @@
+#include "util/VorlixIniFile.h"
+
+#include "util/VorlixError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+
+namespace {
+
+// Blanks and control characters, as ini readers trim them.
+QString TrimBlanks(QStringView AText) {
+  qsizetype first = 0;
+  qsizetype last = AText.size();
+  while (first < last && AText[first].unicode() <= 0x20)
+    ++first;
+  while (last > first && AText[last - 1].unicode() <= 0x20)
+    --last;
+  return AText.sliced(first, last - first).toString();
+}
+
+QString SectionKey(const QString& ASection) {
+  return TrimBlanks(ASection).toCaseFolded();
+}
+
+bool IsComment(const QString& ALine) {
+  return ALine.startsWith(u';');
+}
+
+// True when ALine is a value line named AIdent.
+bool LineHasName(const QString& ALine, const QString& AIdent) {
+  if (IsComment(ALine)) return false;
+  const qsizetype eq = ALine.indexOf(u'=');
+  return eq >= 0 && QStringView(ALine).first(eq).compare(AIdent, Qt::CaseInsensitive) == 0;
+}
+
+qsizetype FindLine(const QStringList& ALines, const QString& AIdent) {
+  for (qsizetype i = 0; i < ALines.size(); ++i)
+    if (LineHasName(ALines[i], AIdent)) return i;
+  return -1;
+}
+
+bool HasLineBreak(const QString& AText) {
+  return AText.contains(u'\r') || AText.contains(u'\n');
+}
+
+[[noreturn]] void RaiseBadText(const QString& AWhat, const QString& ASection,
+                               const QString& AIdent) {
+  throw EVorlixError::CreateStr(
+      QStringLiteral("Ini file: %1 in section [%2], name \"%3\" would break the file's lines.")
+          .arg(AWhat, ASection, AIdent));
+}
+
+// Integer texts as the run-time library reads them: optional sign, then decimal
+// digits or "$"/"0x" and hex digits.
+bool TryParseInteger(const QString& AText, qint32& AValue) {
+  const QString text = TrimBlanks(AText);
+  qsizetype pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+    negative = text[pos] == u'-';
+    ++pos;
+  }
+  int base = 10;
+  if (pos < text.size() && text[pos] == u'$') {
+    base = 16;
+    ++pos;
+  } else if (pos + 1 < text.size() && text[pos] == u'0' &&
+             (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
+    base = 16;
+    pos += 2;
+  }
+  if (pos >= text.size()) return false;
+  quint64 magnitude = 0;
+  for (; pos < text.size(); ++pos) {
+    const char16_t c = text[pos].unicode();
+    int digit = -1;
+    if (c >= u'0' && c <= u'9')
+      digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f')
+      digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F')
+      digit = c - u'A' + 10;
+    if (digit < 0) return false;
+    magnitude = magnitude * base + digit;
+    if (magnitude > 0xFFFFFFFFull) return false;
+  }
+  if (base == 16) {
+    // Hex texts name the 32 bits, so "$FFFFFFFF" is -1.
+    const qint32 bits = static_cast<qint32>(static_cast<quint32>(magnitude));
+    AValue = negative ? static_cast<qint32>(0u - static_cast<quint32>(bits)) : bits;
+    return true;
+  }
+  if (negative ? magnitude > 0x80000000ull : magnitude > 0x7FFFFFFFull) return false;
+  AValue = negative ? static_cast<qint32>(-static_cast<qint64>(magnitude))
+                    : static_cast<qint32>(magnitude);
+  return true;
+}
+
+QString DecodeFileText(const QByteArray& AData) {
+  if (const auto encoding = QStringConverter::encodingForData(AData)) {
+    QStringDecoder decoder(*encoding);
+    return decoder(AData);
+  }
+  QStringDecoder decoder(QStringConverter::Utf8);
+  QString text = decoder(AData);
+  // Files written by older programs in an 8-bit code page are not UTF-8.
+  if (decoder.hasError()) return QString::fromLatin1(AData);
+  return text;
+}
+
+} // namespace
+
+TMemIniFile::TMemIniFile(const QString& AFileName) : FFileName(AFileName) {
+  LoadFromFile();
+}
+
+void TMemIniFile::Rename(const QString& AFileName, bool AReload) {
+  FFileName = AFileName;
+  if (AReload) LoadFromFile();
+}
+
+void TMemIniFile::LoadFromFile() {
+  Clear();
+  FModified = false;
+  if (FFileName.isEmpty() || !QFile::exists(FFileName)) return;
+  QFile file(FFileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EVorlixError::CreateStr(
+        QStringLiteral("Cannot read the ini file %1: %2").arg(FFileName, file.errorString()),
+        TVorlixErrorCategorie::EC_IOError);
+  AddLines(DecodeFileText(file.readAll()));
+  FModified = false;
+}
+
+void TMemIniFile::UpdateFile() {
+  QStringList lines;
+  GetStrings(lines);
+  QByteArray data;
+  for (const QString& line : lines) {
+    data += line.toUtf8();
+    data += "\r\n";
+  }
+  QSaveFile file(FFileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    throw EVorlixError::CreateStr(
+        QStringLiteral("Cannot write the ini file %1: %2").arg(FFileName, file.errorString()),
+        TVorlixErrorCategorie::EC_IOError);
+  FModified = false;
+}
+
+void TMemIniFile::Clear() {
+  if (!FPreamble.isEmpty() || !FSections.empty()) FModified = true;
+  FPreamble.clear();
+  FSections.clear();
+  FIndex.clear();
+}
+
+void TMemIniFile::GetStrings(QStringList& AList) const {
+  AList.clear();
+  AList += FPreamble;
+  if (!FPreamble.isEmpty() && !FSections.empty()) AList.append(QString());
+  for (const TIniSection& section : FSections) {
+    AList.append(u'[' + section.Name + u']');
+    AList += section.Lines;
+    AList.append(QString());
+  }
+}
+
+void TMemIniFile::SetStrings(const QStringList& AList) {
+  Clear();
+  AddLines(AList.join(u'\n'));
+  FModified = true;
+}
+
+void TMemIniFile::AddLines(const QString& AText) {
+  qsizetype current = -1;
+  qsizetype start = 0;
+  while (start <= AText.size()) {
+    qsizetype end = start;
+    while (end < AText.size() && AText[end] != u'\r' && AText[end] != u'\n')
+      ++end;
+    const QString line = TrimBlanks(QStringView(AText).sliced(start, end - start));
+    start =
+        end + (end + 1 < AText.size() && AText[end] == u'\r' && AText[end + 1] == u'\n' ? 2 : 1);
+    if (line.isEmpty()) continue;
+    if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']')) {
+      const QString name = TrimBlanks(QStringView(line).sliced(1, line.size() - 2));
+      const QString key = name.toCaseFolded();
+      current = FIndex.value(key, -1);
+      if (current < 0) {
+        FSections.push_back({name, {}});
+        current = static_cast<qsizetype>(FSections.size()) - 1;
+        FIndex.insert(key, current);
+      }
+      continue;
+    }
+    QString stored = line;
+    if (!IsComment(line)) {
+      const qsizetype eq = line.indexOf(u'=');
+      if (eq >= 0)
+        stored = TrimBlanks(QStringView(line).first(eq)) + u'=' +
+                 TrimBlanks(QStringView(line).sliced(eq + 1));
+    }
+    if (current < 0)
+      FPreamble.append(stored);
+    else
+      FSections[current].Lines.append(stored);
+  }
+}
+
+void TMemIniFile::RebuildIndex() {
+  FIndex.clear();
+  for (qsizetype i = 0; i < static_cast<qsizetype>(FSections.size()); ++i)
+    FIndex.insert(FSections[i].Name.toCaseFolded(), i);
+}
+
+const TMemIniFile::TIniSection* TMemIniFile::FindSection(const QString& ASection) const {
+  const qsizetype i = FIndex.value(SectionKey(ASection), -1);
+  return i < 0 ? nullptr : &FSections[i];
+}
+
+TMemIniFile::TIniSection* TMemIniFile::FindSection(const QString& ASection) {
+  const qsizetype i = FIndex.value(SectionKey(ASection), -1);
+  return i < 0 ? nullptr : &FSections[i];
+}
+
+bool TMemIniFile::SectionExists(const QString& ASection) const {
+  return FindSection(ASection) != nullptr;
+}
+
+bool TMemIniFile::ValueExists(const QString& ASection, const QString& AIdent) const {
+  const TIniSection* section = FindSection(ASection);
+  return section && FindLine(section->Lines, AIdent) >= 0;
+}
+
+QString TMemIniFile::ReadString(const QString& ASection, const QString& AIdent,
+                                const QString& ADefault) const {
+  const TIniSection* section = FindSection(ASection);
+  if (!section) return ADefault;
+  const qsizetype i = FindLine(section->Lines, AIdent);
+  if (i < 0) return ADefault;
+  const QString& line = section->Lines[i];
+  return line.sliced(line.indexOf(u'=') + 1);
+}
+
+void TMemIniFile::WriteString(const QString& ASection, const QString& AIdent,
+                              const QString& AValue) {
+  if (HasLineBreak(ASection))
+    RaiseBadText(QStringLiteral("a line break in the section name"), ASection, AIdent);
+  if (HasLineBreak(AIdent) || AIdent.contains(u'=') || AIdent.startsWith(u';') ||
+      AIdent.startsWith(u'['))
+    RaiseBadText(QStringLiteral("the value name"), ASection, AIdent);
+  if (HasLineBreak(AValue))
+    RaiseBadText(QStringLiteral("a line break in the value"), ASection, AIdent);
+
+  TIniSection* section = FindSection(ASection);
+  if (!section) {
+    FSections.push_back({TrimBlanks(ASection), {}});
+    FIndex.insert(SectionKey(ASection), static_cast<qsizetype>(FSections.size()) - 1);
+    section = &FSections.back();
+    FModified = true;
+  }
+  QStringList& lines = section->Lines;
+  const qsizetype i = FindLine(lines, AIdent);
+  if (i >= 0) {
+    const QString line = lines[i].first(lines[i].indexOf(u'=') + 1) + AValue;
+    if (line != lines[i]) {
+      lines[i] = line;
+      FModified = true;
+    }
+    return;
+  }
+  // New values go after the section's last value, before comments that end it.
+  qsizetype at = lines.size();
+  while (at > 0 && IsComment(lines[at - 1]))
+    --at;
+  if (at == 0) at = lines.size();
+  lines.insert(at, AIdent + u'=' + AValue);
+  FModified = true;
+}
+
+qint32 TMemIniFile::ReadInteger(const QString& ASection, const QString& AIdent,
+                                qint32 ADefault) const {
+  qint32 value = 0;
+  return TryParseInteger(ReadString(ASection, AIdent, QString()), value) ? value : ADefault;
+}
+
+void TMemIniFile::WriteInteger(const QString& ASection, const QString& AIdent, qint32 AValue) {
+  WriteString(ASection, AIdent, QString::number(AValue));
+}
+
+bool TMemIniFile::ReadBool(const QString& ASection, const QString& AIdent, bool ADefault) const {
+  return ReadInteger(ASection, AIdent, ADefault ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteBool(const QString& ASection, const QString& AIdent, bool AValue) {
+  WriteString(ASection, AIdent, AValue ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMemIniFile::ReadSection(const QString& ASection, QStringList& AStrings) const {
+  AStrings.clear();
+  if (const TIniSection* section = FindSection(ASection))
+    for (const QString& line : section->Lines) {
+      const qsizetype eq = line.indexOf(u'=');
+      if (!IsComment(line) && eq >= 0) AStrings.append(line.first(eq));
+    }
+}
+
+void TMemIniFile::ReadSections(QStringList& AStrings) const {
+  AStrings.clear();
+  for (const TIniSection& section : FSections)
+    AStrings.append(section.Name);
+}
+
+void TMemIniFile::ReadSectionValues(const QString& ASection, QStringList& AStrings) const {
+  AStrings.clear();
+  if (const TIniSection* section = FindSection(ASection))
+    for (const QString& line : section->Lines)
+      if (!IsComment(line)) AStrings.append(line);
+}
+
+void TMemIniFile::EraseSection(const QString& ASection) {
+  const qsizetype i = FIndex.value(SectionKey(ASection), -1);
+  if (i < 0) return;
+  FSections.erase(FSections.begin() + i);
+  RebuildIndex();
+  FModified = true;
+}
+
+void TMemIniFile::DeleteKey(const QString& ASection, const QString& AIdent) {
+  TIniSection* section = FindSection(ASection);
+  if (!section) return;
+  const qsizetype removed = section->Lines.removeIf(
+      [&AIdent](const QString& ALine) { return LineHasName(ALine, AIdent); });
+  if (removed > 0) FModified = true;
+}

@@ -1,1 +1,223 @@
+#include "util/VorlixError.h"
+#include "util/VorlixIniFile.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray ReadFileBytes(const QString& AFileName) {
+  QFile file(AFileName);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+void WriteFileBytes(const QString& AFileName, const QByteArray& AData) {
+  QFile file(AFileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(AData), AData.size());
+}
+
+QByteArray Utf16Le(const QString& AText) {
+  QByteArray data;
+  for (const QChar c : AText) {
+    data += static_cast<char>(c.unicode() & 0xFF);
+    data += static_cast<char>(c.unicode() >> 8);
+  }
+  return data;
+}
+
+// A parameter text as people write them: comments, blanks around "=", a
+// repeated name, a raw line and a section header repeated in another case.
+TMemIniFile ParsedSample() {
+  TMemIniFile ini;
+  ini.SetStrings({"; header comment", "[Import]", "  Col1 = a ", "Other=b=c", "col1=second", "",
+                  "RawLine", "; about export", "[Export]", "Target=x.csv", "[IMPORT]", "Late=1"});
+  return ini;
+}
+
+TEST(MemIniFile, ReadsSectionsAndNamesWithoutRegardToCase) {
+  const TMemIniFile ini = ParsedSample();
+  EXPECT_EQ(ini.ReadString("import", "COL1", "-"), "a"); // first of two, blanks trimmed
+  EXPECT_EQ(ini.ReadString("Import", "other", "-"), "b=c");
+  EXPECT_EQ(ini.ReadString("Import", "late", "-"), "1"); // repeated header continues
+  EXPECT_EQ(ini.ReadString("Import", "RawLine", "-"), "-");
+  EXPECT_EQ(ini.ReadString("Import", "Missing", "-"), "-");
+  EXPECT_EQ(ini.ReadString("Nowhere", "Col1", "-"), "-");
+  EXPECT_TRUE(ini.SectionExists("EXPORT"));
+  EXPECT_FALSE(ini.SectionExists("Exp"));
+  EXPECT_TRUE(ini.ValueExists("export", "TARGET"));
+  EXPECT_FALSE(ini.ValueExists("export", "Col1"));
+
+  QStringList list{"stale"};
+  ini.ReadSections(list);
+  EXPECT_EQ(list, QStringList({"Import", "Export"}));
+  ini.ReadSectionValues("import", list);
+  EXPECT_EQ(list, QStringList({"Col1=a", "Other=b=c", "col1=second", "RawLine", "Late=1"}));
+  ini.ReadSection("import", list);
+  EXPECT_EQ(list, QStringList({"Col1", "Other", "col1", "Late"}));
+  ini.ReadSection("Nowhere", list);
+  EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(MemIniFile, WritesKeepOrderSpellingAndComments) {
+  TMemIniFile ini = ParsedSample();
+  ini.SetModified(false);
+
+  ini.WriteString("IMPORT", "OTHER", "b=c"); // same value: no change
+  EXPECT_FALSE(ini.Modified());
+  ini.WriteString("IMPORT", "OTHER", "new");
+  EXPECT_TRUE(ini.Modified());
+  ini.WriteString("Import", "Added", "v");
+  ini.WriteInteger("Fresh", "N", -3);
+  ini.DeleteKey("import", "COL1"); // both lines of the repeated name
+  ini.DeleteKey("import", "NotThere");
+  ini.EraseSection("EXPORT");
+
+  QStringList lines;
+  ini.GetStrings(lines);
+  // The comment before the second [IMPORT] header stayed where it stood.
+  EXPECT_EQ(lines, QStringList({"; header comment", "", "[Import]", "Other=new", "RawLine",
+                                "; about export", "Late=1", "Added=v", "", "[Fresh]", "N=-3", ""}));
+  EXPECT_FALSE(ini.ValueExists("Import", "Col1"));
+
+  ini.SetModified(false);
+  ini.EraseSection("Export");
+  ini.DeleteKey("Fresh", "Other");
+  EXPECT_FALSE(ini.Modified());
+}
+
+TEST(MemIniFile, ReadsIntegersAndBooleans) {
+  struct TCase {
+    const char* Text;
+    qint32 Integer; // with default 99
+    bool Bool;      // with default true
+  };
+  const TCase cases[] = {
+      {"12", 12, true},
+      {" -7 ", -7, true},
+      {"+5", 5, true},
+      {"$1F", 31, true},
+      {"0x10", 16, true},
+      {"$FFFFFFFF", -1, true},
+      {"2147483647", 2147483647, true},
+      {"-2147483648", -2147483647 - 1, true},
+      {"2147483648", 99, true},
+      {"0", 0, false},
+      {"abc", 99, true},
+      {"12abc", 99, true},
+      {"", 99, true},
+      {"-", 99, true},
+  };
+  for (const TCase& c : cases) {
+    TMemIniFile ini;
+    ini.WriteString("S", "V", QString::fromUtf8(c.Text));
+    EXPECT_EQ(ini.ReadInteger("S", "V", 99), c.Integer) << c.Text;
+    EXPECT_EQ(ini.ReadBool("S", "V", true), c.Bool) << c.Text;
+  }
+  TMemIniFile ini;
+  EXPECT_EQ(ini.ReadInteger("S", "Missing", 42), 42);
+  EXPECT_FALSE(ini.ReadBool("S", "Missing", false));
+  ini.WriteBool("S", "B", true);
+  EXPECT_EQ(ini.ReadString("S", "B", ""), "1");
+}
+
+TEST(MemIniFile, RejectsTextsThatWouldBreakTheLines) {
+  const struct {
+    const char* Section;
+    const char* Ident;
+    const char* Value;
+  } cases[] = {
+      {"S", "A=B", "v"},
+      {"S", ";Name", "v"},
+      {"S", "[Name]", "v"},
+      {"S", "Na\nme", "v"},
+      {"S", "Name", "line1\r\nline2"},
+      {"Sec\ntion", "Name", "v"},
+  };
+  for (const auto& c : cases) {
+    TMemIniFile ini;
+    ini.WriteString("S", "Keep", "1");
+    ini.SetModified(false);
+    EXPECT_THROW(ini.WriteString(c.Section, c.Ident, c.Value), EVorlixError) << c.Ident;
+    QStringList lines;
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines, QStringList({"[S]", "Keep=1", ""})) << c.Ident;
+    EXPECT_FALSE(ini.Modified());
+  }
+}
+
+TEST(MemIniFile, SavesUtf8WithCrLfAndLoadsItBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fileName = dir.filePath("test.ini");
+
+  TMemIniFile ini(fileName); // missing file: empty, no error
+  QStringList lines;
+  ini.GetStrings(lines);
+  EXPECT_TRUE(lines.isEmpty());
+  EXPECT_FALSE(QFile::exists(fileName));
+
+  ini.SetStrings({"; Grundwasser", "[Bohrung]", "Name=Brunnen \u00C4 \u20AC"});
+  ini.UpdateFile();
+  EXPECT_FALSE(ini.Modified());
+  EXPECT_EQ(ReadFileBytes(fileName),
+            QByteArray("; Grundwasser\r\n\r\n[Bohrung]\r\nName=Brunnen \xC3\x84 \xE2\x82\xAC\r\n"
+                       "\r\n"));
+
+  const TMemIniFile reloaded(fileName);
+  EXPECT_EQ(reloaded.ReadString("BOHRUNG", "name", ""), "Brunnen \u00C4 \u20AC");
+  QStringList again;
+  reloaded.GetStrings(again);
+  ini.GetStrings(lines);
+  EXPECT_EQ(again, lines);
+}
+
+TEST(MemIniFile, LoadsOtherEncodingsOfOlderFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString expected = QString::fromUtf8("Stra\u00DFe");
+  const struct {
+    const char* Label;
+    QByteArray Data;
+  } cases[] = {
+      {"utf-8 with BOM", QByteArray("\xEF\xBB\xBF[A]\r\nV=Stra\xC3\x9F"
+                                    "e\r\n")},
+      {"latin-1", QByteArray("[A]\nV=Stra\xDF"
+                             "e\n")},
+      {"utf-16le with BOM", QByteArray("\xFF\xFE", 2) + Utf16Le("[A]\r\nV=Stra\u00DFe\r\n")},
+      {"bare CR line ends", QByteArray("[A]\rV=Stra\xC3\x9F"
+                                       "e\r")},
+  };
+  for (const auto& c : cases) {
+    const QString fileName = dir.filePath("old.ini");
+    WriteFileBytes(fileName, c.Data);
+    const TMemIniFile ini(fileName);
+    EXPECT_EQ(ini.ReadString("a", "v", "-"), expected) << c.Label;
+  }
+}
+
+TEST(MemIniFile, FileErrorsRaiseAndLeaveNoFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // A folder where the file should be cannot be read.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+  EXPECT_THROW(TMemIniFile(dir.filePath("folder.ini")), EVorlixError);
+
+  TMemIniFile ini(dir.filePath("missing/sub.ini"));
+  ini.WriteString("S", "V", "1");
+  EXPECT_THROW(ini.UpdateFile(), EVorlixError);
+  EXPECT_TRUE(ini.Modified());
+  EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+
+  // Rename with reload takes the other file's contents (none here).
+  ini.Rename(dir.filePath("other.ini"), true);
+  EXPECT_FALSE(ini.SectionExists("S"));
+  EXPECT_EQ(ini.FileName(), dir.filePath("other.ini"));
+}
+
+} // namespace
