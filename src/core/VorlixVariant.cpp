@@ -60,18 +60,12 @@ qint64 VarToInt64Checked(const QVariant& V, const char* ATarget) {
   if (VarIsNull(V)) CastError(V, ATarget);
   switch (V.metaType().id()) {
   case QMetaType::Bool: return V.toBool() ? -1 : 0;
-  case QMetaType::UChar:
-  case QMetaType::Char:
-  case QMetaType::SChar:
-  case QMetaType::Short:
-  case QMetaType::UShort:
-  case QMetaType::Int:
-  case QMetaType::UInt:
-  case QMetaType::LongLong: return V.toLongLong();
   case QMetaType::ULongLong: return static_cast<qint64>(V.toULongLong());
   case QMetaType::Double:
   case QMetaType::Float: return RoundToInt64(V.toDouble(), V, ATarget);
-  default: break;
+  default:
+    if (VarIsNumeric(V)) return V.toLongLong();
+    break;
   }
   if (VarIsDateTime(V)) return RoundToInt64(V.value<TDateTime>().Value, V, ATarget);
   if (VarIsText(V)) {
