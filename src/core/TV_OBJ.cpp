@@ -4,7 +4,6 @@
 #include "util/VorlixCodePage.h"
 #include "util/VorlixError.h"
 
-#include <QBuffer>
 #include <algorithm>
 
 // ---------------------------------------------------------------------------
@@ -489,13 +488,13 @@ void TV_Vorlix::PropertyValue2Cyrillic(quint8 AIdent) {
   property->SetValue(DecodeCodePage(property->AnsiValue(), 1251));
 }
 
-QBuffer* TV_Vorlix::GetStreamProperty(quint8 AIdent) const {
+TVorlixStream* TV_Vorlix::GetStreamProperty(quint8 AIdent) const {
   TV_Object* item = GetObject(AIdent);
   return item && item->Is<TV_PropertyStream>() ? static_cast<TV_PropertyStream*>(item)->Data()
                                                : nullptr;
 }
 
-void TV_Vorlix::SetStreamProperty(quint8 AIdent, std::unique_ptr<QBuffer> AValue) {
+void TV_Vorlix::SetStreamProperty(quint8 AIdent, std::unique_ptr<TVorlixStream> AValue) {
   TV_Object* item = GetObject(AIdent);
   if (item && item->Is<TV_PropertyStream>())
     static_cast<TV_PropertyStream*>(item)->SetData(std::move(AValue));
@@ -505,9 +504,8 @@ void TV_Vorlix::PrepareStreamProperty(quint8 AIdent) {
   TV_Object* item = GetObject(AIdent);
   if (!item || !item->Is<TV_PropertyStream>()) return;
   auto* property = static_cast<TV_PropertyStream*>(item);
-  if (QBuffer* stream = property->Data()) {
-    stream->buffer().clear();
-    stream->seek(0);
+  if (TVorlixStream* stream = property->Data()) {
+    stream->Clear();
   } else {
     property->SetData(NewVorlixStream());
   }

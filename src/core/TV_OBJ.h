@@ -24,6 +24,7 @@
 #pragma once
 
 #include "core/VorlixCollections.h"
+#include "core/VorlixStreams.h"
 #include "core/VorlixVariant.h"
 #include "util/V3_TC.h"
 
@@ -40,7 +41,8 @@ class TV_Property;
 class TV_Vorlix;
 class TV_VorlixLoaded;
 class TV_ClassInfo;
-class QBuffer;
+class TSReader;
+class TSWriter;
 
 // A class reference: the record of a class of the object model.
 using TV_ClassRef = const TV_ClassInfo*;
@@ -131,6 +133,10 @@ public:
   // A new property of exactly ASource's class with its identifier and value.
   static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);
 
+  // Writes the item to a class stream / reads it (its type code already read).
+  virtual void TVStore(TSWriter& AWriter) = 0;
+  virtual void TVLoad(TSReader& AReader) = 0;
+
 protected:
   friend class TV_ClassInfo;
   TV_Object() = default;
@@ -154,6 +160,18 @@ public:
   // The type code of the class stream.
   virtual quint8 StreamTypeCode() const = 0;
 
+  // Type code, identifier, then the value.
+  void TVStore(TSWriter& AWriter) override;
+  void TVLoad(TSReader& AReader) override;
+  // A new empty property for a stream type code, nil for an unknown code.
+  static std::unique_ptr<TV_Property> CreateForTypeCode(quint8 ATypeCode);
+
+protected:
+  virtual void WriteValue(TSWriter& AWriter) const = 0;
+  virtual void ReadValue(TSReader& AReader) = 0;
+
+public:
+
   QVariant VariantValue() const { return GetVariantValue(); }
   QString ClassXMLIdent() const { return GetClassXMLIdent(); }
   bool IsEmptyValue() const { return GetIsEmptyValue(); }
@@ -176,8 +194,16 @@ public:
   quint8 StreamTypeCode() const override { return TTraits::TypeCode; }
 
 protected:
+  void WriteValue(TSWriter& AWriter) const override { TTraits::Write(AWriter, FValue); }
+  void ReadValue(TSReader& AReader) override { FValue = TTraits::Read(AReader); }
   TValue FValue{};
 };
+
+// Raw little-endian values of the class stream.
+void TV_WriteRaw(TSWriter& AWriter, const void* AValue, qint64 ASize);
+void TV_ReadRaw(TSReader& AReader, void* AValue, qint64 ASize);
+QString TV_ReadText(TSReader& AReader, bool AsMemo);
+void TV_WriteText(TSWriter& AWriter, const QString& AText);
 
 // Value kinds of the property classes: XML tag, stream type code, the
 // variant they give, the conversion they take and their emptiness rule.
@@ -188,6 +214,12 @@ protected:
     static QVariant ToVariant(TValue AValue) { return QVariant::fromValue(AValue); }               \
     static TValue FromVariant(const QVariant& AValue) { return static_cast<TValue>(AConvert(AValue)); } \
     static bool IsEmpty(TValue AValue) { return AValue == 0; }                                     \
+    static void Write(TSWriter& AWriter, TValue AValue) { TV_WriteRaw(AWriter, &AValue, sizeof AValue); } \
+    static TValue Read(TSReader& AReader) {                                                        \
+      TValue value{};                                                                              \
+      TV_ReadRaw(AReader, &value, sizeof value);                                                   \
+      return value;                                                                                \
+    }                                                                                              \
   };
 VORLIX_INT_TRAITS(TV_ByteTraits, quint8, "BY", 3, VarToInt32)
 VORLIX_INT_TRAITS(TV_Int16Traits, qint16, "IS", 4, VarToInt32)
@@ -206,6 +238,12 @@ struct TV_RealTraits {
   static QVariant ToVariant(double AValue) { return AValue; }
   static double FromVariant(const QVariant& AValue) { return VarToDouble(AValue); }
   static bool IsEmpty(double AValue) { return IsEmptyReal(AValue); }
+  static void Write(TSWriter& AWriter, double AValue) { TV_WriteRaw(AWriter, &AValue, 8); }
+  static double Read(TSReader& AReader) {
+    double value = 0;
+    TV_ReadRaw(AReader, &value, 8);
+    return value;
+  }
 };
 struct TV_DateTimeTraits : TV_RealTraits {
   static constexpr const char* Tag = "DT";
@@ -222,6 +260,8 @@ struct TV_MemoTraits {
   static QVariant ToVariant(const QString& AValue) { return AValue; }
   static QString FromVariant(const QVariant& AValue) { return VarToText(AValue); }
   static bool IsEmpty(const QString& AValue) { return AValue.isEmpty(); }
+  static void Write(TSWriter& AWriter, const QString& AValue) { TV_WriteText(AWriter, AValue); }
+  static QString Read(TSReader& AReader) { return TV_ReadText(AReader, true); }
 };
 
 #define VORLIX_PROPERTY_CLASS(Name, TValue, TTraits)                                               \
@@ -271,6 +311,10 @@ public:
   bool GetIsEmptyValue() const override { return FValue.isEmpty(); }
   quint8 StreamTypeCode() const override { return 2; }
 
+protected:
+  void WriteValue(TSWriter& AWriter) const override;
+  void ReadValue(TSReader& AReader) override;
+
 private:
   QString FValue;
   QByteArray FAnsiValue;
@@ -284,9 +328,9 @@ public:
   ~TV_PropertyStream() override;
 
   // The stream held, nil when none.
-  QBuffer* Data() const { return FData.get(); }
+  TVorlixStream* Data() const { return FData.get(); }
   // Takes AStream over as the value; the stream held before is freed.
-  void SetData(std::unique_ptr<QBuffer> AStream);
+  void SetData(std::unique_ptr<TVorlixStream> AStream);
   // Frees the stream held and keeps a copy of all of ABytes when they are not empty.
   void AssignStream(const QByteArray& ABytes);
   // The bytes held; empty when there is no stream.
@@ -299,12 +343,16 @@ public:
   bool GetIsEmptyValue() const override;
   quint8 StreamTypeCode() const override { return 10; }
 
+protected:
+  void WriteValue(TSWriter& AWriter) const override;
+  void ReadValue(TSReader& AReader) override;
+
 private:
-  std::unique_ptr<QBuffer> FData;
+  std::unique_ptr<TVorlixStream> FData;
 };
 
 // Makes a new memory stream holding a copy of ABytes.
-std::unique_ptr<QBuffer> NewVorlixStream(const QByteArray& ABytes = QByteArray());
+std::unique_ptr<TVorlixStream> NewVorlixStream(const QByteArray& ABytes = QByteArray());
 
 // ---------------------------------------------------------------------------
 // Comparison record (filled by the object-tree comparison)
@@ -329,6 +377,25 @@ public:
   TClassCompareState FCompareState = TClassCompareState::ccmpst_Unknown;
 
   void Assign(const TV_VorlixCompare& ASourceCompare) { *this = ASourceCompare; }
+};
+
+// ---------------------------------------------------------------------------
+// Interfaces that the persistence code asks a class for
+
+// A class whose files carry an identity header.
+class IVorlixStream {
+public:
+  virtual ~IVorlixStream() = default;
+  // The identity record of the class's files and the older root record number.
+  virtual TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) = 0;
+};
+
+// A class that commits pending changes before it is written.
+class IVorlixChangeTracker {
+public:
+  virtual ~IVorlixChangeTracker() = default;
+  virtual bool Modified() = 0;
+  virtual void DoCommit() = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -490,8 +557,8 @@ public:
   void SetPVPathString(quint8 AIdent, const QString& AValue);
   void SetPVBoolean_ExclusiveInCollection(quint8 AIdent, bool AValue);
   void PropertyValue2Cyrillic(quint8 AIdent);
-  QBuffer* GetStreamProperty(quint8 AIdent) const;
-  void SetStreamProperty(quint8 AIdent, std::unique_ptr<QBuffer> AValue);
+  TVorlixStream* GetStreamProperty(quint8 AIdent) const;
+  void SetStreamProperty(quint8 AIdent, std::unique_ptr<TVorlixStream> AValue);
   void PrepareStreamProperty(quint8 AIdent);
 
   // --- Copies
@@ -503,6 +570,35 @@ public:
   std::unique_ptr<TV_Vorlix> CreateCopy() const;
   // The same without the parent link.
   std::unique_ptr<TV_Vorlix> CreateRootClassCopy() const;
+
+  // --- Class stream
+  // The object record with all items (slot 0); the loaded shadow reads (slot 1).
+  void TVStore(TSWriter& AWriter) override;
+  void TVLoad(TSReader& /*AReader*/) override {}
+  // Without a header: the empty identity and 0.
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID);
+  // Header fields, written and skipped when the class offers IVorlixStream
+  // with a non-empty identity.
+  void WriteStreamHeader(TSWriter& AWriter);
+  void ReadStreamHeader(TSReader& AReader);
+  virtual void SaveVorlixClassToStream(TVorlixStream& S);
+  virtual void LoadVorlixClassFromStream(TVorlixStream& S);
+  // Every failure comes back as an EVorlixError whose last line names the file.
+  virtual void LoadVorlixClassFromFile(const QString& AFileName, bool ACheckHeader);
+  // Writes the file atomically.
+  void SaveVorlixClassToFile(const QString& AFileName);
+  void SaveVorlixClassToStreamRegistry(const QString& APath, const QString& ASection,
+                                       const QString& AIdent);
+  bool LoadVorlixClassFromStreamRegistry(const QString& APath, const QString& ASection,
+                                         const QString& AIdent);
+  // A class stream held one byte per character (Latin-1 mapping, so every
+  // byte value comes back as it was).
+  bool LoadVorlixClassFromString(const QString& AString);
+  // Loads the stored tree with its stored structure, without declarations.
+  void LoadAbstractVorlixClassFromStream(TVorlixStream& S, qint16 AStreamClassID, quint8 AMinVHi,
+                                         quint8 AMinVLo);
+  void LoadAbstractVorlixClassFromFile(const QString& AFileName, qint16 AStreamClassID,
+                                       quint8 AMinVHi, quint8 AMinVLo);
 
   // --- Sorting, search and comparison (all items must be child objects)
   virtual QVariant GetSortValue() const;
@@ -588,9 +684,16 @@ class TV_VorlixLoaded : public TV_Vorlix {
   VORLIX_CLASS(TV_VorlixLoaded, TV_Vorlix)
 public:
   quint16 LoadedVorlixClassID = 0;
+  // Reads the rest of an object record: identifier, class number, items.
+  void TVLoad(TSReader& AReader) override;
 
 protected:
   void InitClassProperties() override {}
+  // A copy of a loaded tree keeps the stored class numbers.
+  void AssignRuntime(const TV_Vorlix* ASource) override {
+    if (ASource && ASource->Is<TV_VorlixLoaded>())
+      LoadedVorlixClassID = static_cast<const TV_VorlixLoaded*>(ASource)->LoadedVorlixClassID;
+  }
 };
 
 class TV_VorlixEnumerator {

@@ -1,7 +1,6 @@
 // The twelve typed property classes.
 #include "core/TV_OBJ.h"
 
-#include <QBuffer>
 
 const TV_ClassInfo& TV_Property::StaticClass() {
   static const TV_ClassInfo Info = TV_ClassInfo::Of<TV_Property, TV_Object>("TV_Property");
@@ -49,23 +48,20 @@ void TV_PropertyString::SetVariantValue(const QVariant& AValue) { FValue = VarTo
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<QBuffer> NewVorlixStream(const QByteArray& ABytes) {
-  auto stream = std::make_unique<QBuffer>();
-  stream->setData(ABytes);
-  stream->open(QIODevice::ReadWrite);
-  return stream;
+std::unique_ptr<TVorlixStream> NewVorlixStream(const QByteArray& ABytes) {
+  return std::make_unique<TVorlixStream>(ABytes);
 }
 
 TV_PropertyStream::~TV_PropertyStream() = default;
 
-void TV_PropertyStream::SetData(std::unique_ptr<QBuffer> AStream) { FData = std::move(AStream); }
+void TV_PropertyStream::SetData(std::unique_ptr<TVorlixStream> AStream) { FData = std::move(AStream); }
 
 void TV_PropertyStream::AssignStream(const QByteArray& ABytes) {
   FData.reset();
   if (!ABytes.isEmpty()) FData = NewVorlixStream(ABytes);
 }
 
-QByteArray TV_PropertyStream::Bytes() const { return FData ? FData->data() : QByteArray(); }
+QByteArray TV_PropertyStream::Bytes() const { return FData ? FData->Data() : QByteArray(); }
 
 void TV_PropertyStream::AssignValue(const TV_Property& ASource) {
   AssignStream(static_cast<const TV_PropertyStream&>(ASource).Bytes());
@@ -76,4 +72,4 @@ QVariant TV_PropertyStream::GetVariantValue() const { return VarByte(0); }
 
 void TV_PropertyStream::SetVariantValue(const QVariant&) {}
 
-bool TV_PropertyStream::GetIsEmptyValue() const { return !FData || FData->size() == 0; }
+bool TV_PropertyStream::GetIsEmptyValue() const { return !FData || FData->Size() == 0; }

@@ -16,6 +16,7 @@ QString LoadResText(quint16 Ident) {
       {2343, QStringLiteral("The project definition '%s' of the type '%s' with the ID: %d could "
                             "not be loaded.")},
       {3208, QStringLiteral("Class %s not found.")},
+      {3209, QStringLiteral("A class named %s already exists.")},
       {3692, QStringLiteral("The file %s does not exist.")},
   };
   return Texts.value(Ident);

@@ -36,6 +36,11 @@ class EArgumentOutOfRangeException : public Exception {
   using Exception::Exception;
 };
 
+// A stream ended inside a value.
+class EReadError : public Exception {
+  using Exception::Exception;
+};
+
 // A key was added twice to a dictionary.
 class EListError : public Exception {
   using Exception::Exception;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 
 namespace {
 
@@ -236,7 +235,7 @@ TEST(PersistentObject, DeepCopyHasTheSourceStructure) {
   source->GetChild<TVClass_TestLayer>(3)->SetPVReal(2, 4.75);
   source->GetChild<TVClass_TestLayer>(3)->SortID = 12;
   source->PrepareStreamProperty(4);
-  source->GetStreamProperty(4)->write("\x01\x02\x03", 3);
+  source->GetStreamProperty(4)->Write("\x01\x02\x03", 3);
   // An item the class does not declare is copied too.
   source->Insert(StoredProperty<TV_PropertyMemo>(9, "note"));
 

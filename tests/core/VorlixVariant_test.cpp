@@ -4,7 +4,6 @@
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 
-#include <QBuffer>
 #include <cmath>
 
 namespace {
