@@ -132,6 +132,8 @@ void TV_Vorlix::InitClassProperties() {
 
 void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
   for (const TV_ItemDecl& decl : AClass.Items()) {
+    // Identifier 0 names the item class of a collection: nothing to declare.
+    if (decl.Ident == 0) continue;
     const TV_ClassInfo& itemClass = decl.ItemClass();
     if (itemClass.InheritsFrom(&TV_Property::StaticClass())) {
       if (InitProperty(&itemClass, decl.Ident) && decl.Default.isValid())

@@ -32,6 +32,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <cmath>
+#include <functional>
+#include <typeinfo>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -51,7 +53,8 @@ using TV_PropertyClass = const TV_ClassInfo*;
 
 // One declared item of a class: identifier, class, default and JSON key
 // names (comma-separated; the last is the current name, earlier ones are
-// older names still read).
+// older names still read). A collection names its item class on a line
+// with identifier 0, which declares nothing.
 struct TV_ItemDecl {
   quint8 Ident = 0;
   const TV_ClassInfo& (*ItemClass)() = nullptr;
@@ -379,6 +382,11 @@ public:
   void Assign(const TV_VorlixCompare& ASourceCompare) { *this = ASourceCompare; }
 };
 
+// How FindChildClassByStringMatch compares: by caption or by the info text.
+enum class TMatchTrigger : quint8 { match_byName = 0, match_byGUID = 1 };
+
+[[noreturn]] void RaiseInterfaceError(const char* AInterfaceName);
+
 // ---------------------------------------------------------------------------
 // Interfaces that the persistence code asks a class for
 
@@ -397,6 +405,68 @@ public:
   virtual bool Modified() = 0;
   virtual void DoCommit() = 0;
 };
+
+// ---------------------------------------------------------------------------
+// Child collections: the answer of GetCollectionClassInfo (how a collection
+// object is edited in its collection frame) and the types its lookups use.
+
+enum class TCollectionFrameOption : quint16 {
+  tcfb_allbuttons = 1 << 0,
+  tcfb_onlymovedeletebuttons = 1 << 1,
+  tcfb_hidebuttons = 1 << 2,
+  tcfb_hideworkbutton = 1 << 3,
+  tcfb_selectnewclass = 1 << 4,
+  tcfb_addnewclassinstance = 1 << 5,
+  tcfb_SpecialButtonSet = 1 << 6,
+  tcfb_DisableMultiSelect = 1 << 7,
+  tcfb_HideNameInput = 1 << 8,
+  tcfb_AddNewClassesUserDialog = 1 << 9,
+  tcfb_SearchPanel = 1 << 10,
+};
+Q_DECLARE_FLAGS(TCollectionFrameOptions, TCollectionFrameOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TCollectionFrameOptions)
+
+enum class TCollectionFrameButton : quint16 {
+  tcfbtn_Add = 1 << 0,
+  tcfbtn_Insert = 1 << 1,
+  tcfbtn_Duplicate = 1 << 2,
+  tcfbtn_Delete = 1 << 3,
+  tcfbtn_Up = 1 << 4,
+  tcfbtn_Down = 1 << 5,
+  tcfbtn_Work = 1 << 6,
+  tcfbtn_Import = 1 << 7,
+  tcfbtn_Export = 1 << 8,
+  tcfbtn_ImportCol = 1 << 9,
+  tcfbtn_ExportCol = 1 << 10,
+};
+Q_DECLARE_FLAGS(TCollectionFrameButtons, TCollectionFrameButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TCollectionFrameButtons)
+
+class TCollectionOptions {
+public:
+  TCollectionFrameOptions CollectionFrameOption;
+  TCollectionFrameButtons CollectionFrameButton;
+  TV_VorlixClass CollectionClass = nullptr;
+  TV_PropertyClass PropertyClass = nullptr;
+  quint16 PropsMsg = 0;
+  quint16 HintRes = 0;
+  quint16 MinItemCount = 0;
+  quint16 MaxItemCount = 0;
+  bool NeedFullRefresh = false;
+  quint8 CheckUniqueProperty = 0;
+  bool OrderImportant = true;
+};
+
+// stst_IgnoreCase folds only the letters A to Z.
+enum class TStringSearchType : quint8 { stst_IgnoreCase = 0, stst_CaseSensitive = 1 };
+
+// One line of a list for the user interface with the item it stands for
+// (not owned; nil where the list carries no objects).
+struct TVorlixStringObject {
+  QString Text;
+  TV_Vorlix* Object = nullptr;
+};
+using TVorlixStringObjects = QList<TVorlixStringObject>;
 
 // ---------------------------------------------------------------------------
 // The persistent object
@@ -561,6 +631,121 @@ public:
   void SetStreamProperty(quint8 AIdent, std::unique_ptr<TVorlixStream> AValue);
   void PrepareStreamProperty(quint8 AIdent);
 
+  // --- Class XML and class JSON
+  // Class XML: one element per object named after its class, one attribute
+  // "P" + identifier + type tag per property. Class JSON: keys from the class
+  // attributes. Both load through the load shadow, as the class stream does.
+  enum TTV_ClassXMLOption : quint8 { tvxmlco_AddObjectPathInfo = 1 };
+  using TTV_ClassXMLOptions = QFlags<TTV_ClassXMLOption>;
+  // The class name under which stored texts name the class (renamed classes
+  // keep their old name).
+  QString GetClassXMLName() const;
+  void SaveToClassXMLStream(TVorlixStream& S, TTV_ClassXMLOptions AClassXMLOptions = {});
+  // Writes the file atomically.
+  void SaveToClassXMLFile(const QString& AFileName, TTV_ClassXMLOptions AClassXMLOptions = {});
+  QString SaveToClassXMLString(TTV_ClassXMLOptions AClassXMLOptions = {});
+  // Reads from the stream's position to its end. Raises 1631 when the
+  // document holds no element of this class; the object is then unchanged.
+  virtual void LoadFromClassXMLStream(TVorlixStream& S);
+  void LoadFromClassXMLFile(const QString& AFileName);
+  void LoadFromClassXMLString(const QString& AXML);
+  // V holds the document's bytes: a byte array or a list of byte numbers.
+  void LoadFromClassXMLVariant(const QVariant& V);
+  QString SaveToClassJSONString();
+  // UTF-8 with byte-order mark, written atomically.
+  void SaveToClassJSONFile(const QString& AFileName);
+  // Text that is no JSON object changes nothing; a "StmIdf" newer than the
+  // class's version raises 1627 before anything changes.
+  void LoadFromClassJSONString(const QString& AClassJSON);
+  void LoadFromClassJSONFile(const QString& AFileName);
+
+  // JSON export: the public properties that GetJSONExportPropertyNames names.
+  struct TVorlixPublicProperty {
+    QString Name;
+    // An integer, text, character, Boolean, TDateTime or real; an
+    // enumeration gives its ordinal number.
+    QVariant Value;
+    // Set instead of Value for a property that is a persistent object.
+    TV_Vorlix* Object = nullptr;
+  };
+  using TVorlixPublicProperties = QList<TVorlixPublicProperty>;
+  // The readable public properties: a class appends its own, then calls inherited.
+  virtual void GetPublicProperties(TVorlixPublicProperties& /*AList*/) const {}
+  QString SaveToJSONExportString();
+
+  // User XML: a class appends its own element to AParentNode (libxml2) and
+  // returns it; the base appends nothing.
+  virtual struct _xmlNode* TVStoreXML(struct _xmlNode* AParentNode);
+  void TVStoreXMLCollection(struct _xmlNode* AParentNode);
+  // Writes the file atomically.
+  void SaveToXMLFile(const QString& AFileName);
+  void SaveToXMLStream(TVorlixStream& AStream);
+  QString SaveToXMLString();
+  QString SaveToXMLString(const QString& AEncodingName);
+  // The class XML into the temporary folder as <class name><suffix>.XML.
+  void DebugXML(const QString& ASuffix);
+  // --- End of class XML and class JSON
+
+  // --- Look-up in the tree. A class argument matches the class and its
+  // descendants; a registry number the registry does not know finds nothing.
+  bool IsClassType(qint32 AVorlixClassGUID) const;
+  // The last match in depth-first order; nothing below a match is visited.
+  TV_Vorlix* FindClass(TV_VorlixClass AClass) const;
+  TV_Vorlix* FindClass(qint32 AVorlixClassGUID) const;
+  TV_Vorlix* FindChildClass(TV_VorlixClass AClass) const;
+  TV_Vorlix* FindChildClass(qint32 AVorlixClassGUID) const;
+  TV_Vorlix* FindChildClassByStringMatch(TV_VorlixClass AClass, const QString& AMatch,
+                                         TMatchTrigger AMatchTrigger, bool ARecurse) const;
+  TV_Vorlix* FindChildClassByUserClassName(TV_VorlixClass AClass, const QString& AName,
+                                           bool ARecurse) const {
+    return FindChildClassByStringMatch(AClass, AName, TMatchTrigger::match_byName, ARecurse);
+  }
+  TV_Vorlix* FindChildClassByGUIDProperty(TV_VorlixClass AClass, const QString& AGUID,
+                                          bool ARecurse) const {
+    return FindChildClassByStringMatch(AClass, AGUID, TMatchTrigger::match_byGUID, ARecurse);
+  }
+  void ProcessClass(TV_VorlixClass AClass, const std::function<void(TV_Vorlix*)>& AClassProc);
+  template <class T> T* FindClass() const { return static_cast<T*>(FindClass(&T::StaticClass())); }
+
+  TV_Vorlix* GetParentClass(TV_VorlixClass AClass) const;
+  TV_Vorlix* GetParentClass(qint32 AVorlixClassGUID) const;
+  bool GetParentClass(qint32 AVorlixClassGUID, TV_Vorlix*& AParentClass) const;
+  TV_Vorlix* GetParentClassSelf(TV_VorlixClass AClass);
+  template <class T> T* GetParentClass() const {
+    return static_cast<T*>(GetParentClass(&T::StaticClass()));
+  }
+  bool HasParent() const { return ParentVorlix != nullptr; }
+  bool HasAsParent(TV_VorlixClass AClass) const { return GetParentClass(AClass) != nullptr; }
+  bool HasAsParent(qint32 AVorlixClassGUID) const { return GetParentClass(AVorlixClassGUID); }
+  bool HasAsDirectParent(qint32 AVorlixClassGUID) const;
+  bool HasClassAsParent(const TV_Vorlix* AParent) const;
+  TV_Vorlix* FindParentClassChild(TV_VorlixClass AClass) const;
+  TV_Vorlix* FindParentClassChild(qint32 AVorlixClassGUID) const;
+  // The nearest ancestor that offers interface I.
+  template <class I> bool ParentSupports(I*& AIntf) const {
+    for (TV_Vorlix* p = ParentVorlix; p; p = p->ParentVorlix) {
+      if ((AIntf = dynamic_cast<I*>(p))) return true;
+    }
+    return false;
+  }
+  // This object as interface I; raises "iError: <interface>" when it does not offer it.
+  template <class I> I& NeedSupports() {
+    if (auto* intf = dynamic_cast<I*>(this)) return *intf;
+    RaiseInterfaceError(typeid(I).name());
+  }
+  TV_Vorlix* GetParentGraphicElementar() const;
+  // The graphic element set as frame information handler (section scenes).
+  virtual TV_Vorlix* GetFrameInfoHandler() const { return nullptr; }
+
+  void MoveStructureTo(TV_Vorlix* ADestination);
+  bool GetItemOption(quint8 APropId, qint32 AOption) const;
+  void SetItemOption(quint8 APropId, qint32 AOption, bool AValue);
+  QString UserClassNameWithDesc(quint8 ADescIdent) const;
+  // The translation-type id that governs the object; -1 when none does.
+  virtual qint32 GetLanguageID() const;
+  virtual qint32 GetChildClassLanguageID(TV_VorlixClass /*AClass*/) const { return GetLanguageID(); }
+  qint32 LanguageID() const { return GetLanguageID(); }
+
   // --- Copies
   void AssignClass(const TV_Vorlix* ASource);
   void AssignProperties(const TV_Vorlix* ASource);
@@ -599,6 +784,176 @@ public:
                                          quint8 AMinVLo);
   void LoadAbstractVorlixClassFromFile(const QString& AFileName, qint16 AStreamClassID,
                                        quint8 AMinVHi, quint8 AMinVLo);
+
+  // --- Child collections
+  // Items of a collection are child objects of one item class (Ident 0,
+  // SortID their 1-based position when added or loaded) or properties of one
+  // property class. Indexes are positions in the item list; property
+  // identifiers outside 0..255 name no property. Lookups report absence by
+  // nil, -1, false or an empty text and never raise.
+
+  // Filling from stored data, called from InitClassProperties. AVorlixClass
+  // TV_Vorlix takes items of every registered class.
+  void LoadClassCollection(TV_VorlixClass AVorlixClass);
+  template <class T> void LoadClassCollection() { LoadClassCollection(&T::StaticClass()); }
+  void InitPropertyCollection(TV_PropertyClass APropertyClass);
+
+  // Adding and inserting; every new item is complete and owned here.
+  TV_Vorlix* AddClassToCollection(TV_VorlixClass AVorlixClass);
+  // Raises EVorlixError 3208 for a number under which no class is registered.
+  TV_Vorlix* AddClassToCollection(quint16 AVorlixClassGUID);
+  template <class T> T* AddClassToCollection() {
+    return static_cast<T*>(AddClassToCollection(&T::StaticClass()));
+  }
+  TV_Vorlix* InsertClassToCollection(qint32 AInsertIndex, TV_VorlixClass AVorlixClass);
+  TV_Vorlix* AddClassCopyToCollection(const TV_Vorlix* ASourceClass);
+  TV_Vorlix* InsertClassCopyToCollection(qint32 AInsertIndex, const TV_Vorlix* ASourceClass);
+  // Deep copies of the child objects of AFromCollection, appended in order.
+  void AddCollectionClassItems(const TV_Vorlix* AFromCollection);
+  // The same, skipping an item whose property equals that of an item already here.
+  void AddCollectionClassItemsNoDuplicateByProperty(const TV_Vorlix* AFromCollection,
+                                                    quint8 APropertyIndex);
+  TV_Object* AddPropertyCollectionItem(TV_PropertyClass APropertyClass, qint32 AIndex);
+  void AddToCollector(std::unique_ptr<TV_Object> AItem) { Insert(std::move(AItem)); }
+  // An object the user picked to import; the caller owns it.
+  std::unique_ptr<TV_Vorlix> AddImportClassToCollection();
+  virtual bool ImportCollectionClass() { return false; }
+  virtual TV_Vorlix* AddCollectionClassItemFromJSON(const QString& /*AJSONString*/,
+                                                    TVorlixStream* /*AStream*/) {
+    return nullptr;
+  }
+
+  // Moving items between collections. Two owning lists never share an item:
+  // moved items leave their source. A list that only refers to items is a
+  // TVorlixObjectRefCollection. Moving a collection into its own subtree raises.
+  // Appends the items of AFromCollection, which is left empty; parent links stay.
+  void InsertCollectionClassItems(TV_Vorlix* AFromCollection);
+  // Takes the items of AFromCollection in place of the own ones, which are
+  // handed back unfreed; parent links stay.
+  [[nodiscard]] std::vector<std::unique_ptr<TV_Object>>
+  MoveCollectionClassItems(TV_Vorlix* AFromCollection);
+  // Frees the own items and takes those of ASourceClass with their parent set here.
+  void MoveCollectionItems(TV_Vorlix* ASourceClass);
+  // Nothing when ASourceItem is not an item of ASourceClass.
+  void MoveCollectionItemFrom(TV_Vorlix* ASourceClass, TV_Object* ASourceItem);
+  // Raises the argument-out-of-range error for an index outside the source.
+  void MoveCollectionItemFrom(TV_Vorlix* ASourceClass, qint32 ASourceIndex);
+
+  // Removing. RemoveFromCollection frees this object through its parent;
+  // the object must not be used afterwards. Without a parent nothing happens.
+  void RemoveFromCollection();
+  void FreeCollectionItem(TV_Object* AItem);
+  // Sort ids are not renumbered.
+  void RemoveCollectionClassItemByValue(qint32 APropertyIdent, const QVariant& AValue);
+
+  // Collection information; each query asks GetCollectionClassInfo afresh.
+  virtual void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const;
+  TV_VorlixClass CollectionClassType() const;
+  bool CollectionOrderImportant() const;
+  TV_PropertyClass CollectionPropertyClass() const;
+  QString CollectionClassUserClassName() const;
+  virtual TV_Vorlix* NamedCollectionItems() const;
+  qint32 CountChildClasses(TV_VorlixClass AVorlixClass) const;
+  // Appends every child object whose SortID is not 0 to a non-owning list.
+  void GetSortedChildren(TVorlixObjectRefCollection<TV_Vorlix>& AList) const;
+
+  // Navigation
+  TV_Vorlix* CollectionItemClass(qint32 AIndex) const;
+  TV_Vorlix* GetLastCollectionItem() const { return CollectionItemClass(Count() - 1); }
+  qint32 CollectionIndex() const;
+  bool IsLastCollectionItem() const;
+  TV_Vorlix* NextElement() const;
+  QString CollectionItemName(qint32 AIndex) const;
+
+  // Lookups by name (the item's UserClassName)
+  qint32 CollectionItemCountByName(const QString& AName, bool AIgnoreCase) const;
+  qint32 CollectionItemIndexByName(const QString& AName, bool AIgnoreCase) const;
+  TV_Vorlix* CollectionClassItemByName(const QString& AName, bool AIgnoreCase) const;
+  // A name containing the search text wins; otherwise the smallest edit
+  // distance per name length. Nil only for an empty collection.
+  virtual TV_Vorlix* CollectionClassItemBestMatch(const QString& ASearchString,
+                                                  bool AIgnoreCase) const;
+
+  // Lookups by property value (variant equality) and by class
+  qint32 CollectionClassItemIndexByValue(qint32 APropertyIdent, const QVariant& AValue) const;
+  TV_Vorlix* CollectionClassItemByValue(qint32 APropertyIdent, const QVariant& AValue) const;
+  QString CollectionClassItemUserClassnameByValue(qint32 APropertyIdent,
+                                                  const QVariant& AValue) const;
+  // The matching items into a list that only refers to them.
+  void CollectionGetCollectionByValue(qint32 APropertyIdent, const QVariant& AValue,
+                                      TVorlixObjectRefCollection<TV_Vorlix>& ACollection) const;
+  // Deep copies of the matching items into a collection object emptied first.
+  void CollectionGetCollectionByValue(qint32 APropertyIdent, const QVariant& AValue,
+                                      TV_Vorlix* ACollectionClass) const;
+  qint32 CollectionClassItemIndexByStringValue(qint32 APropertyIdent, const QString& AValue,
+                                               TStringSearchType AStringSearchType) const;
+  TV_Vorlix* CollectionClassItemByStringValue(qint32 APropertyIdent, const QString& AValue,
+                                              TStringSearchType AStringSearchType) const;
+  TV_Vorlix* CollectionClassItemByClassType(TV_VorlixClass AClassType) const;
+  // Nil for a number under which no class is registered.
+  TV_Vorlix* CollectionClassItemByClassGUID(quint16 AVorlixClassGUID) const;
+
+  // Lists for the user interface; nothing is cleared first.
+  void GetCollectionItemNames(TVorlixStringObjects& AList) const;
+  void GetCollectionItemNamesAndObjects(TVorlixStringObjects& AList, qint32 ADescIdent,
+                                        qint32 ACheckIdent, qint32 ACheckBit) const;
+  void GetCollectionPropertyNames(qint32 APropertyIdent, TVorlixStringObjects& AList,
+                                  bool AWithObjects) const;
+  void GetCollectionItemIDList(qint32 APropertyIdent, QStringList& AList) const;
+
+  // Unique names and identifiers
+  bool CollectionItemNameDuplicate(qint32 APropertyIdent, QString& ADuplicateName,
+                                   bool AIgnoreCase) const;
+  bool CollectionItemNameDuplicate(qint32 APropertyIdent, bool AIgnoreCase) const;
+  bool CollectionItemsHasDuplicateName(qint32 APropertyIdent, QString& ADuplicateName,
+                                       bool AIgnoreCase) const;
+  // Renames repeated UniqueCollectionItemNames (ignoring case) to "N (1)", "N (2)", ...
+  void NeedUniqueCollectionItemNames();
+  qint32 NeedUniqueCollectionItemID(qint32 APropertyIdent) const;
+  qint32 NeedNextFreeCollectionItemID(qint32 APropertyIdent) const;
+  bool IsUniqueCollectionItemID(qint32 APropertyIdent, qint32 AID) const;
+  bool CheckCollectionItemIDs(qint32 APropertyIdent, const QString& AIDs) const;
+  // One line "name: value" per item involved in a repeat; empty when all are unique.
+  QString CheckUniqueStringProperty(qint32 APropertyIdent) const;
+  virtual void BuildClassStringPropertyList(qint32 /*APropertyIdent*/,
+                                            QStringList& /*AStringPropertyList*/) const {}
+  bool CheckUniqueClassStringProperty(qint32 APropertyIdent, const QString& ACheckString) const;
+
+  // AText, or the text of ATextID when AText is empty.
+  static QString TextOrResText(const QString& AText, quint16 ATextID);
+
+  // Naming and display hooks
+  virtual QString GetClipboardName() const { return GetUserClassName(); }
+  virtual QString GetUniqueCollectionItemName() const { return QString(); }
+  virtual void SetUniqueCollectionItemName(const QString& /*AValue*/) {}
+  virtual QString GetFrameMainCaption() const { return GetUserClassName(); }
+  virtual QString GetFrameMainHint() const { return QString(); }
+  virtual QString GetCollectionItemListBoxText() const { return GetUserClassName(); }
+  virtual quint16 GetClassChangeMsg() const { return 0; }
+  virtual QString GetRTFText() const { return QString(); }
+  virtual void SetRTFText(const QString& /*AValue*/) {}
+  virtual qint32 GetImageIndex() const { return -1; }
+  // Called on a new item with its index once a collection operation added it.
+  virtual void AfterAddCollectionItem(qint32 /*AIndex*/) {}
+  QString UniqueCollectionItemName() const { return GetUniqueCollectionItemName(); }
+  QString FrameMainCaption() const { return GetFrameMainCaption(); }
+  QString FrameMainHint() const { return GetFrameMainHint(); }
+  QString CollectionItemListBoxText() const { return GetCollectionItemListBoxText(); }
+  quint16 ClassChangeMsg() const { return GetClassChangeMsg(); }
+  QString RTFText() const { return GetRTFText(); }
+  qint32 ClassImageIndex() const { return GetImageIndex(); }
+
+  // Class-data hooks of data objects. ADatabase is the data object's
+  // database connection.
+  virtual void VObjectClassData_AfterLoad() {}
+  virtual void VObjectClassData_AfterCreate(bool /*ACreateCopy*/) {}
+  virtual void VObjectClassData_SetName(const QString& /*ANewName*/) {}
+  virtual QString VObjectClassData_GetVersion() const { return QString(); }
+  virtual void VObjectClassData_SetVersion() {}
+  virtual void VObjectClassData_PrepareForGraphic(TObject* /*ADatabase*/,
+                                                  const QString& /*AUnitSystem*/) {}
+  virtual void VObjectClassData_ObjectDeleted() {}
+  // --- End of child collections
 
   // --- Sorting, search and comparison (all items must be child objects)
   virtual QVariant GetSortValue() const;
@@ -708,6 +1063,40 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// Child collections: the two general collection classes and plain functions
+
+// One text (property 1), which is also its name.
+class TVClass_String : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_String, TV_Vorlix)
+public:
+  QString GetUserClassName() const override { return GetPVString(1); }
+};
+
+// A collection that keeps items of any registered class.
+class TVClass_VorlixCollection : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_VorlixCollection, TV_Vorlix)
+public:
+  QString GetUserClassName() const override { return QString(); }
+  qint32 GetImageIndex() const override { return 58; }
+  void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const override;
+  // One TVClass_String item per line, in order.
+  void BuildStringCollection(const QStringList& AItems);
+
+protected:
+  void InitClassProperties() override;
+};
+
+// The class registered under the number with the name and image index of a
+// temporary object of it; nil, text 2893 and -1 for an unknown number.
+TV_VorlixClass ClassInfoByGUID(quint16 AVorlixClassGUID, QString& AName, qint32& AImageIndex);
+// A new parentless object of the class registered under the number; raises
+// EVorlixError 3208 for an unknown number.
+std::unique_ptr<TV_Vorlix> CreateVorlixClassByGUID(quint16 AVorlixClassGUID);
+// Appends AID as an unsigned 16-bit number, a tab and AText.
+void AddIDText(QStringList& AStrings, const QString& AText, qint32 AID);
+// --- End of child collections
+
+// ---------------------------------------------------------------------------
 // Sorting and comparison primitives
 
 // Orders two sort values; raises "TV_OBJ: Variant Sort VarType undefined"
@@ -716,6 +1105,10 @@ qint32 CompareSortValues(const QVariant& A, const QVariant& B, bool AIgnoreCase)
 bool Compare_IdenticalOneWay(const TV_Vorlix* X, const TV_Vorlix* Y);
 bool Compare_PropertiesEqual(const TV_Vorlix* X, const TV_Vorlix* Y);
 void Compare_MarkPair(TV_Vorlix* X, TV_Vorlix* Y, TClassCompareState AState);
+
+// The two standard comparers: ascending identifier, ascending sort position.
+int TV_ObjectFIdentComparer(const TV_Object* ALeft, const TV_Object* ARight);
+int TV_VorlixSortIDComparer(const TV_Vorlix* ALeft, const TV_Vorlix* ARight);
 
 // Temporary non-owning lists that sort a collection's items.
 class TV_VorlixSortBase {

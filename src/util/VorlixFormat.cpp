@@ -2,6 +2,7 @@
 
 #include "util/VorlixDateTime.h"
 #include "util/VorlixError.h"
+#include "util/VorlixFormatSettings.h"
 
 #include <QMetaType>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Number settings of the f, e, g, n and m specifiers. The locale's formatting
-// settings replace these values later; nothing else in this unit hard-codes them.
+// Number settings of the f, e, g, n and m specifiers. The separators come from
+// the program's formatting settings; nothing else in this unit hard-codes them.
 struct TFormatNumberSettings {
   QChar DecimalSeparator;
   QChar ThousandSeparator;
@@ -22,10 +23,9 @@ struct TFormatNumberSettings {
   quint8 CurrencyDecimals; // default precision of %m
 };
 
-const TFormatNumberSettings& FormatNumberSettings() {
-  static const TFormatNumberSettings Settings{
-      QLatin1Char('.'), QLatin1Char(','), QString(QChar(0x00A4)), 0, 0, 2};
-  return Settings;
+TFormatNumberSettings FormatNumberSettings() {
+  const std::shared_ptr<const TVorlixFormatSettings> Locale = FormatSettings();
+  return {Locale->DecimalSeparator, Locale->ThousandSeparator, QString(QChar(0x00A4)), 0, 0, 2};
 }
 
 // The run-time library never formats more than 18 significant digits.

@@ -1,11 +1,14 @@
 #include "util/VorlixIniFile.h"
 
+#include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -335,4 +338,176 @@ void TMemIniFile::DeleteKey(const QString& ASection, const QString& AIdent) {
   const qsizetype removed = section->Lines.removeIf(
       [&AIdent](const QString& ALine) { return LineHasName(ALine, AIdent); });
   if (removed > 0) FModified = true;
+}
+
+// TIniFile
+
+TIniFile::TIniFile(const QString& AFileName) {
+  FData.Rename(AFileName, false);
+  Current();
+}
+
+TIniFile::TFileStamp TIniFile::ReadStamp() const {
+  struct stat info {};
+  if (FData.FileName().isEmpty() || ::stat(QFile::encodeName(FData.FileName()).constData(), &info))
+    return {};
+  return {true, info.st_ino, static_cast<qint64>(info.st_size),
+          static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+const TMemIniFile& TIniFile::Current() const {
+  const TFileStamp stamp = ReadStamp();
+  if (!(stamp == FStamp) || !stamp.Exists) {
+    // The stamp is taken before reading, so a write in between shows up next time.
+    FData.Rename(FData.FileName(), true);
+    FStamp = stamp;
+  }
+  return FData;
+}
+
+void TIniFile::Change(const std::function<void(TMemIniFile&)>& AChange) {
+  TMemIniFile next = Current();
+  next.SetModified(false);
+  AChange(next);
+  if (!next.Modified()) return;
+  next.UpdateFile();
+  FData = std::move(next);
+  FStamp = ReadStamp();
+}
+
+bool TIniFile::SectionExists(const QString& ASection) const {
+  return Current().SectionExists(ASection);
+}
+
+bool TIniFile::ValueExists(const QString& ASection, const QString& AIdent) const {
+  return Current().ValueExists(ASection, AIdent);
+}
+
+QString TIniFile::ReadString(const QString& ASection, const QString& AIdent,
+                             const QString& ADefault) const {
+  return Current().ReadString(ASection, AIdent, ADefault);
+}
+
+void TIniFile::WriteString(const QString& ASection, const QString& AIdent, const QString& AValue) {
+  Change([&](TMemIniFile& AIni) { AIni.WriteString(ASection, AIdent, AValue); });
+}
+
+qint32 TIniFile::ReadInteger(const QString& ASection, const QString& AIdent,
+                             qint32 ADefault) const {
+  return Current().ReadInteger(ASection, AIdent, ADefault);
+}
+
+void TIniFile::WriteInteger(const QString& ASection, const QString& AIdent, qint32 AValue) {
+  Change([&](TMemIniFile& AIni) { AIni.WriteInteger(ASection, AIdent, AValue); });
+}
+
+bool TIniFile::ReadBool(const QString& ASection, const QString& AIdent, bool ADefault) const {
+  return Current().TMemIniFile::ReadBool(ASection, AIdent, ADefault);
+}
+
+void TIniFile::WriteBool(const QString& ASection, const QString& AIdent, bool AValue) {
+  Change([&](TMemIniFile& AIni) { AIni.WriteBool(ASection, AIdent, AValue); });
+}
+
+void TIniFile::ReadSection(const QString& ASection, QStringList& AStrings) const {
+  Current().ReadSection(ASection, AStrings);
+}
+
+void TIniFile::ReadSections(QStringList& AStrings) const {
+  Current().ReadSections(AStrings);
+}
+
+void TIniFile::ReadSectionValues(const QString& ASection, QStringList& AStrings) const {
+  Current().ReadSectionValues(ASection, AStrings);
+}
+
+void TIniFile::EraseSection(const QString& ASection) {
+  Change([&](TMemIniFile& AIni) { AIni.EraseSection(ASection); });
+}
+
+void TIniFile::DeleteKey(const QString& ASection, const QString& AIdent) {
+  Change([&](TMemIniFile& AIni) { AIni.DeleteKey(ASection, AIdent); });
+}
+
+// TExtIniFile
+
+void TExtIniFile::WriteSectionValues(const QString& ASection, const QStringList& AStrings) {
+  Change([&](TMemIniFile& AIni) {
+    AIni.EraseSection(ASection);
+    for (const QString& line : AStrings) {
+      const qsizetype eq = line.indexOf(u'=');
+      const QString name = TrimBlanks(eq < 0 ? line : line.first(eq));
+      if (name.isEmpty()) continue;
+      AIni.WriteString(ASection, name, eq < 0 ? QString() : TrimBlanks(line.sliced(eq + 1)));
+    }
+  });
+}
+
+void TExtIniFile::WriteSectionValues(const QString& ASection, const QString& AS) {
+  WriteSectionValues(ASection, QStringList{AS});
+}
+
+void TExtIniFile::ReadSectionValuesReduced(const QString& ASection, QStringList& AStrings) const {
+  ReadSectionValues(ASection, AStrings);
+  ReduceToValues(AStrings);
+}
+
+QString TExtIniFile::ReadSectionFirstLine(const QString& ASection) const {
+  QStringList lines;
+  ReadSectionValues(ASection, lines);
+  return lines.isEmpty() ? QString() : lines.first();
+}
+
+bool TExtIniFile::ReadBool(const QString& ASection, const QString& AIdent, bool ADefault) const {
+  const QString value =
+      ReadString(ASection, AIdent, ADefault ? QStringLiteral("true") : QStringLiteral("false"));
+  if (value.compare(u"true", Qt::CaseInsensitive) == 0 || value == u"1") return true;
+  if (value.compare(u"false", Qt::CaseInsensitive) == 0 || value == u"0") return false;
+  return ADefault;
+}
+
+// TExtMemIniFile
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+}
+
+void TExtMemIniFile::SetStringsFromString(const QString& AString) {
+  SetStrings(QStringList{AString});
+}
+
+QString TExtMemIniFile::GetText() const {
+  QStringList lines;
+  GetStrings(lines);
+  QString text;
+  for (const QString& line : lines)
+    text += line + CrLf;
+  return text;
+}
+
+QString TExtMemIniFile::GetSectionString(const QString& ASection) const {
+  QStringList lines;
+  ReadSectionValues(ASection, lines);
+  QString text = u'[' + ASection + u']' + CrLf;
+  for (const QString& line : lines)
+    text += line + CrLf;
+  return text;
+}
+
+void TExtMemIniFile::CheckSectionParams(const QString& ASection, const QString& AParamName,
+                                        QStringList& AList) const {
+  ReadSectionValues(ASection, AList);
+  const QString prefix = UpperCaseLocale(AParamName);
+  AList.removeIf(
+      [&prefix](const QString& ALine) { return !UpperCaseLocale(ALine).startsWith(prefix); });
+  ReduceToValues(AList);
+}
+
+void TExtMemIniFile::ReadListOfStrings(const QString& ASection, const QString& AIdentPrefix,
+                                       QStringList& AStrings, qint32 AEntries) const {
+  AStrings.clear();
+  for (qint32 i = 0; i < AEntries; ++i) {
+    const QString value = ReadString(ASection, AIdentPrefix + QString::number(i), QString());
+    if (!value.isEmpty()) AStrings.append(value);
+  }
 }

@@ -15,12 +15,19 @@
 // Files are read as UTF-8 (a byte-order mark for UTF-8 or UTF-16 is honoured,
 // and a file that is not valid UTF-8 is taken as Latin-1) and always written as
 // UTF-8 without byte-order mark, with CR LF after every line, through QSaveFile.
+//
+// TMemIniFile holds the text in memory; TIniFile works on the file itself, as
+// the platform's profile routines do: every change is written at once and reads
+// see what other writers saved meanwhile. TExtIniFile and TExtMemIniFile add the
+// program's section and list routines to them.
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
 #include <vector>
 
 class TMemIniFile {
@@ -97,4 +104,93 @@ private:
   // Case-folded section name to its position in FSections.
   QHash<QString, qsizetype> FIndex;
   bool FModified = false;
+};
+
+// An ini file on disk. Each change reads the file's current contents, applies
+// the change and replaces the file atomically, so that several objects (and
+// processes) on the same file do not undo each other's values. Reads reload the
+// file when it changed on disk since it was last read or written. A missing
+// file reads as empty; a change that cannot be written raises EVorlixError and
+// leaves the file and this object as they were.
+class TIniFile {
+public:
+  explicit TIniFile(const QString& AFileName);
+  virtual ~TIniFile() = default;
+
+  const QString& FileName() const { return FData.FileName(); }
+  // Changes are on disk already; kept for callers written against buffered inis.
+  void UpdateFile() {}
+
+  bool SectionExists(const QString& ASection) const;
+  bool ValueExists(const QString& ASection, const QString& AIdent) const;
+  QString ReadString(const QString& ASection, const QString& AIdent, const QString& ADefault) const;
+  void WriteString(const QString& ASection, const QString& AIdent, const QString& AValue);
+  qint32 ReadInteger(const QString& ASection, const QString& AIdent, qint32 ADefault) const;
+  void WriteInteger(const QString& ASection, const QString& AIdent, qint32 AValue);
+  virtual bool ReadBool(const QString& ASection, const QString& AIdent, bool ADefault) const;
+  void WriteBool(const QString& ASection, const QString& AIdent, bool AValue);
+  void ReadSection(const QString& ASection, QStringList& AStrings) const;
+  void ReadSections(QStringList& AStrings) const;
+  void ReadSectionValues(const QString& ASection, QStringList& AStrings) const;
+  void EraseSection(const QString& ASection);
+  void DeleteKey(const QString& ASection, const QString& AIdent);
+
+protected:
+  // Applies AChange to the current contents of the file and writes them in one
+  // step; when AChange or the write fails, nothing is changed.
+  void Change(const std::function<void(TMemIniFile&)>& AChange);
+  // The contents as on disk now.
+  const TMemIniFile& Current() const;
+
+private:
+  // What identifies one state of the file: a replaced file has another inode.
+  struct TFileStamp {
+    bool Exists = false;
+    ino_t Inode = 0;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+    bool operator==(const TFileStamp&) const = default;
+  };
+  TFileStamp ReadStamp() const;
+
+  mutable TMemIniFile FData;
+  mutable TFileStamp FStamp;
+};
+
+class TExtIniFile : public TIniFile {
+public:
+  using TIniFile::TIniFile;
+
+  // Erases the section, then writes each line: the name before the first "="
+  // and the value after it, or the whole line as a name with an empty value.
+  // Names and values are trimmed as a reader would; lines with an empty name
+  // are skipped. All in one write of the file.
+  void WriteSectionValues(const QString& ASection, const QStringList& AStrings);
+  void WriteSectionValues(const QString& ASection, const QString& AS);
+  // The section's lines reduced to their values (the part after the first "=").
+  void ReadSectionValuesReduced(const QString& ASection, QStringList& AStrings) const;
+  // The section's first line as "name=value"; empty when it has none.
+  QString ReadSectionFirstLine(const QString& ASection) const;
+  // "true"/"1" and "false"/"0" in any case; any other text gives ADefault.
+  bool ReadBool(const QString& ASection, const QString& AIdent, bool ADefault) const override;
+};
+
+class TExtMemIniFile : public TMemIniFile {
+public:
+  using TMemIniFile::TMemIniFile;
+
+  // Replaces the whole contents by the ini text AString.
+  void SetStringsFromString(const QString& AString);
+  // The whole contents, every line followed by CR LF.
+  QString GetText() const;
+  // "[" + ASection + "]" and the section's lines, each followed by CR LF.
+  QString GetSectionString(const QString& ASection) const;
+  // The values of the section's lines whose names begin with AParamName,
+  // ignoring case; AList is replaced.
+  void CheckSectionParams(const QString& ASection, const QString& AParamName,
+                          QStringList& AList) const;
+  // The non-empty values named AIdentPrefix + 0 .. AEntries - 1, in order; gaps
+  // are skipped. AStrings is replaced.
+  void ReadListOfStrings(const QString& ASection, const QString& AIdentPrefix,
+                         QStringList& AStrings, qint32 AEntries) const;
 };

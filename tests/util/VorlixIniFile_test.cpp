@@ -220,4 +220,106 @@ TEST(MemIniFile, FileErrorsRaiseAndLeaveNoFile) {
   EXPECT_EQ(ini.FileName(), dir.filePath("other.ini"));
 }
 
+TEST(ExtIniFile, WritesWholeSectionsStraightToDisk) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fileName = dir.filePath("vorlix.ini");
+  WriteFileBytes(fileName, "[Paths]\r\nOld=1\r\n[Keep]\r\nA=1\r\n");
+
+  TExtIniFile ini(fileName);
+  ini.WriteSectionValues(
+      "PATHS", QStringList{"Data = /srv/data ", "Flag", "Url=http://x?a=b", "", "=orphan"});
+  // On disk at once, the old lines gone, the other section untouched.
+  const TMemIniFile onDisk(fileName);
+  QStringList lines;
+  onDisk.ReadSectionValues("Paths", lines);
+  EXPECT_EQ(lines, QStringList({"Data=/srv/data", "Flag=", "Url=http://x?a=b"}));
+  EXPECT_EQ(onDisk.ReadString("Keep", "A", ""), "1");
+
+  ini.ReadSectionValuesReduced("paths", lines);
+  EXPECT_EQ(lines, QStringList({"/srv/data", "", "http://x?a=b"}));
+  EXPECT_EQ(ini.ReadSectionFirstLine("Paths"), "Data=/srv/data");
+  EXPECT_EQ(ini.ReadSectionFirstLine("Missing"), "");
+
+  ini.WriteSectionValues("Paths", QStringLiteral("Only=one"));
+  ini.ReadSectionValues("Paths", lines);
+  EXPECT_EQ(lines, QStringList({"Only=one"}));
+}
+
+TEST(ExtIniFile, ReadsBooleansAsWordsOrDigits) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TExtIniFile ini(dir.filePath("b.ini"));
+  const struct {
+    const char* Text;
+    bool WithTrue;  // result with default true
+    bool WithFalse; // result with default false
+  } cases[] = {
+      {"TRUE", true, true},    {"True", true, true},    {"1", true, true},
+      {"false", false, false}, {"FALSE", false, false}, {"0", false, false},
+      {"yes", true, false},    {"2", true, false},      {"", true, false},
+  };
+  for (const auto& c : cases) {
+    ini.WriteString("S", "V", QString::fromUtf8(c.Text));
+    EXPECT_EQ(ini.ReadBool("S", "V", true), c.WithTrue) << c.Text;
+    EXPECT_EQ(ini.ReadBool("S", "V", false), c.WithFalse) << c.Text;
+    // Through the base class too: the override is what every caller gets.
+    const TIniFile& base = ini;
+    EXPECT_EQ(base.ReadBool("S", "V", false), c.WithFalse) << c.Text;
+  }
+  EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
+  EXPECT_FALSE(ini.ReadBool("S", "Missing", false));
+  ini.WriteBool("S", "W", true);
+  EXPECT_EQ(ini.ReadString("S", "W", ""), "1");
+}
+
+TEST(IniFile, ObjectsOnOneFileSeeEachOtherAndFailuresChangeNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fileName = dir.filePath("shared.ini");
+  TIniFile first(fileName);
+  TIniFile second(fileName);
+  EXPECT_FALSE(first.SectionExists("S"));
+  first.WriteString("S", "A", "1");
+  second.WriteString("S", "B", "2"); // must not drop A
+  EXPECT_EQ(first.ReadString("S", "B", "-"), "2");
+  EXPECT_EQ(second.ReadString("s", "a", "-"), "1");
+  EXPECT_EQ(TMemIniFile(fileName).ReadString("S", "A", "-"), "1");
+
+  const QByteArray before = ReadFileBytes(fileName);
+  EXPECT_THROW(first.WriteString("S", "Bad=Name", "x"), EVorlixError);
+  EXPECT_EQ(ReadFileBytes(fileName), before);
+
+  second.EraseSection("S");
+  EXPECT_FALSE(first.SectionExists("S"));
+
+  TIniFile nowhere(dir.filePath("missing/x.ini"));
+  EXPECT_THROW(nowhere.WriteInteger("S", "N", 3), EVorlixError);
+  EXPECT_EQ(nowhere.ReadInteger("S", "N", -1), -1);
+}
+
+TEST(ExtMemIniFile, TextsSectionsPrefixesAndNumberedLists) {
+  TExtMemIniFile ini;
+  ini.SetStringsFromString("[Cols]\nCol1=a\r\nOther=b\ncol2=c\n[Empty]\n[List]\n"
+                           "Item0=x\nItem2=y\nItem4=z\nItem5=beyond\nItem3=\n");
+  EXPECT_EQ(ini.GetText(), "[Cols]\r\nCol1=a\r\nOther=b\r\ncol2=c\r\n\r\n[Empty]\r\n\r\n"
+                           "[List]\r\nItem0=x\r\nItem2=y\r\nItem4=z\r\nItem5=beyond\r\n"
+                           "Item3=\r\n\r\n");
+  EXPECT_EQ(ini.GetSectionString("cols"), "[cols]\r\nCol1=a\r\nOther=b\r\ncol2=c\r\n");
+  EXPECT_EQ(ini.GetSectionString("Empty"), "[Empty]\r\n");
+
+  QStringList list{"stale"};
+  ini.CheckSectionParams("Cols", "COL", list);
+  EXPECT_EQ(list, QStringList({"a", "c"}));
+  ini.ReadListOfStrings("List", "item", list, 5);
+  EXPECT_EQ(list, QStringList({"x", "y", "z"}));
+  ini.ReadListOfStrings("List", "Item", list, 0);
+  EXPECT_TRUE(list.isEmpty());
+
+  // Replacing the text replaces everything.
+  ini.SetStringsFromString("[Other]\nK=V");
+  EXPECT_FALSE(ini.SectionExists("Cols"));
+  EXPECT_EQ(ini.GetText(), "[Other]\r\nK=V\r\n\r\n");
+}
+
 } // namespace
