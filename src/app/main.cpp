@@ -5,6 +5,7 @@
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"
 #include "util/VorlixError.h"
+#include "util/VorlixFormatSettings.h"
 #include "util/VorlixRegistry.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,14 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(VORLIX_VERSION);
 
   try {
+    LoadLocaleFormatSettings();
     RegisterSolutionDesignClasses();
     InitStringTable();
     // The system library folder is the program-data folder until the
     // configuration names its own.
     Init_SolutionDesign(VorlixRootFolder() + QDir::separator());
     TVClass_StringResources::SetUserLanguageFromRegistry();
+    LocalizeFormatSettings();
 
     RegWriteStringSystemRoot("", "System\\", "Version", QCoreApplication::applicationVersion());
     QTextStream(stdout) << "Vorlix " << QCoreApplication::applicationVersion() << "\n";

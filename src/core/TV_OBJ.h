@@ -382,6 +382,9 @@ public:
   void Assign(const TV_VorlixCompare& ASourceCompare) { *this = ASourceCompare; }
 };
 
+// The language of a text column and of the user interface (string tables).
+enum class TResourceLanguage : quint8;
+
 // How FindChildClassByStringMatch compares: by caption or by the info text.
 enum class TMatchTrigger : quint8 { match_byName = 0, match_byGUID = 1 };
 
@@ -745,6 +748,9 @@ public:
   virtual qint32 GetLanguageID() const;
   virtual qint32 GetChildClassLanguageID(TV_VorlixClass /*AClass*/) const { return GetLanguageID(); }
   qint32 LanguageID() const { return GetLanguageID(); }
+  // The language of the translation type that governs the object; German
+  // while there is no list of translation types or no such type.
+  TResourceLanguage ResourceLanguage() const;
 
   // --- Copies
   void AssignClass(const TV_Vorlix* ASource);

@@ -107,9 +107,11 @@ QJsonValue VariantJson(const QVariant& AValue, bool& AHasValue) {
   AHasValue = true;
   if (VarIsDateTime(AValue)) return DateTimeJson(AValue.value<TDateTime>().Value);
   switch (AValue.metaType().id()) {
-  case QMetaType::Bool: return AValue.toBool();
+  case QMetaType::Bool:
+    return AValue.toBool();
   case QMetaType::QString:
-  case QMetaType::QChar: return AValue.toString();
+  case QMetaType::QChar:
+    return AValue.toString();
   case QMetaType::Char:
   case QMetaType::SChar:
   case QMetaType::UChar:
@@ -119,11 +121,16 @@ QJsonValue VariantJson(const QVariant& AValue, bool& AHasValue) {
   case QMetaType::UInt:
   case QMetaType::Long:
   case QMetaType::ULong:
-  case QMetaType::LongLong: return QJsonValue(AValue.toLongLong());
-  case QMetaType::ULongLong: return QJsonValue(static_cast<double>(AValue.toULongLong()));
+  case QMetaType::LongLong:
+    return QJsonValue(AValue.toLongLong());
+  case QMetaType::ULongLong:
+    return QJsonValue(static_cast<double>(AValue.toULongLong()));
   case QMetaType::Float:
-  case QMetaType::Double: return RealJson(AValue.toDouble());
-  default: AHasValue = false; return QJsonValue();
+  case QMetaType::Double:
+    return RealJson(AValue.toDouble());
+  default:
+    AHasValue = false;
+    return QJsonValue();
   }
 }
 
@@ -160,7 +167,8 @@ struct TClassAttribute {
 
 std::vector<TClassAttribute> ClassAttributes(const TV_ClassInfo& AClass) {
   std::vector<const TV_ClassInfo*> chain;
-  for (const TV_ClassInfo* c = &AClass; c; c = c->ClassParent()) chain.push_back(c);
+  for (const TV_ClassInfo* c = &AClass; c; c = c->ClassParent())
+    chain.push_back(c);
   std::vector<TClassAttribute> result;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const std::vector<TVorlixAttribute> attributes = VorlixAttributesOf(**it);
@@ -179,7 +187,8 @@ std::vector<TClassAttribute> ClassAttributes(const TV_ClassInfo& AClass) {
   return result;
 }
 
-const TClassAttribute* AttributeFor(const std::vector<TClassAttribute>& AAttributes, quint8 AIdent) {
+const TClassAttribute* AttributeFor(const std::vector<TClassAttribute>& AAttributes,
+                                    quint8 AIdent) {
   for (const TClassAttribute& entry : AAttributes) {
     if (entry.Attribute.StreamIdent() == AIdent) return &entry;
   }
@@ -293,18 +302,20 @@ std::unique_ptr<TV_Property> NewProperty(const TV_ClassInfo& AClass) {
   return std::unique_ptr<TV_Property>(static_cast<TV_Property*>(AClass.NewInstance().release()));
 }
 
-void ReadValue(const TVorlixAttribute& AAttribute, const QJsonValue& AValue, TV_Property& AProperty) {
+void ReadValue(const TVorlixAttribute& AAttribute, const QJsonValue& AValue,
+               TV_Property& AProperty) {
   const TV_ClassInfo& c = AProperty.ClassType();
-  if (AValue.isNull() && (&c == &TV_PropertyReal::StaticClass() ||
-                          &c == &TV_PropertyDateTime::StaticClass() ||
-                          &c == &TV_PropertyTime::StaticClass())) {
+  if (AValue.isNull() &&
+      (&c == &TV_PropertyReal::StaticClass() || &c == &TV_PropertyDateTime::StaticClass() ||
+       &c == &TV_PropertyTime::StaticClass())) {
     AProperty.SetVariantValue(std::nan(""));
     return;
   }
   AAttribute.ReadPropertyValue(AValue, AProperty);
 }
 
-void FillObjectShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass, const QJsonObject& AObject);
+void FillObjectShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass,
+                      const QJsonObject& AObject);
 
 // The item class of collection class AClass: its item line (identifier 0),
 // else the collection information the writer used.
@@ -319,7 +330,8 @@ const TV_ClassInfo* CollectionItemClass(const TV_ClassInfo& AClass) {
   return itemClass == &TV_Vorlix::StaticClass() ? nullptr : itemClass;
 }
 
-void FillCollectionShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass, const QJsonArray& AArray) {
+void FillCollectionShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass,
+                          const QJsonArray& AArray) {
   const TV_ClassInfo* itemClass = CollectionItemClass(AClass);
   if (!itemClass) return;
   if (IsVorlixClass(itemClass)) {
@@ -333,7 +345,8 @@ void FillCollectionShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass, 
     }
     return;
   }
-  if (itemClass != &TV_PropertyString::StaticClass() && itemClass != &TV_PropertyWord32::StaticClass() &&
+  if (itemClass != &TV_PropertyString::StaticClass() &&
+      itemClass != &TV_PropertyWord32::StaticClass() &&
       itemClass != &TV_PropertyReal::StaticClass())
     return;
   const TVorlixAttribute reader(0, QString(), itemClass->ClassName());
@@ -344,7 +357,8 @@ void FillCollectionShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass, 
   }
 }
 
-void FillObjectShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass, const QJsonObject& AObject) {
+void FillObjectShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass,
+                      const QJsonObject& AObject) {
   for (const TClassAttribute& entry : ClassAttributes(AClass)) {
     const TVorlixAttribute& attribute = entry.Attribute;
     QJsonValue value;
@@ -437,7 +451,8 @@ bool ExportObject(TV_Vorlix& AObject, TJSONNode& AValue) {
   AObject.GetPublicProperties(properties);
   AValue = TJSONNode::Object();
   for (const TV_Vorlix::TVorlixPublicProperty& property : properties) {
-    if (!names.contains(property.Name, Qt::CaseInsensitive) || AValue.HasKey(property.Name)) continue;
+    if (!names.contains(property.Name, Qt::CaseInsensitive) || AValue.HasKey(property.Name))
+      continue;
     if (property.Object) {
       TVorlixStoreBracket bracket(AObject);
       TJSONNode value;
@@ -478,8 +493,9 @@ void TV_Vorlix::LoadFromClassJSONString(const QString& AClassJSON) {
   const double version = hasVersion ? idf->HiAsReal() : 0.0;
   const QJsonValue stored = top.value(QStringLiteral("StmIdf"));
   if (stored.isDouble() && stored.toDouble() > version + 1e-9)
-    throw EVorlixError::CreateResFmt(1627, TVorlixErrorCategorie::EC_IOError,
-                                     {hasVersion ? idf->STM_SVHi : 0, hasVersion ? idf->STM_SVLo : 0});
+    throw EVorlixError::CreateResFmt(
+        1627, TVorlixErrorCategorie::EC_IOError,
+        {hasVersion ? idf->STM_SVHi : 0, hasVersion ? idf->STM_SVLo : 0});
 
   // The object's pair is the first one; the key order of a parsed document is
   // lost, so the class key is looked for, then any pair but "StmIdf".

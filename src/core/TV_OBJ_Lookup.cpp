@@ -2,6 +2,8 @@
 // option bits and captions.
 #include "core/TV_OBJ.h"
 
+#include "core/VorlixStringTables.h"
+#include "core/VorlixTranslationTypes.h"
 #include "util/VorlixError.h"
 
 namespace {
@@ -188,4 +190,10 @@ qint32 TV_Vorlix::GetLanguageID() const {
     if (id != -1) return id;
   }
   return -1;
+}
+
+TResourceLanguage TV_Vorlix::ResourceLanguage() const {
+  const TVClass_TranslationTypes* types = GlobalTranslationTypes();
+  if (!types) return TResourceLanguage::vstr_german;
+  return types->GetTranslationTypeResourceLanguage(static_cast<quint16>(GetLanguageID()));
 }

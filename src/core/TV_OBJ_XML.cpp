@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -46,7 +47,9 @@ void InitXmlLibrary() {
   (void)done;
 }
 
-const xmlChar* X(const QByteArray& AUtf8) { return reinterpret_cast<const xmlChar*>(AUtf8.constData()); }
+const xmlChar* X(const QByteArray& AUtf8) {
+  return reinterpret_cast<const xmlChar*>(AUtf8.constData());
+}
 
 QString FromX(const xmlChar* AText) {
   return AText ? QString::fromUtf8(reinterpret_cast<const char*>(AText)) : QString();
@@ -77,7 +80,8 @@ QByteArray DumpDocument(xmlDoc* ADoc, const char* AEncoding) {
   else
     xmlDocDumpFormatMemory(ADoc, &memory, &size, 1);
   TXmlText owned(memory);
-  if (!memory) throw EVorlixError::CreateStr(QStringLiteral("The XML document could not be written"));
+  if (!memory)
+    throw EVorlixError::CreateStr(QStringLiteral("The XML document could not be written"));
   return QByteArray(reinterpret_cast<const char*>(memory), size);
 }
 
@@ -101,6 +105,9 @@ void RefuseUnparsedEntityDecl(void* ACtx, const xmlChar*, const xmlChar*, const 
 // AEncoding nil: the document's declaration decides.
 TXmlDoc ParseDocument(const QByteArray& ABytes, const char* AEncoding) {
   InitXmlLibrary();
+  if (ABytes.size() > std::numeric_limits<int>::max())
+    throw EVorlixError::CreateStr(QStringLiteral("The XML document is too large"),
+                                  TVorlixErrorCategorie::EC_IOError);
   std::unique_ptr<xmlParserCtxt, TXmlParserFree> ctxt(xmlNewParserCtxt());
   if (!ctxt) throw EVorlixError::CreateStr(QStringLiteral("Out of memory reading XML"));
   TParseGuard guard;
@@ -111,12 +118,14 @@ TXmlDoc ParseDocument(const QByteArray& ABytes, const char* AEncoding) {
   TXmlDoc doc(xmlCtxtReadMemory(ctxt.get(), ABytes.constData(), static_cast<int>(ABytes.size()),
                                 nullptr, AEncoding, options));
   if (guard.EntityDeclared)
-    throw EVorlixError::CreateStr(QStringLiteral("XML documents that declare entities are not read"),
-                                  TVorlixErrorCategorie::EC_IOError);
+    throw EVorlixError::CreateStr(
+        QStringLiteral("XML documents that declare entities are not read"),
+        TVorlixErrorCategorie::EC_IOError);
   if (!doc || !ctxt->wellFormed) {
     const xmlError* error = xmlCtxtGetLastError(ctxt.get());
-    const QString message = error && error->message ? FromX(reinterpret_cast<const xmlChar*>(error->message)).trimmed()
-                                                    : QStringLiteral("not well-formed");
+    const QString message = error && error->message
+                                ? FromX(reinterpret_cast<const xmlChar*>(error->message)).trimmed()
+                                : QStringLiteral("not well-formed");
     throw EVorlixError::CreateStr(
         QStringLiteral("XML error in line %1: %2").arg(error ? error->line : 0).arg(message),
         TVorlixErrorCategorie::EC_IOError);
@@ -133,12 +142,12 @@ struct TTagClass {
 };
 
 const TTagClass TagClasses[] = {
-    {"ST", &TV_PropertyString::StaticClass},   {"ME", &TV_PropertyMemo::StaticClass},
-    {"BY", &TV_PropertyByte::StaticClass},     {"IS", &TV_PropertyInt16::StaticClass},
-    {"IL", &TV_PropertyInt32::StaticClass},    {"WS", &TV_PropertyWord16::StaticClass},
-    {"WL", &TV_PropertyWord32::StaticClass},   {"W6", &TV_PropertyUInt64::StaticClass},
-    {"FL", &TV_PropertyReal::StaticClass},     {"DT", &TV_PropertyDateTime::StaticClass},
-    {"TI", &TV_PropertyTime::StaticClass},     {"BS", &TV_PropertyStream::StaticClass},
+    {"ST", &TV_PropertyString::StaticClass}, {"ME", &TV_PropertyMemo::StaticClass},
+    {"BY", &TV_PropertyByte::StaticClass},   {"IS", &TV_PropertyInt16::StaticClass},
+    {"IL", &TV_PropertyInt32::StaticClass},  {"WS", &TV_PropertyWord16::StaticClass},
+    {"WL", &TV_PropertyWord32::StaticClass}, {"W6", &TV_PropertyUInt64::StaticClass},
+    {"FL", &TV_PropertyReal::StaticClass},   {"DT", &TV_PropertyDateTime::StaticClass},
+    {"TI", &TV_PropertyTime::StaticClass},   {"BS", &TV_PropertyStream::StaticClass},
 };
 
 const TV_ClassInfo* PropertyClassOfTag(const QString& ATag) {
@@ -155,7 +164,9 @@ QString TagOfPropertyClass(const TV_ClassInfo& AClass) {
   return QString();
 }
 
-QString Pad(int AValue, int AWidth) { return QString::number(AValue).rightJustified(AWidth, u'0'); }
+QString Pad(int AValue, int AWidth) {
+  return QString::number(AValue).rightJustified(AWidth, u'0');
+}
 
 // "DD.MM.YYYY HH:NN:SS:ZZZ"; empty for 0, NaN and values no calendar holds.
 QString DateTimeText(double AValue) {
@@ -262,7 +273,9 @@ std::unique_ptr<TV_Property> ReadProperty(const QString& ATag, const QString& AT
 // ---------------------------------------------------------------------------
 // Writing
 
-QString ElementName(const TV_Vorlix& AObject) { return AObject.GetClassXMLName().mid(8); }
+QString ElementName(const TV_Vorlix& AObject) {
+  return AObject.GetClassXMLName().mid(8);
+}
 
 void WriteElement(TV_Vorlix& AObject, xmlNode* AParent, TV_Vorlix::TTV_ClassXMLOptions AOptions) {
   if (IsBareVorlix(AObject)) return;
@@ -364,7 +377,8 @@ void FillShadow(TV_VorlixLoaded& AShadow, xmlNode* AElement) {
     if (child->type != XML_ELEMENT_NODE) continue;
     quint16 number = 0;
     try {
-      number = VorlixClassRegistry().GetVorlixClassGUID(QStringLiteral("TVClass_") + FromX(child->name));
+      number =
+          VorlixClassRegistry().GetVorlixClassGUID(QStringLiteral("TVClass_") + FromX(child->name));
     } catch (const EVorlixError&) {
       continue;
     }
@@ -394,7 +408,8 @@ void LoadClassXMLBytes(TV_Vorlix& AObject, const QByteArray& ABytes, const char*
 std::vector<TV_Object*> ClassXMLWriteOrder(const TV_Vorlix& AObject) {
   std::vector<TV_Object*> items;
   items.reserve(static_cast<size_t>(AObject.Count()));
-  for (TV_Object* item : AObject) items.push_back(item);
+  for (TV_Object* item : AObject)
+    items.push_back(item);
   if (!items.empty() && items.front()->Ident() != 0) {
     std::stable_sort(items.begin(), items.end(), [](const TV_Object* A, const TV_Object* B) {
       return A->Ident() < B->Ident();
@@ -490,7 +505,8 @@ void TV_Vorlix::LoadFromClassXMLVariant(const QVariant& V) {
   if (V.metaType().id() == QMetaType::QByteArray) {
     bytes = V.toByteArray();
   } else if (V.metaType().id() == QMetaType::QVariantList) {
-    for (const QVariant& element : V.toList()) bytes.append(static_cast<char>(VarToInt32(element)));
+    for (const QVariant& element : V.toList())
+      bytes.append(static_cast<char>(VarToInt32(element)));
   } else {
     throw EVariantTypeCastError(QStringLiteral("Invalid variant type conversion: no byte array"));
   }
@@ -505,7 +521,9 @@ void TV_Vorlix::DebugXML(const QString& ASuffix) {
 // ---------------------------------------------------------------------------
 // User XML
 
-xmlNode* TV_Vorlix::TVStoreXML(xmlNode* /*AParentNode*/) { return nullptr; }
+xmlNode* TV_Vorlix::TVStoreXML(xmlNode* /*AParentNode*/) {
+  return nullptr;
+}
 
 void TV_Vorlix::TVStoreXMLCollection(xmlNode* AParentNode) {
   for (TV_Object* item : *this) {

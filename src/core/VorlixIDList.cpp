@@ -8,7 +8,10 @@
 
 // Items are 32-bit word properties with identifier 0, declared one by one as
 // the collection is filled; the class itself declares nothing.
-VORLIX_IMPLEMENT_CLASS(TVClass_IDList, TV_Vorlix, {})
+VORLIX_IMPLEMENT_CLASS(TVClass_IDList, TV_Vorlix, {
+  // ident  type                        default  JSON key
+  {0,       VType<TV_PropertyWord32>,   {},      "TV_Property_Word32"},
+})
 
 namespace {
 

@@ -75,5 +75,5 @@ private:
   qint64 FPosition = 0;
 };
 
-// The system's single-byte code page.
-constexpr int SystemAnsiCodePage = 1252;
+// The system's single-byte code page (resolved by the code-page unit).
+constexpr int SystemAnsiCodePage = 0;

@@ -137,7 +137,8 @@ void TVClass_TranslationTypes::PrepareVorlixTranslationTypes() {
   }
 }
 
-void TVClass_TranslationTypes::GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const {
+void TVClass_TranslationTypes::GetCollectionClassInfo(
+    TCollectionOptions& ACollectionOptions) const {
   inherited::GetCollectionClassInfo(ACollectionOptions);
   ACollectionOptions.CollectionClass = &TVClass_TranslationType::StaticClass();
 }
@@ -196,22 +197,32 @@ quint8 TVClass_TranslationTypes::GetBoreholeTextAlign(quint16 ID) const {
   return GetBoreholeOption(ID) == TDrawBoreholeOption::tdbopt_Nen ? 1 : 3;
 }
 
-qint32 TVClass_TranslationTypes::GetResourceLanguageTranslationType(
-    TResourceLanguage AResourceLanguage) {
+qint32
+TVClass_TranslationTypes::GetResourceLanguageTranslationType(TResourceLanguage AResourceLanguage) {
   const TResourceLanguage language = AResourceLanguage == TResourceLanguage::vstr_automatic
                                          ? UserLanguage.load()
                                          : AResourceLanguage;
   switch (language) {
-  case TResourceLanguage::vstr_german: return 1;
-  case TResourceLanguage::vstr_english: return 5;
-  case TResourceLanguage::vstr_dutch: return 2;
-  case TResourceLanguage::vstr_france: return 6;
-  case TResourceLanguage::vstr_russian: return 22;
-  case TResourceLanguage::vstr_portugese: return 8;
-  case TResourceLanguage::vstr_spanish: return 31;
-  case TResourceLanguage::vstr_polish: return 7;
-  case TResourceLanguage::vstr_swedish: return 36;
-  default: return 0;
+  case TResourceLanguage::vstr_german:
+    return 1;
+  case TResourceLanguage::vstr_english:
+    return 5;
+  case TResourceLanguage::vstr_dutch:
+    return 2;
+  case TResourceLanguage::vstr_france:
+    return 6;
+  case TResourceLanguage::vstr_russian:
+    return 22;
+  case TResourceLanguage::vstr_portugese:
+    return 8;
+  case TResourceLanguage::vstr_spanish:
+    return 31;
+  case TResourceLanguage::vstr_polish:
+    return 7;
+  case TResourceLanguage::vstr_swedish:
+    return 36;
+  default:
+    return 0;
   }
 }
 
@@ -222,7 +233,8 @@ QString TVClass_TranslationTypes::GetCurrentUILanguageSignTable() const {
 
 void TVClass_TranslationTypes::GetInstalledTypeNames(TVorlixStringObjects& AList,
                                                      const QString& ASyslibFolder) const {
-  const QString folder = ASyslibFolder.isEmpty() ? QString() : IncludeTrailingPathDelimiter(ASyslibFolder);
+  const QString folder =
+      ASyslibFolder.isEmpty() ? QString() : IncludeTrailingPathDelimiter(ASyslibFolder);
   for (TV_Object* item : *this) {
     if (!item->Is<TVClass_TranslationType>()) continue;
     auto* type = static_cast<TVClass_TranslationType*>(item);
@@ -259,11 +271,14 @@ void RegisterTranslationTypeClasses() {
   });
 }
 
-TVClass_TranslationTypes* GlobalTranslationTypes() { return GTranslationTypes.get(); }
+TVClass_TranslationTypes* GlobalTranslationTypes() {
+  return GTranslationTypes.get();
+}
 
 void CreateGlobalTranslationTypes() {
   // The new list is complete before it replaces the old one.
-  std::unique_ptr<TVClass_TranslationTypes> list = TV_Vorlix::CreateRoot<TVClass_TranslationTypes>();
+  std::unique_ptr<TVClass_TranslationTypes> list =
+      TV_Vorlix::CreateRoot<TVClass_TranslationTypes>();
   GTranslationTypes.swap(list);
 }
 

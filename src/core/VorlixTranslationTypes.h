@@ -49,9 +49,9 @@ public:
   TVClass_TranslationType* GetTranslationType(quint16 ID) const;
   // The following give the type's value, or the stated fallback for an id
   // that names no type.
-  QString GetTypeName(quint16 ID) const;                  // empty
-  QString GetSignTable(quint16 ID) const;                 // empty
-  QString GetSymbTable(quint16 ID) const;                 // "VORLDEF"
+  QString GetTypeName(quint16 ID) const;  // empty
+  QString GetSignTable(quint16 ID) const; // empty
+  QString GetSymbTable(quint16 ID) const; // "VORLDEF"
   // Both tables, each "VORLDEF" when empty.
   void GetSignSymbTables(quint16 ID, QString& SignDesc, QString& SymbDesc) const;
   TResourceLanguage GetTranslationTypeResourceLanguage(quint16 ID) const; // German

@@ -33,6 +33,15 @@ QString QtNameFilterOf(const QString& AFilterEntry) {
   return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
+qint32 FilterIndexOf(const QFileDialog& ADialog, const QString& AFilter) {
+  // With hidden filter details the dialog reports the filters without their patterns.
+  const QStringList filters = ADialog.nameFilters();
+  for (qsizetype i = 0; i < filters.size(); ++i)
+    if (filters[i] == AFilter || filters[i].startsWith(AFilter + QStringLiteral(" (")))
+      return static_cast<qint32>(i) + 1;
+  return 0;
+}
+
 std::unique_ptr<QFileDialog> CreateVorlixFileDialog(const TFileDialogRequest& ARequest,
                                                     QWidget* AParent) {
   auto dialog = std::make_unique<QFileDialog>(AParent);
@@ -63,7 +72,7 @@ std::unique_ptr<QFileDialog> CreateVorlixFileDialog(const TFileDialogRequest& AR
   if (ARequest.OnTypeChange) {
     const auto onTypeChange = ARequest.OnTypeChange;
     QObject::connect(d, &QFileDialog::filterSelected, d, [d, onTypeChange](const QString& AFilter) {
-      d->setDefaultSuffix(onTypeChange(static_cast<qint32>(d->nameFilters().indexOf(AFilter)) + 1));
+      d->setDefaultSuffix(onTypeChange(FilterIndexOf(*d, AFilter)));
     });
   }
 
@@ -112,8 +121,8 @@ bool TVorlixQtFileDialogs::ExecuteFileDialog(const TFileDialogRequest& ARequest,
   const auto dialog = CreateVorlixFileDialog(ARequest, DialogOwner());
   if (dialog->exec() != QDialog::Accepted) return false;
   AResult.FileNames = dialog->selectedFiles();
-  const qsizetype index = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
-  AResult.FilterIndex = index >= 0 ? static_cast<qint32>(index) + 1 : ARequest.FilterIndex;
+  const qint32 index = FilterIndexOf(*dialog, dialog->selectedNameFilter());
+  AResult.FilterIndex = index > 0 ? index : ARequest.FilterIndex;
   return !AResult.FileNames.isEmpty();
 }
 

@@ -18,6 +18,10 @@ class QWidget;
 // names differ in case here), "*.*" as "*".
 QString QtNameFilterOf(const QString& AFilterEntry);
 
+// The 1-based position of a filter text in the dialog's name filters; the text
+// may be the full filter or the description the dialog shows; 0 when unknown.
+qint32 FilterIndexOf(const QFileDialog& ADialog, const QString& AFilter);
+
 // The dialog of a request, configured but not shown.
 std::unique_ptr<QFileDialog> CreateVorlixFileDialog(const TFileDialogRequest& ARequest,
                                                     QWidget* AParent = nullptr);

@@ -30,6 +30,16 @@ QStyle::StandardPixmap DialogIcon(TMsgDlgType ADlgType, bool& AHasIcon) {
   return QStyle::SP_CustomBase;
 }
 
+// Close keeps this caption; the others fall back to it while the string
+// tables lack their text, since a button without caption cannot be told apart.
+QString StandardCaption(TMsgDlgBtn AButton) {
+  static const char* const Captions[] = {"&Yes",       "&No",         "OK",     "Cancel",
+                                         "Abort",      "Retry",       "Ignore", "All",
+                                         "N&o to All", "Yes to &All", "Help",   "Close"};
+  if (AButton > mbClose) return QString();
+  return QCoreApplication::translate("QPlatformTheme", Captions[AButton]);
+}
+
 quint16 EscapeResult(const TVorlixMessageDialogRequest& ARequest) {
   for (TMsgDlgBtn bit : {mbCancel, mbNo, mbOK})
     for (const TVorlixMessageButton& button : ARequest.Buttons)
@@ -65,9 +75,8 @@ TVorlixMessageDialog::TVorlixMessageDialog(const TVorlixMessageDialogRequest& AR
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
   for (const TVorlixMessageButton& request : ARequest.Buttons) {
-    const QString caption = request.Caption.isEmpty()
-                                ? QCoreApplication::translate("QPlatformTheme", "Close")
-                                : request.Caption;
+    const QString caption =
+        request.Caption.isEmpty() ? StandardCaption(TMsgDlgBtn(request.Bit)) : request.Caption;
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
     if (request.Bit == mbHelp) {

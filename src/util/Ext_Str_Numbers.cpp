@@ -128,7 +128,7 @@ QString GeneralText(double X, int APrecision, int AMinExponentDigits, QChar ASep
   const TDecimalDigits dec = ToDecimal(X, APrecision, 9999);
   if (dec.Digits.isEmpty()) return QStringLiteral("0");
   QString result = dec.Negative ? QStringLiteral("-") : QString();
-  if (dec.Exponent > APrecision || dec.Exponent < -3) {
+  if (dec.Exponent > APrecision || dec.Exponent < -4) {
     result.append(DigitAt(dec, 0));
     if (dec.Digits.size() > 1) result.append(ASeparator + QString::fromLatin1(dec.Digits.mid(1)));
     return result + ExponentSuffix(dec.Exponent - 1, AMinExponentDigits, false);
@@ -571,7 +571,7 @@ bool IsSpecialValueCode(const QString& AText) {
   return false;
 }
 
-// --- formatting by specification ---------------------------------------------
+// --- formatting by format text -------------------------------------------------
 
 namespace {
 

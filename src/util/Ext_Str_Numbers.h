@@ -1,6 +1,6 @@
 // Ext_Str number, date and query texts: numbers written with the point (stored
 // texts, SQL) or the locale's separator (what the user sees), number format
-// specifications, the canonical date texts "dd.mm.yyyy" and
+// texts, the canonical date texts "dd.mm.yyyy" and
 // "dd.mm.yyyy hh:nn:ss.zzz", SQL literals and the "$...$" macro references.
 //
 // A missing number is NaN: readers return it for empty or unreadable texts and
@@ -83,7 +83,7 @@ QString FormatNumericText(const QString& AText, int ADecimals);
 QString FormatNumberTextSpec(const QString& AText, const QString& ASpec, double AOffset);
 QString FormatNumericTextBySpec(const QString& AText, const QString& ASpec, double AOffset);
 // Only ADecimalChar is reset by the parser; the other outputs keep their values
-// unless the specification sets them.
+// unless the format text sets them.
 void ParseNumberFormatSpec(const QString& ASpec, int& AWidth, int& ADecimals, quint8& AFlags,
                            double& AFactor, QChar& ADecimalChar, int& ASignificantDigits);
 void ParseNumberFormatSpecNoWidth(const QString& ASpec, int& ADecimals, quint8& AFlags,

@@ -196,17 +196,17 @@ bool ShellOpenFile(const QString& AFileName) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QStringLiteral("file") && scheme != QStringLiteral("http") &&
                            scheme != QStringLiteral("https")))
-      throw EVorlixError::CreateResFmt(ResShellAddressRefused, {AFileName});
+      throw EVorlixError::CreateResFmt(11160, {AFileName});
     if (scheme != QStringLiteral("file")) return QDesktopServices::openUrl(url);
     if (!url.host().isEmpty() &&
         url.host().compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0)
-      throw EVorlixError::CreateResFmt(ResShellAddressRefused, {AFileName});
+      throw EVorlixError::CreateResFmt(11160, {AFileName});
   } else {
     url = QUrl::fromLocalFile(QFileInfo(AFileName).absoluteFilePath());
   }
   const QFileInfo info(url.toLocalFile());
   if (!info.exists()) return false;
-  if (IsProgramFile(info)) throw EVorlixError::CreateResFmt(ResShellProgramRefused, {AFileName});
+  if (IsProgramFile(info)) throw EVorlixError::CreateResFmt(11161, {AFileName});
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
@@ -239,7 +239,7 @@ QString GetFileTypeDescription(const QString& AExtension) {
   const QString description = type.comment();
   // The database falls back to the type's name when it has no description.
   if (!description.isEmpty() && description != type.name()) return description;
-  return WithDot(AExtension).mid(1).left(255) + QStringLiteral("-") + LoadResText(ResShellFileType);
+  return WithDot(AExtension).mid(1).left(255) + QStringLiteral("-") + LoadResText(2523);
 }
 
 QChar GetLocaleDecimalSeparator() {

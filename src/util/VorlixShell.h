@@ -8,11 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// Text ids of this unit's errors.
-constexpr quint16 ResShellAddressRefused = 11160; // "The address %s cannot be opened: ..."
-constexpr quint16 ResShellProgramRefused = 11161; // "%s is a program and is not opened ..."
-constexpr quint16 ResShellFileType = 2523;        // "File"
-
 // True when a desktop program is associated with the file type (an extension,
 // with or without its dot, such as ".PDF"), as the freedesktop.org MIME
 // associations (mimeapps.list, mimeinfo.cache) name it and its desktop entry exists.
@@ -20,13 +15,14 @@ bool HasAssociatedApplication(const QString& AFileType);
 
 // Opens a document, folder or web address with its desktop program. Only local
 // files and file, http and https addresses are opened: any other address, and
-// any local program or desktop launcher, raises EVorlixError, since names read
-// from files must never start a program. False when the file does not exist or
-// the desktop could not open it.
+// any local program or desktop launcher, raises EVorlixError (text 11160 for
+// the address, 11161 for the program), since names read from files must never
+// start a program. False when the file does not exist or the desktop could
+// not open it.
 bool ShellOpenFile(const QString& AFileName);
 
-// Show states of RunProcess; the desktop decides how another program's windows
-// appear, so the state is only passed on in the value's spirit.
+// Show states callers pass to RunProcess. The desktop decides how another
+// program's windows appear, so RunProcess accepts the state and ignores it.
 constexpr quint16 SW_HIDE = 0;
 constexpr quint16 SW_SHOWNORMAL = 1;
 

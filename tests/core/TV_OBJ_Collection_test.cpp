@@ -4,6 +4,8 @@
 #include "core/VorlixResText.h"
 #include "util/VorlixError.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,14 +79,6 @@ constexpr quint16 OtherNumber = 1962;
 constexpr quint16 ListNumber = 1963;
 constexpr quint16 NumbersNumber = 1964;
 constexpr quint16 UnknownNumber = 1999;
-
-void EnsureRegistered(TV_VorlixClass AClass, quint16 ANumber) {
-  try {
-    (void)VorlixClassRegistry().GetVorlixClassGUID(AClass->ClassName());
-  } catch (const EVorlixError&) {
-    RegisterVorlixClass(AClass, ANumber);
-  }
-}
 
 class ChildCollection : public ::testing::Test {
 protected:

@@ -5,16 +5,18 @@
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
+#include <functional>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <cmath>
-#include <ctime>
-#include <functional>
 
 namespace {
 
@@ -120,8 +122,8 @@ public:
   void AfterTVStore() override { ++After; }
   void GetJSONExportPropertyNames(QStringList& AList) const override {
     AList = {QStringLiteral("title"), QStringLiteral("Count"), QStringLiteral("Flag"),
-             QStringLiteral("When"), QStringLiteral("Ratio"), QStringLiteral("Part"),
-             QStringLiteral("Kind"), QStringLiteral("Letter")};
+             QStringLiteral("When"),  QStringLiteral("Ratio"), QStringLiteral("Part"),
+             QStringLiteral("Kind"),  QStringLiteral("Letter")};
   }
   void GetPublicProperties(TVorlixPublicProperties& AList) const override {
     AList.append({QStringLiteral("Title"), QStringLiteral("T1"), nullptr});
@@ -159,14 +161,6 @@ public:
 };
 VORLIX_IMPLEMENT_CLASS(TVClass_JsonExportList, TV_Vorlix, {})
 
-void EnsureRegistered(TV_VorlixClass AClass, quint16 ANumber) {
-  try {
-    (void)VorlixClassRegistry().GetVorlixClassGUID(AClass->ClassName());
-  } catch (const EVorlixError&) {
-    RegisterVorlixClass(AClass, ANumber);
-  }
-}
-
 double At(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond, int AMilliSecond) {
   double date = 0, time = 0;
   EXPECT_TRUE(TryEncodeDate(AYear, AMonth, ADay, date));
@@ -174,12 +168,15 @@ double At(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond, 
   return ComposeDateTime(date, time);
 }
 
-QJsonObject Parse(const QString& AJson) { return QJsonDocument::fromJson(AJson.toUtf8()).object(); }
+QJsonObject Parse(const QString& AJson) {
+  return QJsonDocument::fromJson(AJson.toUtf8()).object();
+}
 
 // Sets the process's time zone for one test and puts the old one back.
 class TScopedTimeZone {
 public:
-  explicit TScopedTimeZone(const char* AZone) : FOld(qgetenv("TZ")), FHadOld(qEnvironmentVariableIsSet("TZ")) {
+  explicit TScopedTimeZone(const char* AZone)
+      : FOld(qgetenv("TZ")), FHadOld(qEnvironmentVariableIsSet("TZ")) {
     qputenv("TZ", AZone);
     tzset();
   }
@@ -258,7 +255,8 @@ TEST_F(ClassJSON, EveryPropertyTypeRoundTrips) {
   EXPECT_EQ(values.value(QStringLiteral("IDs")).toArray(), (QJsonArray{7, 4294967295.0, 42}));
   EXPECT_TRUE(values.value(QStringLiteral("Missing")).isNull());
   EXPECT_FALSE(values.contains(QStringLiteral("U64")));
-  EXPECT_EQ(values.value(QStringLiteral("DT")).toString(), QStringLiteral("2021-03-03T14:05:09.007+00:00"));
+  EXPECT_EQ(values.value(QStringLiteral("DT")).toString(),
+            QStringLiteral("2021-03-03T14:05:09.007+00:00"));
 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_JsonAll>();
   loaded->LoadFromClassJSONString(json);
@@ -276,7 +274,8 @@ TEST_F(ClassJSON, EveryPropertyTypeRoundTrips) {
   EXPECT_EQ(loaded->GetPVTTime(11), object->GetPVTTime(11));
   EXPECT_EQ(loaded->GetPVUInt64(12), 77u) << "64-bit words do not travel in class JSON";
   EXPECT_EQ(loaded->GetChild<TVClass_JsonNamed>(13)->GetPVString(1), QStringLiteral("child"));
-  EXPECT_EQ(loaded->GetChild<TVClass_IDList>(14)->GetSeparatedIDs(u','), QStringLiteral("7,4294967295,42"));
+  EXPECT_EQ(loaded->GetChild<TVClass_IDList>(14)->GetSeparatedIDs(u','),
+            QStringLiteral("7,4294967295,42"));
   auto* loadedItems = loaded->GetChild<TVClass_JsonItems>(15);
   ASSERT_EQ(loadedItems->Count(), 2);
   EXPECT_EQ(loadedItems->CollectionItemClass(1)->GetPVString(1), QStringLiteral("second"));
@@ -288,13 +287,15 @@ TEST_F(ClassJSON, DateTimesAreLocalTimeWithTheLocalOffset) {
   auto object = TV_Vorlix::CreateRoot<TVClass_JsonAll>();
   object->SetPVTDateTime(8, At(2021, 3, 3, 14, 5, 9, 7));
   const QString json = object->SaveToClassJSONString();
-  EXPECT_TRUE(json.contains(QLatin1String("\"DT\": \"2021-03-03T14:05:09.007+01:00\""))) << json.toStdString();
+  EXPECT_TRUE(json.contains(QLatin1String("\"DT\": \"2021-03-03T14:05:09.007+01:00\"")))
+      << json.toStdString();
 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_JsonAll>();
   loaded->LoadFromClassJSONString(json);
   EXPECT_DOUBLE_EQ(loaded->GetPVTDateTime(8), At(2021, 3, 3, 14, 5, 9, 7));
   // The same instant written in UTC is read into local time.
-  loaded->LoadFromClassJSONString(QStringLiteral("{\"JsonAll\": {\"DT\": \"2021-03-03T13:05:09.007Z\"}}"));
+  loaded->LoadFromClassJSONString(
+      QStringLiteral("{\"JsonAll\": {\"DT\": \"2021-03-03T13:05:09.007Z\"}}"));
   EXPECT_DOUBLE_EQ(loaded->GetPVTDateTime(8), At(2021, 3, 3, 14, 5, 9, 7));
 }
 
@@ -303,7 +304,13 @@ TEST_F(ClassJSON, RootCollectionKeepsEveryItem) {
   for (const char* title : {"a", "b", "c"})
     items->AddClassToCollection<TVClass_JsonItem>()->SetPVString(1, QLatin1String(title));
   const QString json = items->SaveToClassJSONString();
-  EXPECT_EQ(Parse(json).value(QStringLiteral("JsonItems")).toObject().value(QStringLiteral("Item")).toArray().size(), 3);
+  EXPECT_EQ(Parse(json)
+                .value(QStringLiteral("JsonItems"))
+                .toObject()
+                .value(QStringLiteral("Item"))
+                .toArray()
+                .size(),
+            3);
 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_JsonItems>();
   loaded->LoadFromClassJSONString(json);
@@ -311,7 +318,8 @@ TEST_F(ClassJSON, RootCollectionKeepsEveryItem) {
   EXPECT_EQ(loaded->CollectionItemClass(2)->GetPVString(1), QStringLiteral("c"));
   EXPECT_EQ(loaded->CollectionItemClass(2)->SortID, 3);
   // One item as a plain object is read too.
-  loaded->LoadFromClassJSONString(QStringLiteral("{\"JsonItems\": {\"Item\": {\"Title\": \"only\"}}}"));
+  loaded->LoadFromClassJSONString(
+      QStringLiteral("{\"JsonItems\": {\"Item\": {\"Title\": \"only\"}}}"));
   ASSERT_EQ(loaded->Count(), 1);
   EXPECT_EQ(loaded->CollectionItemClass(0)->GetPVString(1), QStringLiteral("only"));
 }
@@ -332,11 +340,15 @@ TEST_F(ClassJSON, InheritedItemsAreKeyedByTheAncestorsLines) {
 TEST_F(ClassJSON, OlderKeyNamesAreRead) {
   auto object = TV_Vorlix::CreateRoot<TVClass_JsonRenamed>();
   object->SetPVString(1, QStringLiteral("v"));
-  EXPECT_TRUE(Parse(object->SaveToClassJSONString()).value(QStringLiteral("JsonRenamed")).toObject().contains(QStringLiteral("Name")));
+  EXPECT_TRUE(Parse(object->SaveToClassJSONString())
+                  .value(QStringLiteral("JsonRenamed"))
+                  .toObject()
+                  .contains(QStringLiteral("Name")));
   object->LoadFromClassJSONString(QStringLiteral("{\"JsonRenamed\": {\"OldName\": \"old\"}}"));
   EXPECT_EQ(object->GetPVString(1), QStringLiteral("old"));
   // The names are tried in order: the older one first.
-  object->LoadFromClassJSONString(QStringLiteral("{\"JsonRenamed\": {\"Name\": \"new\", \"OldName\": \"old\"}}"));
+  object->LoadFromClassJSONString(
+      QStringLiteral("{\"JsonRenamed\": {\"Name\": \"new\", \"OldName\": \"old\"}}"));
   EXPECT_EQ(object->GetPVString(1), QStringLiteral("old"));
 }
 
@@ -345,10 +357,12 @@ TEST_F(ClassJSON, StreamVersionIsWrittenAndANewerOneRefused) {
   object->SetPVString(1, QStringLiteral("kept"));
   const QJsonObject written = Parse(object->SaveToClassJSONString());
   EXPECT_EQ(written.value(QStringLiteral("StmIdf")).toDouble(), 1.0);
-  EXPECT_FALSE(Parse(TV_Vorlix::CreateRoot<TVClass_JsonNamed>()->SaveToClassJSONString()).contains(QStringLiteral("StmIdf")));
+  EXPECT_FALSE(Parse(TV_Vorlix::CreateRoot<TVClass_JsonNamed>()->SaveToClassJSONString())
+                   .contains(QStringLiteral("StmIdf")));
 
   try {
-    object->LoadFromClassJSONString(QStringLiteral("{\"JsonVersioned\": {\"Name\": \"new\"}, \"StmIdf\": 9.9}"));
+    object->LoadFromClassJSONString(
+        QStringLiteral("{\"JsonVersioned\": {\"Name\": \"new\"}, \"StmIdf\": 9.9}"));
     ADD_FAILURE() << "no error raised";
   } catch (const EVorlixError& e) {
     EXPECT_EQ(e.VDError(), 1627);
@@ -367,12 +381,14 @@ TEST_F(ClassJSON, StreamVersionIsWrittenAndANewerOneRefused) {
 TEST_F(ClassJSON, TextThatIsNoObjectChangesNothing) {
   auto object = TV_Vorlix::CreateRoot<TVClass_JsonNamed>();
   object->SetPVString(1, QStringLiteral("kept"));
-  for (const char* json : {"", "not json", "[1, 2]", "{\"JsonNamed\": 5}", "{\"JsonNamed\": {}}", "{}"}) {
+  for (const char* json :
+       {"", "not json", "[1, 2]", "{\"JsonNamed\": 5}", "{\"JsonNamed\": {}}", "{}"}) {
     object->LoadFromClassJSONString(QLatin1String(json));
     EXPECT_EQ(object->GetPVString(1), QStringLiteral("kept")) << json;
   }
   // A value the property cannot take stops the read before anything changes.
-  EXPECT_ANY_THROW(object->LoadFromClassJSONString(QStringLiteral("{\"JsonNamed\": {\"Name\": \"n\", \"Count\": \"many\"}}")));
+  EXPECT_ANY_THROW(object->LoadFromClassJSONString(
+      QStringLiteral("{\"JsonNamed\": {\"Name\": \"n\", \"Count\": \"many\"}}")));
   EXPECT_EQ(object->GetPVString(1), QStringLiteral("kept"));
 }
 
@@ -398,7 +414,9 @@ TEST_F(ClassJSON, ExportListsTheNamedPublicProperties) {
   part->SetPVString(1, QStringLiteral("inner"));
   auto exporter = TV_Vorlix::CreateRoot<TVClass_JsonExport>();
   const QJsonObject withoutPart = Parse(exporter->SaveToJSONExportString());
-  EXPECT_FALSE(withoutPart.value(QStringLiteral("TVClass_JsonExport")).toObject().contains(QStringLiteral("Part")));
+  EXPECT_FALSE(withoutPart.value(QStringLiteral("TVClass_JsonExport"))
+                   .toObject()
+                   .contains(QStringLiteral("Part")));
 
   exporter->Before = exporter->After = 0;
   exporter->Part = part.get();
@@ -407,12 +425,14 @@ TEST_F(ClassJSON, ExportListsTheNamedPublicProperties) {
   EXPECT_EQ(value.value(QStringLiteral("Title")).toString(), QStringLiteral("T1"));
   EXPECT_EQ(value.value(QStringLiteral("Count")).toInt(), 3);
   EXPECT_EQ(value.value(QStringLiteral("Flag")).toBool(), true);
-  EXPECT_EQ(value.value(QStringLiteral("When")).toString(), QStringLiteral("2021-03-03T12:00:00.000+00:00"));
+  EXPECT_EQ(value.value(QStringLiteral("When")).toString(),
+            QStringLiteral("2021-03-03T12:00:00.000+00:00"));
   EXPECT_EQ(value.value(QStringLiteral("Ratio")).toDouble(), 0.25);
   EXPECT_EQ(value.value(QStringLiteral("Kind")).toInt(), 2);
   EXPECT_EQ(value.value(QStringLiteral("Letter")).toString(), QStringLiteral("x"));
-  EXPECT_EQ(value.value(QStringLiteral("Part")).toObject().value(QStringLiteral("Value")).toString(),
-            QStringLiteral("inner"));
+  EXPECT_EQ(
+      value.value(QStringLiteral("Part")).toObject().value(QStringLiteral("Value")).toString(),
+      QStringLiteral("inner"));
   EXPECT_FALSE(value.contains(QStringLiteral("Hidden")));
   // Once around the export and once more around the object property.
   EXPECT_EQ(exporter->Before, 2);
@@ -423,13 +443,16 @@ TEST_F(ClassJSON, ExportOfACollectionIsAnArray) {
   auto list = TV_Vorlix::CreateRoot<TVClass_JsonExportList>();
   list->AddClassToCollection<TVClass_JsonExportItem>()->SetPVString(1, QStringLiteral("a"));
   list->AddClassToCollection<TVClass_JsonExportItem>()->SetPVString(1, QStringLiteral("b"));
-  const QJsonArray array = Parse(list->SaveToJSONExportString()).value(QStringLiteral("TVClass_JsonExportList")).toArray();
+  const QJsonArray array = Parse(list->SaveToJSONExportString())
+                               .value(QStringLiteral("TVClass_JsonExportList"))
+                               .toArray();
   ASSERT_EQ(array.size(), 2);
   EXPECT_EQ(array.at(1).toObject().value(QStringLiteral("Value")).toString(), QStringLiteral("b"));
 
   auto ids = TV_Vorlix::CreateRoot<TVClass_IDList>();
   ids->AddIDs({3, 4});
-  EXPECT_EQ(Parse(ids->SaveToJSONExportString()).value(QStringLiteral("TVClass_IDList")).toArray(), (QJsonArray{3, 4}));
+  EXPECT_EQ(Parse(ids->SaveToJSONExportString()).value(QStringLiteral("TVClass_IDList")).toArray(),
+            (QJsonArray{3, 4}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Finding objects in a tree, walking up, moving structures, option bits.
 #include "core/TV_OBJ.h"
+#include "core/VorlixStringTables.h"
+#include "core/VorlixTranslationTypes.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +114,12 @@ TEST(ObjectLookup, InterfacesOfAncestors) {
   IProbe* probe = nullptr;
   EXPECT_FALSE(child->ParentSupports(probe));
   EXPECT_THROW(child->NeedSupports<IProbe>(), EVorlixError);
+}
+
+TEST(ObjectLookup, ResourceLanguageIsGermanWithoutTranslationTypes) {
+  auto node = TV_Vorlix::Create<TVClass_LookNode>();
+  if (!GlobalTranslationTypes()) EXPECT_EQ(node->ResourceLanguage(), TResourceLanguage::vstr_german);
+  CreateGlobalTranslationTypes();
+  EXPECT_EQ(node->ResourceLanguage(), TResourceLanguage::vstr_german); // id -1 names no type
+  FreeGlobalTranslationTypes();
 }

@@ -5,13 +5,15 @@
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
 
-#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -82,14 +84,6 @@ public:
 };
 VORLIX_IMPLEMENT_CLASS(TVClass_XmlUser, TV_Vorlix, {{1, VType<TV_PropertyString>, "", "Name"}})
 
-void EnsureRegistered(TV_VorlixClass AClass, quint16 ANumber) {
-  try {
-    (void)VorlixClassRegistry().GetVorlixClassGUID(AClass->ClassName());
-  } catch (const EVorlixError&) {
-    RegisterVorlixClass(AClass, ANumber);
-  }
-}
-
 EVorlixError CatchVorlixError(const std::function<void()>& ACall) {
   try {
     ACall();
@@ -138,10 +132,10 @@ TEST_F(ClassXML, WorkedExampleWritesTheCollectionDocument) {
 
 TEST_F(ClassXML, ElementIsFoundAnywhereAndItemsGetSortPositions) {
   auto collection = TV_Vorlix::CreateRoot<TVClass_VorlixCollection>();
-  collection->LoadFromClassXMLString(
-      Document(QStringLiteral("<Other><Deeper x=\"1\"><vorlixcollection>"
-                              "<String P01ST=\"a\"/><Unknown P01ST=\"z\"><String P01ST=\"q\"/></Unknown>"
-                              "<String P01ST=\"b\"/></vorlixcollection></Deeper></Other>")));
+  collection->LoadFromClassXMLString(Document(
+      QStringLiteral("<Other><Deeper x=\"1\"><vorlixcollection>"
+                     "<String P01ST=\"a\"/><Unknown P01ST=\"z\"><String P01ST=\"q\"/></Unknown>"
+                     "<String P01ST=\"b\"/></vorlixcollection></Deeper></Other>")));
   ASSERT_EQ(collection->Count(), 2);
   EXPECT_EQ(collection->CollectionItemClass(0)->GetPVString(1), QStringLiteral("a"));
   EXPECT_EQ(collection->CollectionItemClass(1)->GetPVString(1), QStringLiteral("b"));
@@ -168,16 +162,24 @@ TEST_F(ClassXML, ValueTextsFollowTheirTypeTags) {
   const struct {
     const char* Attribute;
   } expected[] = {
-      {"P01ST=\"x &amp; &lt;y&gt;\""},        {"P02BY=\"200\""},
-      {"P03IS=\"-5\""},                       {"P04IL=\"-2000000000\""},
-      {"P05WS=\"65535\""},                    {"P06WL=\"4000000000\""},
-      {"P07FL=\"2.5\""},                      {"P08DT=\"03.03.2021 14:05:09:007\""},
-      {"P09BS=\"0\""},                        {"P10ME=\"\""},
-      {"P11TI=\"14:05:09:007\""},             {"P12W6=\"18000000000000000000\""},
-      {"<XmlChild ID=\"13\" P01ST=\"c\"/>"},  {"P120ST=\"dflt\""},
+      {"P01ST=\"x &amp; &lt;y&gt;\""},
+      {"P02BY=\"200\""},
+      {"P03IS=\"-5\""},
+      {"P04IL=\"-2000000000\""},
+      {"P05WS=\"65535\""},
+      {"P06WL=\"4000000000\""},
+      {"P07FL=\"2.5\""},
+      {"P08DT=\"03.03.2021 14:05:09:007\""},
+      {"P09BS=\"0\""},
+      {"P10ME=\"\""},
+      {"P11TI=\"14:05:09:007\""},
+      {"P12W6=\"18000000000000000000\""},
+      {"<XmlChild ID=\"13\" P01ST=\"c\"/>"},
+      {"P120ST=\"dflt\""},
   };
   for (const auto& row : expected)
-    EXPECT_TRUE(xml.contains(QLatin1String(row.Attribute))) << row.Attribute << "\n" << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QLatin1String(row.Attribute))) << row.Attribute << "\n"
+                                                            << xml.toStdString();
   EXPECT_TRUE(xml.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
   EXPECT_TRUE(xml.contains(QLatin1String("<XmlAll P01ST=")));
 }
@@ -187,13 +189,19 @@ TEST_F(ClassXML, RealsAreWrittenWithoutExponent) {
     double Value;
     const char* Text;
   } cases[] = {
-      {1e-5, "0.00001"}, {2.5, "2.5"}, {-0.125, "-0.125"}, {1234567.5, "1234567.5"},
-      {1e20, "100000000000000000000"}, {1.0 / 3.0, "0.333333333333"}, {std::nan(""), ""},
+      {1e-5, "0.00001"},
+      {2.5, "2.5"},
+      {-0.125, "-0.125"},
+      {1234567.5, "1234567.5"},
+      {1e20, "100000000000000000000"},
+      {1.0 / 3.0, "0.333333333333"},
+      {std::nan(""), ""},
   };
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlAll>();
   for (const auto& row : cases) {
     object->SetPVReal(7, row.Value);
-    EXPECT_TRUE(object->SaveToClassXMLString().contains(QStringLiteral("P07FL=\"%1\"").arg(QLatin1String(row.Text))))
+    EXPECT_TRUE(object->SaveToClassXMLString().contains(
+        QStringLiteral("P07FL=\"%1\"").arg(QLatin1String(row.Text))))
         << row.Text;
   }
 }
@@ -250,13 +258,15 @@ TEST_F(ClassXML, EveryLineBreakOfAStringBecomesCrLf) {
     const char* Encoded;
     const char* Expected;
   } cases[] = {
-      {"a&#13;&#10;b", "a\r\nb"}, {"a&#10;b", "a\r\nb"}, {"a&#13;b", "a\r\nb"},
-      {"&#10;&#13;&#10;&#13;", "\r\n\r\n\r\n"}, {"plain", "plain"},
+      {"a&#13;&#10;b", "a\r\nb"}, {"a&#10;b", "a\r\nb"},
+      {"a&#13;b", "a\r\nb"},      {"&#10;&#13;&#10;&#13;", "\r\n\r\n\r\n"},
+      {"plain", "plain"},
   };
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
   for (const auto& row : cases) {
     object->LoadFromClassXMLString(
-        Document(QStringLiteral("<VorlixClass><XmlChild P01ST=\"%1\"/></VorlixClass>").arg(QLatin1String(row.Encoded))));
+        Document(QStringLiteral("<VorlixClass><XmlChild P01ST=\"%1\"/></VorlixClass>")
+                     .arg(QLatin1String(row.Encoded))));
     EXPECT_EQ(object->GetPVString(1), QLatin1String(row.Expected)) << row.Encoded;
   }
 }
@@ -292,9 +302,10 @@ TEST_F(ClassXML, DateAndTimeTextsAreReadByPosition) {
 TEST_F(ClassXML, ReadingIgnoresUnknownNamesAndKeepsDefaults) {
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlAll>();
   object->SetPVInt32(4, 99);
-  object->LoadFromClassXMLString(Document(QStringLiteral(
-      "<XmlAll ID=\"x\" P04IL=\"12\" P07FL=\"2,5\" Q01ST=\"no\" PxxST=\"no\" P02ZZ=\"9\" p03IS=\"9\">"
-      "<NoSuchClass P01ST=\"x\"/><XmlChild ID=\"13\" P01ST=\"kid\"/></XmlAll>")));
+  object->LoadFromClassXMLString(Document(
+      QStringLiteral("<XmlAll ID=\"x\" P04IL=\"12\" P07FL=\"2,5\" Q01ST=\"no\" PxxST=\"no\" "
+                     "P02ZZ=\"9\" p03IS=\"9\">"
+                     "<NoSuchClass P01ST=\"x\"/><XmlChild ID=\"13\" P01ST=\"kid\"/></XmlAll>")));
   EXPECT_EQ(object->GetPVInt32(4), 12);
   EXPECT_EQ(object->GetPVReal(7), 2.5);
   EXPECT_EQ(object->GetPVByte(2), 0);
@@ -308,8 +319,8 @@ TEST_F(ClassXML, ElementOfAnotherClassRaisesBadBlockAndKeepsTheObject) {
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
   object->SetPVString(1, QStringLiteral("kept"));
   const EVorlixError e = CatchVorlixError([&] {
-    object->LoadFromClassXMLString(
-        Document(QStringLiteral("<VorlixClass Version=\"1.0\"><String P01ST=\"a\"/></VorlixClass>")));
+    object->LoadFromClassXMLString(Document(
+        QStringLiteral("<VorlixClass Version=\"1.0\"><String P01ST=\"a\"/></VorlixClass>")));
   });
   EXPECT_EQ(e.VDError(), 1631);
   EXPECT_EQ(object->GetPVString(1), QStringLiteral("kept"));
@@ -333,7 +344,8 @@ TEST_F(ClassXML, HostileOrBrokenDocumentsAreRefused) {
     const char* Message;
   } documents[] = {
       // An entity expansion bomb: refused before anything is expanded.
-      {"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+      {"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+       "\"&a;&a;&a;&a;\">]>"
        "<XmlChild P01ST=\"&b;\"/>",
        "declare entities"},
       // An external entity would read a local file.
@@ -367,19 +379,22 @@ TEST_F(ClassXML, PropertyCollectionsWriteItemsWithValues) {
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlIDs>();
   object->GetChild<TVClass_IDList>(1)->AddIDs({7, -1, 42});
   const QString xml = object->SaveToClassXMLString();
-  EXPECT_TRUE(xml.contains(QLatin1String("<IDList ID=\"1\" PropertyClass=\"WL\">"))) << xml.toStdString();
+  EXPECT_TRUE(xml.contains(QLatin1String("<IDList ID=\"1\" PropertyClass=\"WL\">")))
+      << xml.toStdString();
   EXPECT_TRUE(xml.contains(QLatin1String("<Item Value=\"4294967295\"/>")));
 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_XmlIDs>();
   loaded->LoadFromClassXMLString(xml);
-  EXPECT_EQ(loaded->GetChild<TVClass_IDList>(1)->GetSeparatedIDs(u','), QStringLiteral("7,4294967295,42"));
+  EXPECT_EQ(loaded->GetChild<TVClass_IDList>(1)->GetSeparatedIDs(u','),
+            QStringLiteral("7,4294967295,42"));
 }
 
 TEST_F(ClassXML, RenamedClassesKeepTheirStoredName) {
   auto object = TV_Vorlix::CreateRoot<TVClass_OstrelO_Foundation>();
   EXPECT_EQ(object->GetClassXMLName(), QStringLiteral("TVClass_OstrelO_Action"));
   EXPECT_TRUE(object->SaveToClassXMLString().contains(QLatin1String("<OstrelO_Action/>")));
-  EXPECT_EQ(TV_Vorlix::CreateRoot<TVClass_XmlChild>()->GetClassXMLName(), QStringLiteral("TVClass_XmlChild"));
+  EXPECT_EQ(TV_Vorlix::CreateRoot<TVClass_XmlChild>()->GetClassXMLName(),
+            QStringLiteral("TVClass_XmlChild"));
 }
 
 TEST_F(ClassXML, FilesStreamsAndVariantsCarryTheSameDocument) {
@@ -400,14 +415,15 @@ TEST_F(ClassXML, FilesStreamsAndVariantsCarryTheSameDocument) {
   loaded->LoadFromClassXMLVariant(QVariant(stream.Data()));
   EXPECT_EQ(loaded->GetPVString(1), QStringLiteral("file"));
 
-  const EVorlixError missing =
-      CatchVorlixError([&] { loaded->LoadFromClassXMLFile(dir.filePath(QStringLiteral("none.xml"))); });
+  const EVorlixError missing = CatchVorlixError(
+      [&] { loaded->LoadFromClassXMLFile(dir.filePath(QStringLiteral("none.xml"))); });
   EXPECT_EQ(missing.VDError(), 3692);
 }
 
 TEST_F(ClassXML, StreamDeclaringAnotherEncodingIsDecodedByIt) {
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
-  TVorlixStream stream(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><XmlChild P01ST=\"\xFC\"/>"));
+  TVorlixStream stream(
+      QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><XmlChild P01ST=\"\xFC\"/>"));
   object->LoadFromClassXMLStream(stream);
   EXPECT_EQ(object->GetPVString(1), QStringLiteral("ü"));
 }
@@ -418,10 +434,12 @@ TEST_F(ClassXML, UserXMLIsWhatTheClassWrites) {
 
   auto object = TV_Vorlix::CreateRoot<TVClass_XmlUser>();
   object->SetPVString(1, QStringLiteral("B1"));
-  EXPECT_EQ(object->SaveToXMLString(),
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Borehole Name=\"B1\"/>\n"));
-  EXPECT_EQ(object->SaveToXMLString(QStringLiteral("ISO-8859-1")),
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Borehole Name=\"B1\"/>\n"));
+  EXPECT_EQ(
+      object->SaveToXMLString(),
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Borehole Name=\"B1\"/>\n"));
+  EXPECT_EQ(
+      object->SaveToXMLString(QStringLiteral("ISO-8859-1")),
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Borehole Name=\"B1\"/>\n"));
 }
 
 } // namespace

@@ -45,11 +45,14 @@ TEST(QtFileDialogs, SaveDialogFollowsTheRequest) {
   EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(dialog->nameFilters(),
             QStringList({QtNameFilterOf(request.Filters[0]), QtNameFilterOf(request.Filters[1])}));
-  EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters()[1]);
+  EXPECT_EQ(FilterIndexOf(*dialog, dialog->selectedNameFilter()), 2);
   EXPECT_EQ(dialog->defaultSuffix(), "png");
   EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
-  emit dialog->filterSelected(dialog->nameFilters()[0]);
+  // The dialog reports a chosen type by the description it shows.
+  emit dialog->filterSelected("Layouts");
   EXPECT_EQ(dialog->defaultSuffix(), "VLO");
+  emit dialog->filterSelected(dialog->nameFilters()[1]);
+  EXPECT_EQ(dialog->defaultSuffix(), "png");
 }
 
 TEST(QtFileDialogs, LockedDialogReturnsToItsFolder) {
@@ -82,21 +85,22 @@ TEST(QtFileDialogs, ExecuteReturnsTheChosenFiles) {
   QFile(file).open(QIODevice::WriteOnly);
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Open;
-  request.Filters = {"Layouts|*.VLO"};
+  request.Filters = {"Pictures|*.png", "Layouts (*.vlo)|*.VLO"};
+  request.FilterIndex = 2;
   request.FileMustExist = true;
   request.InitialFolder = dir.path();
 
   QTimer::singleShot(0, qApp, [file] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
       dialog->selectFile(file);
-      dialog->accept();
+      static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
     }
   });
   TVorlixQtFileDialogs dialogs;
   TFileDialogResult result;
   ASSERT_TRUE(dialogs.ExecuteFileDialog(request, result));
   EXPECT_EQ(result.FileNames, QStringList({file}));
-  EXPECT_EQ(result.FilterIndex, 1);
+  EXPECT_EQ(result.FilterIndex, 2);
 
   QTimer::singleShot(0, qApp, [] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))

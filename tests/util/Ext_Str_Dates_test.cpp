@@ -2,6 +2,8 @@
 #include "util/VorlixError.h"
 #include "util/VorlixFormatSettings.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -12,25 +14,6 @@
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-class TFormatSettingsScope {
-public:
-  explicit TFormatSettingsScope(const TVorlixFormatSettings& ASettings) {
-    SetFormatSettings(ASettings);
-  }
-  ~TFormatSettingsScope() { SetFormatSettings(*FSaved); }
-
-private:
-  std::shared_ptr<const TVorlixFormatSettings> FSaved = FormatSettings();
-};
-
-// Day, month, year with "." and a comma; month, day, year with "/" and a point.
-TVorlixFormatSettings GermanLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
-TVorlixFormatSettings UsLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 double Date(int AYear, int AMonth, int ADay) {
   double date = 0;
@@ -122,7 +105,7 @@ TEST(DateTexts, CanonicalWritersIgnoreTheLocale) {
       {SecondsToDurationText(0), ""},
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(c.Actual, Q(c.Expected));
+    EXPECT_EQ(c.Actual, Q(c.Expected)) << c.Expected << " got " << c.Actual.toStdString();
 }
 
 TEST(DateTexts, OrderedTextsFollowTheLocale) {
@@ -151,7 +134,7 @@ TEST(DateTexts, OrderedTextsFollowTheLocale) {
     EXPECT_EQ(TimestampDMYToOrderedText(QStringLiteral("05.03.2021 14:07:05"), false),
               QStringLiteral("03/05/2021 2:07 PM"));
   }
-  TFormatSettingsScope german(GermanLocale());
+  TFormatSettingsScope german(CommaLocale());
   EXPECT_EQ(DateToOrderedText(March5), QStringLiteral("05.03.2021"));
   EXPECT_EQ(LocaleDateToDMY(QStringLiteral("5.3.21")), QStringLiteral("05.03.2021"));
   EXPECT_EQ(LocaleDateToDMY(QStringLiteral("31.2.2021")), QStringLiteral("31.2.2021"));
@@ -247,7 +230,7 @@ TEST(DateTexts, ISO8601AndNumberOrDate) {
 }
 
 TEST(DateTexts, StoredFormats) {
-  TFormatSettingsScope german(GermanLocale());
+  TFormatSettingsScope german(CommaLocale());
   struct TCase {
     const char* Text;
     const char* Format;

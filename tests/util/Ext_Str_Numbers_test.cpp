@@ -3,6 +3,8 @@
 #include "util/VorlixFormat.h"
 #include "util/VorlixFormatSettings.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -16,24 +18,6 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Switches the program's formatting settings for one test and restores them.
-class TFormatSettingsScope {
-public:
-  explicit TFormatSettingsScope(const TVorlixFormatSettings& ASettings) {
-    SetFormatSettings(ASettings);
-  }
-  ~TFormatSettingsScope() { SetFormatSettings(*FSaved); }
-
-private:
-  std::shared_ptr<const TVorlixFormatSettings> FSaved = FormatSettings();
-};
-
-TVorlixFormatSettings PointLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
-TVorlixFormatSettings CommaLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
 
 QString Q(const char* AText) {
   return QString::fromUtf8(AText);
@@ -75,7 +59,7 @@ TEST(NumberTexts, PointWritersIgnoreTheLocale) {
       {BoolTo01Text(false), "0"},
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(c.Actual, Q(c.Expected));
+    EXPECT_EQ(c.Actual, Q(c.Expected)) << c.Expected << " got " << c.Actual.toStdString();
 }
 
 TEST(NumberTexts, MissingValueIsTheEmptyTextBothWays) {

@@ -2,29 +2,14 @@
 #include "util/VorlixError.h"
 #include "util/VorlixFormatSettings.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 namespace {
 
-class TFormatSettingsScope {
-public:
-  explicit TFormatSettingsScope(const TVorlixFormatSettings& ASettings) {
-    SetFormatSettings(ASettings);
-  }
-  ~TFormatSettingsScope() { SetFormatSettings(*FSaved); }
-
-private:
-  std::shared_ptr<const TVorlixFormatSettings> FSaved = FormatSettings();
-};
-
-TVorlixFormatSettings PointLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
-TVorlixFormatSettings CommaLocale() {
-  return FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
 
 QString Q(const char* AText) {
   return QString::fromUtf8(AText);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -191,6 +192,7 @@ TEST_F(IOUtilsTest, CopyOntoReadOnlyTargetRaises1709AndKeepsIt) {
   ASSERT_EQ(e.Errors().size(), 2);
   EXPECT_FALSE(e.Errors().first().isEmpty()); // the platform's reason
   EXPECT_EQ(e.Errors().last(), ResText(1709, {target}));
+  EXPECT_TRUE(e.Errors().last().contains(target));
   EXPECT_EQ(Read(target), "kept");
 }
 
@@ -202,6 +204,7 @@ TEST_F(IOUtilsTest, MoveNeverReplacesAnExistingTarget) {
     const EVorlixError e = CatchVorlixError([&] { MoveFileWithMessages(source, asked); });
     ASSERT_EQ(e.Errors().size(), 2) << targetName;
     EXPECT_EQ(e.Errors().last(), ResText(1709, {asked}));
+    EXPECT_TRUE(e.Errors().last().contains(asked));
     EXPECT_EQ(Read(source), "moving");
     EXPECT_EQ(Read(target), "in place");
   }
@@ -214,6 +217,26 @@ TEST_F(IOUtilsTest, MoveNeverReplacesAnExistingTarget) {
       CatchVorlixError([&] { MoveFileWithMessages(source, Path("m/again.txt")); });
   EXPECT_EQ(missing.VDError(), 1044);
   EXPECT_FALSE(QFile::exists(Path("m/again.txt")));
+}
+
+TEST_F(IOUtilsTest, MoveAcrossFileSystemsCopiesAndDeletes) {
+  QTemporaryDir other(QStringLiteral("/dev/shm/vorlix-move-XXXXXX"));
+  if (!other.isValid() || QStorageInfo(other.path()).device() == QStorageInfo(FDir.path()).device())
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const QString source = Write("x/report.txt", "across");
+  const QDateTime time(QDate(2022, 5, 6), QTime(7, 8, 10));
+  SetTime(source, time);
+  const QString target = other.filePath("report.txt");
+  MoveFileWithMessages(source, target);
+  EXPECT_FALSE(QFile::exists(source));
+  EXPECT_EQ(Read(target), "across");
+  EXPECT_EQ(QFileInfo(target).lastModified(), time);
+  EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.txt"}));
+
+  const QString second = Write("x/second.txt", "second");
+  EXPECT_THROW(MoveFileWithMessages(second, other.filePath("REPORT.TXT")), EVorlixError);
+  EXPECT_EQ(Read(second), "second");
+  EXPECT_EQ(Read(target), "across");
 }
 
 TEST_F(IOUtilsTest, UpdateFileCopyFollowsTheModes) {
@@ -380,7 +403,7 @@ TEST_F(IOUtilsTest, FileTimesInTwoSecondSteps) {
   EXPECT_NEAR(GetFileDateTime(name).Value, value.Value, 2.0 / 86400);
 
   // Outside the years of a DOS date the time stays.
-  SetFileDateTime(name, TDateTime(1.5)); // 1899
+  SetFileDateTime(name, TDateTime(1.5));     // 1899
   SetFileDateTime(name, TDateTime(76700.0)); // 2109
   SetFileDateTime(name, TDateTime(1e300));
   EXPECT_EQ(QFileInfo(name).lastModified(), QDateTime(QDate(2019, 7, 1), QTime(13, 45, 30)));

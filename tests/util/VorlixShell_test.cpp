@@ -1,6 +1,5 @@
 #include "util/VorlixShell.h"
 
-#include "core/VorlixResText.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +177,7 @@ TEST_F(ShellOpen, OtherAddressesAreRefusedWithAnError) {
       ShellOpenFile(address);
       ADD_FAILURE() << "opened " << address.toStdString();
     } catch (const EVorlixError& e) {
-      EXPECT_EQ(e.VDError(), ResShellAddressRefused) << address.toStdString();
+      EXPECT_EQ(e.VDError(), 11160) << address.toStdString();
     }
   }
   EXPECT_TRUE(FRecorder.Urls.empty());
@@ -195,7 +194,7 @@ TEST_F(ShellOpen, ProgramsAndLaunchersAreNotOpened) {
       ShellOpenFile(name);
       ADD_FAILURE() << "opened " << name.toStdString();
     } catch (const EVorlixError& e) {
-      EXPECT_EQ(e.VDError(), ResShellProgramRefused) << name.toStdString();
+      EXPECT_EQ(e.VDError(), 11161) << name.toStdString();
     }
   }
   EXPECT_TRUE(FRecorder.Urls.empty());
