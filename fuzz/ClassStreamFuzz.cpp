@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the class-stream and older-stream readers: every
+// Feeds arbitrary bytes to the class-stream reader and, with every older
+// record class registered, to the older-stream reader in each text mode: every
 // input must end in the program's error or a loaded object, never a crash,
 // a leak or a huge allocation.
+#include "config/VorlixSClassRegistration.h"
 #include "core/TSObject.h"
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
@@ -34,7 +36,7 @@ template <class TCall> void Guarded(TCall ACall) {
 
 bool Initialise() {
   RegisterVorlixClass(&TVClass_FuzzHeader::StaticClass(), 1990);
-  RegisterSClass<TColl>(50);
+  RegisterAllSClasses();
   return true;
 }
 
@@ -64,5 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
       (void)stream.Get();
     });
   }
+  // Whatever a record read, the loaded layout versions go back.
+  ResetLayoutVersions();
   return 0;
 }

@@ -372,6 +372,39 @@ enum class TClassCompareState : quint8 {
   ccmpst_DifferentItemsOrder = 8,
 };
 
+// A set of comparison states in 16 bits, bit n for value n.
+class TClassCompareStates {
+public:
+  constexpr TClassCompareStates() = default;
+  constexpr TClassCompareStates(std::initializer_list<TClassCompareState> AStates) {
+    for (TClassCompareState state : AStates)
+      FBits |= Bit(state);
+  }
+  constexpr bool Contains(TClassCompareState AState) const { return (FBits & Bit(AState)) != 0; }
+  constexpr void Include(TClassCompareState AState) { FBits |= Bit(AState); }
+  constexpr void Exclude(TClassCompareState AState) { FBits &= ~Bit(AState); }
+  constexpr quint16 Bits() const { return FBits; }
+
+private:
+  static constexpr quint16 Bit(TClassCompareState AState) {
+    return static_cast<quint16>(1u << static_cast<quint8>(AState));
+  }
+  quint16 FBits = 0;
+};
+
+// The display filter of the comparison window.
+enum class TClassCompareDisplay : quint8 {
+  ccmpstd_All = 0,
+  ccmpstd_AllDiffs = 1,
+  ccmpstd_Diffs = 2,
+  ccmpstd_New = 3,
+};
+
+// The comparison record of one object. For a source object FCompareClass is
+// its partner on the other side, FCompareResultClass the partner's result
+// item and FMyCompareResultClass its own; for a result item FCompareClass is
+// the source object on the other side it stands against and
+// FCompareResultClass its counterpart in the other result tree. None owns.
 class TV_VorlixCompare {
 public:
   TV_Vorlix* FCompareClass = nullptr;
@@ -384,6 +417,97 @@ public:
 
 // The language of a text column and of the user interface (string tables).
 enum class TResourceLanguage : quint8;
+
+// The collector of a validation (VorlixValidation.h) and a set of languages,
+// one bit per TResourceLanguage value (VorlixStringTables.h).
+class TTV_ValidInfo;
+using TResourceLanguages = quint16;
+
+// --- Comparison of object trees and view hooks
+// The holder of one result tree of the object-tree comparison (registry
+// number 1169): a plain TV_Vorlix; create holders with
+// TV_Vorlix::CreateRoot(VorlixCompareResultClass()).
+class TVClass_VorlixCompareResult;
+TV_VorlixClass VorlixCompareResultClass();
+
+// The view handlers (ui/VE_CustomTreeViewHandler.h, ui/VE_CustomListViewHandler.h)
+// and their opaque nodes and items.
+class TVE_CustomTreeViewHandler;
+class TVE_CustomListViewHandler;
+class TVClass_VorlixTree;
+class QPoint;
+using TVE_TreeNode = void*;
+using TVE_ListItem = void*;
+enum class TVorlixNodeAttachMode : quint8;
+
+// Options of TabList_BuildList: find the data source by caption instead of by
+// its bracketed tag.
+enum class TSelectTableOption : quint8 { tselt_ByName = 1 << 0 };
+Q_DECLARE_FLAGS(TSelectTableOptions, TSelectTableOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSelectTableOptions)
+// --- End of comparison of object trees and view hooks
+
+// --- Class clipboard
+// The clipboard and tree actions an object offers; the value is the option's
+// position, which ExecutePasteFromClipboard takes.
+enum class TClipInsertOption : quint8 {
+  tclpo_CopyClass = 0,
+  tclpo_PasteClass = 1,
+  tclpo_ReplaceItems = 2,
+  tclpo_AddItems = 3,
+  tclpo_AddNewElement = 4,
+  tclpo_InsertNewElement = 5,
+  tclpo_DeleteElement = 6,
+  tclpo_ExpandElement = 7,
+  tclpo_CollapseElement = 8,
+};
+
+// A 16-bit set of TClipInsertOption: bit n stands for the option at position n.
+class TClipInsertOptions {
+public:
+  constexpr TClipInsertOptions() = default;
+  constexpr TClipInsertOptions(std::initializer_list<TClipInsertOption> AOptions) {
+    for (TClipInsertOption option : AOptions) Include(option);
+  }
+  constexpr bool Contains(TClipInsertOption AOption) const { return (FBits & Bit(AOption)) != 0; }
+  constexpr void Include(TClipInsertOption AOption) { FBits |= Bit(AOption); }
+  constexpr quint16 Bits() const { return FBits; }
+  friend constexpr bool operator==(TClipInsertOptions, TClipInsertOptions) = default;
+
+private:
+  static constexpr quint16 Bit(TClipInsertOption AOption) {
+    return static_cast<quint16>(1u << static_cast<unsigned>(AOption));
+  }
+  quint16 FBits = 0;
+};
+
+// The answer of GetClipboardInfo: the actions allowed on an object, the
+// messages for replacing its properties or changing a collection's items
+// (text ids, 0 for none) and the display name of what an action creates.
+struct TTV_ClipboardInfo {
+  TClipInsertOptions ClipboardInfo;
+  quint16 ClassChangeMsg = 0;
+  quint16 ItemsChangeMsg = 0;
+  QString ItemClassName;
+};
+
+// The clipboard format "CFVorlixClass" as the program's own MIME type; empty
+// until RegisterVorlixClipboardFormat ran at program start, and before that
+// nothing can be copied or pasted.
+QString CF_VorlixClass();
+void RegisterVorlixClipboardFormat();
+// The clipboard holds one object record without identity header, as TVStore
+// writes it. The class of the object on the clipboard; nil when there is
+// none, no application clipboard, or data that does not name a registered class.
+TV_VorlixClass GetClipboardVorlixClass();
+// A new parentless object read from the clipboard; nil when it holds no
+// object of a registered class. Raises 1631 for data that is no object
+// record and passes read errors on.
+std::unique_ptr<TV_Vorlix> CreateClassFromClipboard();
+// The same two for clipboard data already taken from the clipboard.
+TV_VorlixClass GetClipboardDataVorlixClass(const QByteArray& AData);
+std::unique_ptr<TV_Vorlix> CreateClassFromClipboardData(const QByteArray& AData);
+// --- End of class clipboard
 
 // How FindChildClassByStringMatch compares: by caption or by the info text.
 enum class TMatchTrigger : quint8 { match_byName = 0, match_byGUID = 1 };
@@ -689,6 +813,229 @@ public:
   void DebugXML(const QString& ASuffix);
   // --- End of class XML and class JSON
 
+  // --- Validation and edited languages
+  // A class checks its own properties here (not its children) and, on
+  // failure, fills ValidInfo (IsValid, ErrorMessage or ErrorNumber,
+  // IsWarning) and returns false.
+  virtual bool ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& /*ValidInfo*/) { return true; }
+  // False with a caption and a message when the user should confirm before
+  // leaving the object's frame; the texts stay unchanged otherwise.
+  virtual bool CheckClassWarning(QString& /*WarningCaption*/, QString& /*WarningMessage*/) {
+    return true;
+  }
+  // Clears ValidInfo and tests this object, then with Recursive its child
+  // objects depth first in list order; stops at the first failure.
+  // (Defined in VorlixValidation.cpp.)
+  bool CheckClassValid(TTV_ValidInfo& ValidInfo, bool Recursive);
+  // The languages whose texts the editing frame AFrameClass shows; none here.
+  virtual void GetEditResourceLanguages(const TV_Vorlix* /*AFrameClass*/,
+                                        TResourceLanguages& EditLanguages) const {
+    EditLanguages = 0;
+  }
+  // --- End of validation and edited languages
+
+  // --- Class clipboard, user registry
+  // Puts the object record on the clipboard in place of its content; nothing
+  // happens without a registered format or an application clipboard.
+  virtual void CopyToClipboard();
+  // The object record as the clipboard holds it.
+  QByteArray ClipboardData();
+  virtual void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                                TTV_ClipboardInfo& AClipboardInfo) const;
+  // Answers for classes that override GetClipboardInfo.
+  void CheckBasicClipboardInfo(TV_VorlixClass AClipboardClass, quint16 APastePropertiesMsg,
+                               TTV_ClipboardInfo& AClipboardInfo) const;
+  void CheckCollectionClipboardInfo(TV_VorlixClass AClipboardClass,
+                                    TV_VorlixClass ACollectionClass,
+                                    const QString& AItemClassName, quint16 AChangeItemsMsg,
+                                    TTV_ClipboardInfo& AClipboardInfo) const;
+  // AClipClass stays the caller's; its content is copied, never adopted.
+  // Paste and replace take only an object of this class, added items only
+  // objects of the item class.
+  virtual void ExecutePasteFromClipboard(TV_Vorlix* AClipClass, TClipInsertOption AInsertOption);
+  // The class XML in value AIdent of section ASectionName of the user's settings.
+  void SaveToUserRegistry(const QString& ASectionName, const QString& AIdent);
+  // False for a missing or empty value and for one that does not load.
+  bool LoadFromUserRegistry(const QString& ASectionName, const QString& AIdent);
+  // --- End of class clipboard, user registry
+
+  // --- Comparison of object trees and view hooks
+  // Comparison records live on source objects only during a comparison; the
+  // result trees keep theirs as long as they live.
+  void Compare_VorlixCompareNeeded() { (void)Compare_NeedCompareInfo(); }
+  // Frees the records of the object and of every child object below it.
+  void Compare_VorlixCompareClear();
+  TClassCompareState Compare_GetCompareState() const;
+  // The state of the counterpart result item; unknown without one.
+  TClassCompareState Compare_GetCompareClassCompareState() const;
+  // The nearest ancestor with that state; the walk stops at the first
+  // ancestor without a record.
+  TV_Vorlix* Compare_FindParentClass(TClassCompareState ACompareState) const;
+  // The name of the frame class that shows two objects of this class side by
+  // side (the frame registry resolves it); empty for none.
+  virtual QString GetDisplayCompareFrame() const { return QString(); }
+  bool Compare_CanShowDifferenceDetails() const;
+  // The pairing key of a collection item; false for items without one.
+  virtual bool CollectionCompareItemID(QString& /*AID*/) const { return false; }
+  // Compares this object (left) with ACompareClass (right) into two result
+  // holders, each of which receives the result item of its side.
+  void Compare_CompareClasses(TV_Vorlix* ACompareClass, TV_Vorlix* ALeftResult,
+                              TV_Vorlix* ARightResult);
+  // Called on a left result item with its counterpart: brings the left source
+  // object in line with the right one and updates both result trees.
+  void Compare_SynchronizeRightClass(TV_Vorlix* ARightCompareClass);
+  void Compare_AssignCompareRightClass(TV_Vorlix* ARightCompareClass);
+  // The unpaired item of ASourceCollection that pairs with this one.
+  TV_Vorlix* FindCollectionCompareItem(TV_Vorlix* ASourceCollection, bool& AItemsEqual) const;
+  bool IsDuplicateCollectionItem() const;
+  bool IsDuplicateCollectionItemByProperty(qint32 APropertyIdent) const;
+  // Of a group of identical items only the last one survives.
+  void RemoveDuplicateCollectionItems();
+
+  // Tree view. An object is connected when it has both a handler and a node;
+  // operations on an unconnected object do nothing and answer false, 0 or nil.
+  TVE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
+  TVE_TreeNode TreeViewUI_TreeNode() const { return FTreeNodeUI; }
+  bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+  bool TreeViewUI_NodeHasChildren() const { return GetTreeViewUI_NodeHasChildren(); }
+  qint32 TreeViewUI_ChildCount() const;
+  // Adds the object's node; works without an existing connection.
+  void TreeViewUI_AddClass(TVE_CustomTreeViewHandler* ATreeViewHandler, TVE_TreeNode AParentNode,
+                           TVE_TreeNode ASiblingNode);
+  void TreeViewUI_AddRootClassNode(TVE_CustomTreeViewHandler* ATreeViewHandler);
+  // The root node with the nodes below; returns the object to select first.
+  TV_Vorlix* TreeViewUI_AddRootClassTree(TVE_CustomTreeViewHandler* ATreeViewHandler);
+  void TreeViewUI_AddChildClass(TV_Vorlix* AChildClass);
+  void TreeViewUI_AddChildNode(TV_Vorlix* AChildClass, TV_Vorlix* AViewParent = nullptr);
+  void TreeViewUI_InsertChildNode(TV_Vorlix* ASiblingClass, TV_Vorlix* AChildClass);
+  void TreeViewUI_AddChildNodes(TV_Vorlix* AViewParent = nullptr);
+  // Deletes the child's node and frees the child when it is an item here.
+  void TreeViewUI_RemoveChildNode(TV_Vorlix* AChildClass);
+  // Deletes the child nodes, then frees all items (FreeAll).
+  void TreeViewUI_RemoveChildNodes();
+  void TreeViewUI_DeleteChildNodes();
+  void TreeViewUI_RemoveClass();
+  // Clears the tree links of the object and of everything below it.
+  void TreeViewUI_ClearConnection();
+  void TreeViewUI_ClearChildsConnection();
+  void TreeViewUI_SelectNode();
+  void TreeViewUI_ReSelectNode();
+  bool TreeViewUI_NodeIsSelected() const;
+  bool TreeViewUI_NodeIsExpanded() const;
+  void TreeViewUI_AsTopItem();
+  void TreeViewUI_ExpandNode(bool ARecurse);
+  void TreeViewUI_CollapseNode(bool ARecurse);
+  void TreeViewUI_SetStateIndex(qint32 AIdx);
+  void TreeViewUI_SetHasChildren(bool AValue);
+  void TreeViewUI_RefreshNodeNames();
+  void TreeViewUI_RefreshDetailTexts();
+  void TreeViewUI_RefreshDetailText();
+  void TreeViewUI_BeginUpdate();
+  void TreeViewUI_EndUpdate();
+  void TreeViewUI_RebuildParentClass(qint32 AVorlixClassGUID);
+  void TreeViewUI_GetStateIndexes();
+  TV_Vorlix* TreeViewUI_FindVisibleClass();
+  TV_Vorlix* TreeViewUI_SelectedObjectClass(TV_VorlixClass AObjectClass) const;
+  void TreeViewUI_MoveTo(TV_Vorlix* ADestination, TVorlixNodeAttachMode AMode);
+  QPoint TreeViewUI_ScreenPosition() const;
+
+  // List view. The collection keeps the handler; each item its own entry.
+  TVE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
+  TVE_ListItem ListViewUI_ListItem() const { return FListItemUI; }
+  bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
+  void ListViewUI_ClearConnection();
+  void ListViewUI_AddListItem(TVE_CustomListViewHandler* AListViewHandler, qint32 AInsertIndex);
+  void ListViewUI_Build(TVE_CustomListViewHandler* AListViewHandler);
+  void ListViewUI_BuildDesc(TVE_CustomListViewHandler* AListViewHandler, qint32 APropID,
+                            const QString& ASearchString);
+  void ListViewUI_SetImageIndex(qint32 AIdx);
+  qint32 ListViewUI_GetImageIndex() const;
+  bool ListViewUI_ItemIsSelected() const;
+  bool ListViewUI_ItemIsVisible() const;
+  void ListViewUI_SelectItem();
+  void ListViewUI_AsTopItem();
+  bool ListViewUI_MoveItems(qint32 ADestinationIdx);
+  bool ListViewUI_UpItems(qint32 AFirstSelectedIndex);
+  bool ListViewUI_DownItems(qint32 AFirstUnselectedIndex);
+  bool ListViewUI_DragItems(qint32 ADragDropDestinationIndex);
+  TV_Vorlix* ListViewUI_AddItem(TV_VorlixClass AVorlixClass, qint32 AInsertIndex,
+                                const TV_Vorlix* ASourceInstance = nullptr);
+  TV_Vorlix* ListViewUI_DuplicateItem(const TV_Vorlix* ASourceClass, bool ASelectDuplicatedItem);
+  bool ListViewUI_EnableDeleteItems();
+  bool ListViewUI_DeleteItems();
+  void ListViewUI_ExportItems();
+  void AfterNewUserCollectionItem();
+
+  // Tab lists: lines of an image index, a tab and a caption.
+  static void TabList_AddListItem(QStringList& AList, const QString& ACaption, qint32 AImageIndex);
+  qint32 TabList_BuildList(TV_Vorlix* APropVorlix, qint32 APropID, qint32 ADefaultImageIndex,
+                           TSelectTableOptions ASelectTableOptions, QStringList* AList,
+                           const QString& ADataSource, QString& AFullDataSourceName);
+
+  // Hooks of views and collection frames, with their base behaviour.
+  virtual bool GetTreeViewUI_NodeHasChildren() const { return false; }
+  virtual bool BeforeUserAddCollectionItem() { return true; }
+  virtual bool BeforeUserDuplicateCollectionItem(TV_Vorlix* /*AItem*/) { return true; }
+  virtual void AfterUserAddCollectionItem() {}
+  virtual void AfterUserDuplicateCollectionItem(const TV_Vorlix* /*ASourceClass*/) {}
+  virtual bool EnableDeleteCollectionItem(TV_Object* /*AItem*/) { return true; }
+  virtual bool CanDeleteCollectionItem(TV_Object* /*AItem*/, QString& AMessageText) {
+    AMessageText.clear();
+    return true;
+  }
+  // A hook that removes the item itself sets AItemRemoved.
+  virtual void BeforeDeleteCollectionItem(TV_Object* /*AItem*/, bool& /*AItemRemoved*/) {}
+  virtual void AfterDeleteCollectionItem(quint16 /*AItemClassGUID*/) {}
+  virtual bool TreeViewUI_CanAddChildClass(TV_Vorlix* /*AChildClass*/) { return true; }
+  virtual void TreeViewUI_AddChildsOnExpand() {}
+  virtual bool TreeViewUI_CanAddChildsOnExpand() { return true; }
+  virtual void TreeViewUI_RefreshChildNodes(bool AWithExpand);
+  virtual void TreeViewUI_RefreshNodeName();
+  // The child objects with a sort position, in ascending order of it.
+  virtual void TreeViewUI_CreateChildNodes();
+  virtual void TreeViewUI_ToggleNodeState(TV_Vorlix* /*ANodeClass*/, qint32 /*AIdx*/) {}
+  virtual TV_Vorlix* TreeViewUI_DefaultClass() { return nullptr; }
+  virtual void TreeViewUI_HandleOnDblClick() {}
+  virtual void TreeViewUI_HandleExpandingEvent(bool& AAllowExpansion) { AAllowExpansion = true; }
+  // Collects the entries of a list view without taking ownership.
+  virtual void ListViewUI_AddClasses(TVorlixObjectRefCollection<TV_Object>& AListViewClasses);
+  virtual void ListViewUI_AddClassesByIDs(TVorlixObjectRefCollection<TV_Object>& /*AList*/,
+                                          const TIntegerList& /*AIDList*/) {}
+  // True when new items go first instead of last.
+  virtual bool ListViewUI_AddFirst() const { return false; }
+  // The caption of the choice of a new item among ANewClasses.
+  virtual QString ListViewUI_SelectNewClass(QList<TV_VorlixClass>& ANewClasses);
+  // The class the frame registry maps to an editing frame.
+  virtual TV_VorlixClass GetFrameClass(TV_Vorlix* /*AReferenzType*/) const { return &ClassType(); }
+  virtual void AfterInitEditor() { TreeViewUI_ExpandNode(false); }
+  virtual qint32 GetHelpClassID(TV_Vorlix* /*AReferenzType*/) const { return FHelpClassID; }
+  virtual QString ClassBaseEditTitle() const { return QString(); }
+  virtual QString TabList_GetInfoHint(qint32 /*APropID*/) const { return QString(); }
+  virtual void TabList_AddListItems(TV_Vorlix* /*APropVorlix*/, qint32 /*APropID*/,
+                                    QStringList& /*AList*/) {}
+  // False when the class offers no parameter tree.
+  virtual bool BuildParameterTree(TV_Vorlix* /*APropVorlix*/, qint32 /*APropID*/,
+                                  TVClass_VorlixTree* /*ATree*/, QString& AInfoHint) {
+    AInfoHint.clear();
+    return false;
+  }
+  virtual bool ParameterTreeWithCAS() const { return false; }
+  virtual bool HasClassEditPreview() const { return false; }
+  virtual void GUID_GenerateNew() {}
+
+private:
+  static TV_Vorlix* Compare_AddResultItem(const TV_Vorlix* ASource, TV_Vorlix* AResultParent);
+  static void Compare_Pass(TV_Vorlix* L, TV_Vorlix* R, TV_Vorlix* LR, TV_Vorlix* RR,
+                           bool ASecondPass);
+
+  TVE_CustomTreeViewHandler* FTreeViewHandler = nullptr;
+  TVE_TreeNode FTreeNodeUI = nullptr;
+  TVE_CustomListViewHandler* FListViewHandler = nullptr;
+  TVE_ListItem FListItemUI = nullptr;
+
+public:
+  // --- End of comparison of object trees and view hooks
+
   // --- Look-up in the tree. A class argument matches the class and its
   // descendants; a registry number the registry does not know finds nothing.
   bool IsClassType(qint32 AVorlixClassGUID) const;
@@ -737,8 +1084,9 @@ public:
     RaiseInterfaceError(typeid(I).name());
   }
   TV_Vorlix* GetParentGraphicElementar() const;
-  // The graphic element set as frame information handler (section scenes).
-  virtual TV_Vorlix* GetFrameInfoHandler() const { return nullptr; }
+  // The object that answers for the frame information: the object itself;
+  // a section scene answers with the graphic element set as its handler.
+  virtual TV_Vorlix* GetFrameInfoHandler() const { return const_cast<TV_Vorlix*>(this); }
 
   void MoveStructureTo(TV_Vorlix* ADestination);
   bool GetItemOption(quint8 APropId, qint32 AOption) const;
@@ -990,7 +1338,7 @@ public:
   virtual void SetUserClassName(const QString&) {}
   virtual QString GetDetails() const { return QString(); }
   // Refreshes the connected tree node's image; nothing without a tree view.
-  virtual void TreeViewUI_RefreshImage() {}
+  virtual void TreeViewUI_RefreshImage();
 
   // Called around writing in any stored form (the second also on failure).
   virtual void BeforeTVStore() {}

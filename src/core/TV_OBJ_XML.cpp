@@ -405,6 +405,12 @@ void LoadClassXMLBytes(TV_Vorlix& AObject, const QByteArray& ABytes, const char*
 // ---------------------------------------------------------------------------
 // Shared pieces
 
+void TXmlDocumentFree::operator()(_xmlDoc* ADoc) const { xmlFreeDoc(ADoc); }
+
+TXmlDocument ParseXMLDocument(const QByteArray& ABytes) {
+  return TXmlDocument(ParseDocument(ABytes, nullptr).release());
+}
+
 std::vector<TV_Object*> ClassXMLWriteOrder(const TV_Vorlix& AObject) {
   std::vector<TV_Object*> items;
   items.reserve(static_cast<size_t>(AObject.Count()));

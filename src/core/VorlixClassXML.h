@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // The items in the order stored texts list them: by ascending identifier when
@@ -31,6 +32,15 @@ public:
 private:
   TV_Vorlix& FObject;
 };
+
+// A libxml2 document parsed the program's one safe way (no network, no DTD
+// loading, no entities); raises EVorlixError for text that is no well-formed XML.
+struct _xmlDoc;
+struct TXmlDocumentFree {
+  void operator()(_xmlDoc* ADoc) const;
+};
+using TXmlDocument = std::unique_ptr<_xmlDoc, TXmlDocumentFree>;
+TXmlDocument ParseXMLDocument(const QByteArray& ABytes);
 
 // The whole file; raises EVorlixError 3692 for a file that does not exist.
 QByteArray ReadClassTextFile(const QString& AFileName);

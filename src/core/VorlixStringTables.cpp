@@ -1,5 +1,7 @@
 #include "core/VorlixStringTables.h"
 
+#include "core/TSObject.h"
+
 #include "core/VorlixSolutionDesign.h"
 #include "util/VorlixFormat.h"
 #include "util/VorlixFormatSettings.h"
@@ -92,6 +94,9 @@ void AppendResource(TVClass_StringResources& ATable, const QString& AResourceNam
 }
 
 std::unique_ptr<TVClass_StringResources> BuildProgramTable() {
+  // The resources are current class streams, whatever an older-file reader
+  // has set the text mode to while the first text is fetched.
+  TStreamStringModeScope unicodeTexts(3);
   RegisterStringTableClasses();
   auto table = TV_Vorlix::CreateRoot<TVClass_StringResources>();
   for (const char* name : StringTableResources)

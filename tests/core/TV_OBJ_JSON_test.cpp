@@ -2,6 +2,7 @@
 // and the JSON export of named public properties.
 #include "core/TV_OBJ.h"
 #include "core/VorlixIDList.h"
+#include "core/VorlixTranslationTypes.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
@@ -453,6 +454,40 @@ TEST_F(ClassJSON, ExportOfACollectionIsAnArray) {
   ids->AddIDs({3, 4});
   EXPECT_EQ(Parse(ids->SaveToJSONExportString()).value(QStringLiteral("TVClass_IDList")).toArray(),
             (QJsonArray{3, 4}));
+}
+
+// Key names are matched as the writer wrote them, so id lists (a property
+// collection keyed by its item line) and the 16-bit translation ids survive.
+TEST_F(ClassJSON, IDListsAndTranslationIdsRoundTrip) {
+  RegisterTranslationTypeClasses();
+  auto ids = TV_Vorlix::CreateRoot<TVClass_IDList>();
+  ids->AddIDs({12, 0, -5, 7});
+  const QJsonObject idsJson = Parse(ids->SaveToClassJSONString());
+  EXPECT_EQ(idsJson.value(QStringLiteral("IDList"))
+                .toObject()
+                .value(QStringLiteral("TV_Property_Word32"))
+                .toArray()
+                .size(),
+            4);
+  auto loadedIDs = TV_Vorlix::CreateRoot<TVClass_IDList>();
+  loadedIDs->LoadFromClassJSONString(ids->SaveToClassJSONString());
+  EXPECT_EQ(loadedIDs->GetSeparatedIDs(u','), ids->GetSeparatedIDs(u','));
+
+  auto types = TV_Vorlix::CreateRoot<TVClass_TranslationTypes>();
+  const qint32 builtIns = types->Count();
+  auto* own = types->AddClassToCollection<TVClass_TranslationType>();
+  own->SetTranslationID(900);
+  own->SetTranslationName(QStringLiteral("Site standard"));
+  own->SetLanguage(TResourceLanguage::vstr_english);
+  auto loadedTypes = TV_Vorlix::CreateRoot<TVClass_TranslationTypes>();
+  loadedTypes->LoadFromClassJSONString(types->SaveToClassJSONString());
+  // One set of built-in types plus the own one, which keeps its id.
+  ASSERT_EQ(loadedTypes->Count(), builtIns + 1);
+  TVClass_TranslationType* loadedOwn = loadedTypes->GetTranslationType(900);
+  ASSERT_NE(loadedOwn, nullptr);
+  EXPECT_EQ(loadedOwn->TranslationName(), QStringLiteral("Site standard"));
+  EXPECT_EQ(loadedOwn->Language(), TResourceLanguage::vstr_english);
+  EXPECT_EQ(loadedTypes->GetTypeName(25), QStringLiteral("DIN EN ISO (deutsch)"));
 }
 
 } // namespace

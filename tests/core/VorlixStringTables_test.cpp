@@ -1,6 +1,7 @@
 // The string tables: the embedded resources, the text loader with its
 // language fallbacks and decorated forms, the user's languages, and a scan of
 // the sources for text ids that the tables must hold.
+#include "core/TSObject.h"
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"
 #include "util/VorlixError.h"
@@ -347,6 +348,18 @@ TEST_F(StringTables, InitAndFreeTheProgramsTable) {
   // Error texts come from the tables.
   EXPECT_EQ(EVorlixError::CreateResFmt(3692, {"a.sys"}).Message(),
             "The file a.sys does not exist.");
+}
+
+TEST_F(StringTables, TablesBuildWhileAnOlderFileIsRead) {
+  // The first text may be fetched in the middle of reading an older file,
+  // with the reader in an 8-bit text mode.
+  FreeStringTable();
+  {
+    TStreamStringModeScope olderFile(0);
+    InitStringTable();
+  }
+  UserLanguage = L::vstr_english;
+  EXPECT_EQ(LoadResText(1631), "The file has an internal error (bad block).");
 }
 
 // ---------------------------------------------------------------------------
