@@ -4,15 +4,6 @@
 
 namespace {
 
-// A root's identity header: the identity (checked by the loader) and the
-// version bytes, which stay in force for the records that follow.
-void ReadIdentityHeader(TSReader& S, const QString& AIdentity) {
-  (void)S.ReadAnsiString();
-  TSTMIdf& idf = StmIdf(AIdentity);
-  idf.STM_LVHi = S.ReadByte();
-  idf.STM_LVLo = S.ReadByte();
-}
-
 // Day numbers counted from 1 January of year 1 (day 1) become days since
 // 30 December 1899; smaller values are taken as they are.
 double OlderDate(double ADays) {
@@ -190,7 +181,7 @@ void TCTO_VDAreaSeries::Load(TSReader& S) {
 }
 
 void TCTO_VDChart::Load(TSReader& S) {
-  ReadIdentityHeader(S, QStringLiteral("Vorlix30-Chart"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix30-Chart")));
   Color = S.ReadInt32();
   Brush = S.GetAs<TCTO_VDChartBrush>();
   BevelInner = S.ReadByte();
@@ -227,7 +218,7 @@ void TCTO_VDChart::Load(TSReader& S) {
 
 void TCTO_VDZeitreihe::Load(TSReader& S) {
   TCTO_VDChart::Load(S);
-  ReadIdentityHeader(S, QStringLiteral("Vorlix30-Z-Layout"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix30-Z-Layout")));
   ChartType = S.ReadByte();
   FirstDate = OlderDate(S.ReadDouble());
   LastDate = OlderDate(S.ReadDouble());

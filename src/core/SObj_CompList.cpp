@@ -14,16 +14,6 @@ quint8 CompListMinor() {
   return CompListIdf().STM_LVLo;
 }
 
-// The identity text was checked by the loader; the version bytes describe the
-// file for the records nested below.
-void ReadIdentityHeader(TSReader& S, TSTMIdf& AIdf) {
-  (void)S.ReadAnsiString();
-  const quint8 hi = S.ReadByte();
-  const quint8 lo = S.ReadByte();
-  AIdf.STM_LVHi = hi;
-  AIdf.STM_LVLo = lo;
-}
-
 // A key of the tree lists points at an id; a slot without a node counts as 0.
 quint32 KeyValue(const void* AKey) {
   return AKey ? *static_cast<const quint32*>(AKey) : 0;
@@ -81,7 +71,7 @@ void TBWO_DatTypListen::Load(TSReader& S) {
 }
 
 void TBWO_CompListObj::Load(TSReader& S) {
-  ReadIdentityHeader(S, CompListIdf());
+  S.ReadIdentityHeader(CompListIdf());
   CompObj = S.GetAs<TColl>();
 }
 
@@ -151,7 +141,7 @@ std::unique_ptr<TADCDocumentTree> TADCDocumentTree::Create() {
 }
 
 void TADCDocumentTree::Load(TSReader& S) {
-  ReadIdentityHeader(S, StmIdf(QStringLiteral("Vorlix-ADCSTRUC")));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix-ADCSTRUC")));
   TreeEntries = S.GetAs<TADCSortedTreeEntries>();
 }
 

@@ -71,9 +71,7 @@ void TDTO_SetOfOptions::Load(TSReader& S) {
 }
 
 void TDTO_DTOptions::Load(TSReader& S) {
-  (void)S.ReadAnsiString(); // the identity, checked by the loader
-  OptionsIdf().STM_LVHi = S.ReadByte();
-  OptionsIdf().STM_LVLo = S.ReadByte();
+  S.ReadIdentityHeader(OptionsIdf());
   SetsOfOptions = S.GetAs<TColl>();
 }
 

@@ -16,14 +16,6 @@ TSTMIdf& DicRegIdf() {
   return StmIdf(QStringLiteral("Vorlix20-DICREG"));
 }
 
-// The identity itself was checked before the file was read; the version
-// bytes stay in force for the records nested below.
-void ReadHeader(TSReader& S, TSTMIdf& AIdf) {
-  (void)S.ReadAnsiString();
-  AIdf.STM_LVHi = S.ReadByte();
-  AIdf.STM_LVLo = S.ReadByte();
-}
-
 // Reads the texts of one language: sets the string mode for the scope.
 class TLanguageScope : public TStreamStringModeScope {
 public:
@@ -326,7 +318,7 @@ void TWBO_TreeClassEntries::Load(TSReader& S) {
 // The dictionary
 
 void TWBO_DIC::Load(TSReader& S) {
-  ReadHeader(S, DicStmIdf());
+  S.ReadIdentityHeader(DicStmIdf());
   Descriptor = S.ReadDescriptor();
   const QByteArray displayName = S.ReadAnsiString();
   DicOptions = S.ReadInt32();
@@ -418,7 +410,7 @@ void TWBO_DicType::Load(TSReader& S) {
 }
 
 void TWBO_DicReg::Load(TSReader& S) {
-  ReadHeader(S, DicRegIdf());
+  S.ReadIdentityHeader(DicRegIdf());
   WBO_DicTypes = S.GetAs<TColl>();
 }
 

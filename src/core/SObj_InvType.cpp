@@ -19,16 +19,6 @@ quint8 InvDefMinor() {
   return InvDefIdf().STM_LVLo;
 }
 
-// The identity text was checked by the loader; the version bytes describe the
-// file for the records nested below.
-void ReadIdentityHeader(TSReader& S, TSTMIdf& AIdf) {
-  (void)S.ReadAnsiString();
-  const quint8 hi = S.ReadByte();
-  const quint8 lo = S.ReadByte();
-  AIdf.STM_LVHi = hi;
-  AIdf.STM_LVLo = lo;
-}
-
 // Either a short string with room for 7 characters or 8 characters padded
 // with zeros; a length byte is below 8, a descriptor's first letter is not.
 QString ReadDatTypDesc(TSReader& S) {
@@ -114,7 +104,7 @@ void TIVO_DATTYP::Load(TSReader& S) {
 }
 
 void TIVO_INV::Load(TSReader& S) {
-  ReadIdentityHeader(S, InvDefIdf());
+  S.ReadIdentityHeader(InvDefIdf());
   {
     TStreamStringModeScope detect(2);
     INV_InvTypes = S.GetAs<TColl>();
@@ -146,7 +136,7 @@ void TIVO_DatTypMethoden::Load(TSReader& S) {
 }
 
 void TIVO_Methoden::Load(TSReader& S) {
-  ReadIdentityHeader(S, StmIdf(QStringLiteral("Vorlix20-Methoden")));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-Methoden")));
   Methoden = S.GetAs<TColl>();
 }
 
@@ -167,7 +157,7 @@ void TIVO_DatSelection::Load(TSReader& S) {
 }
 
 void TIVO_Selections::Load(TSReader& S) {
-  ReadIdentityHeader(S, StmIdf(QStringLiteral("Vorlix30-Selection")));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix30-Selection")));
   TColl::Load(S);
 }
 

@@ -30,9 +30,7 @@ void TVL_LayoutImage::Load(TSReader& S) {
 }
 
 void TVL_LayoutList::Load(TSReader& S) {
-  (void)S.ReadAnsiString(); // the identity, checked by the loader
-  ListIdf().STM_LVHi = S.ReadByte();
-  ListIdf().STM_LVLo = S.ReadByte();
+  S.ReadIdentityHeader(ListIdf());
   CodeWord1 = S.ReadByte();
   LayoutList = S.GetAs<TColl>();
   CodeWord2 = S.ReadByte();

@@ -14,21 +14,13 @@ void SkipBytes(TSReader& S, qint64 ACount) {
   (void)S.ReadBytes(ACount);
 }
 
-// The identity header of a root record: the identity (checked by the file's
-// loader before) and the two version bytes, which hold from now on.
-void ReadRootHeader(TSReader& S, TSTMIdf& AIdf) {
-  (void)S.ReadAnsiString();
-  AIdf.STM_LVHi = S.ReadByte();
-  AIdf.STM_LVLo = S.ReadByte();
-}
-
 // A scene list: its header, then its scenes. Read from a scene file of its
 // own, the scenes' parameter blocks follow that file's version, so the layout
 // version is replaced by it until the list is read.
 void LoadSceneList(TSReader& S, const QString& AIdentity, TVLPG_ScaleP& ASaveScaleP,
                    std::unique_ptr<TColl>& ASceneList) {
   TSTMIdf& sceneIdf = StmIdf(AIdentity);
-  ReadRootHeader(S, sceneIdf);
+  S.ReadIdentityHeader(sceneIdf);
   std::unique_ptr<TLoadedVersionScope> layoutVersion;
   if (SceneFileReading) {
     TSTMIdf& layoutIdf = LayoutIdf();
@@ -290,7 +282,7 @@ void TVLO_Plan::Load(TSReader& S) {
 // Layout root
 
 void TVL_Coll::Load(TSReader& S) {
-  ReadRootHeader(S, LayoutIdf());
+  S.ReadIdentityHeader(LayoutIdf());
   Precision = S.ReadByte();
   LListID = S.ReadInt16();
   LayoutType = S.ReadByte();

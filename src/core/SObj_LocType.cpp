@@ -10,15 +10,6 @@
 
 namespace {
 
-// The identity itself was checked before the file was read; the version
-// bytes stay in force for the records nested below.
-void ReadHeader(TSReader& S, const QString& AIdentity) {
-  (void)S.ReadAnsiString();
-  TSTMIdf& idf = StmIdf(AIdentity);
-  idf.STM_LVHi = S.ReadByte();
-  idf.STM_LVLo = S.ReadByte();
-}
-
 // Display names of location types carry their own code page: Cyrillic ones are detected.
 constexpr quint8 DetectedStringMode = 2;
 
@@ -112,7 +103,7 @@ void TLTO_LocStrs::Load(TSReader& S) {
 }
 
 void TLTO_LTP::Load(TSReader& S) {
-  ReadHeader(S, QStringLiteral("Vorlix20-LTPDEF"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-LTPDEF")));
   LTP_LocTypes = S.GetAs<TColl>();
   LTP_LocTabTy = S.GetAs<TColl>();
 }
@@ -139,7 +130,7 @@ void TLTO_MaskList::Load(TSReader& S) {
 }
 
 void TLTO_MaskReg::Load(TSReader& S) {
-  ReadHeader(S, QStringLiteral("Vorlix20-MSKREG"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-MSKREG")));
   {
     TStreamStringModeScope mode(DetectedStringMode);
     LTP_MaskTypes = S.GetAs<TColl>();
@@ -170,7 +161,7 @@ void TSVO_ListData::Load(TSReader& S) {
 }
 
 void TSVO_LOCOBJ::Load(TSReader& S) {
-  ReadHeader(S, QStringLiteral("Vorlix20-LOCOBJ"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-LOCOBJ")));
   LocOptions = S.ReadWord16();
   PrjIDCreate = S.ReadString6();
   LOCID = S.ReadInt16();

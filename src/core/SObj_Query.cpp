@@ -26,13 +26,6 @@ void StoreVersion(TSReader& S, TSTMIdf& AIdf) {
   AIdf.STM_LVLo = lo;
 }
 
-// The identity text was checked by the loader; the version bytes describe the
-// file for the records nested below.
-void ReadIdentityHeader(TSReader& S, TSTMIdf& AIdf) {
-  (void)S.ReadAnsiString();
-  StoreVersion(S, AIdf);
-}
-
 // Older versions stored some holders' entries as a plain collection.
 template <class T> std::unique_ptr<T> ReadPlainIntoHolder(TSReader& S) {
   const std::unique_ptr<TColl> plain = S.GetAs<TColl>();
@@ -105,7 +98,7 @@ TVQ_ObjQuery::TVQ_ObjQuery() = default;
 TVQ_ObjQuery::~TVQ_ObjQuery() = default;
 
 void TVQ_ObjQuery::Load(TSReader& S) {
-  ReadIdentityHeader(S, QueryIdf());
+  S.ReadIdentityHeader(QueryIdf());
   LocQueryName = S.ReadString();
   ObjQuerySubType = static_cast<TVQ_ObjQuerySubType>(S.ReadByte());
   ObjQueryType = static_cast<TVQ_ObjQueryType>(S.ReadByte());
@@ -235,7 +228,7 @@ void TSVQ_Calculation::Load(TSReader& S) {
 }
 
 void TSVQ_Classification::Load(TSReader& S) {
-  ReadIdentityHeader(S, LayerQueryIdf());
+  S.ReadIdentityHeader(LayerQueryIdf());
   const quint8 major = LayerQueryMajor();
   Descriptor = S.ReadDescriptor();
   SignDesc = S.ReadDescriptor();
@@ -315,7 +308,7 @@ void TSVO_SONFltr::Load(TSReader& S) {
 }
 
 void TSVO_SONFltrs::Load(TSReader& S) {
-  ReadIdentityHeader(S, StmIdf(QStringLiteral("Vorlix-SONFLT")));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix-SONFLT")));
   TColl::Load(S);
 }
 

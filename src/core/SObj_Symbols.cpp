@@ -4,15 +4,6 @@
 
 namespace {
 
-// The identity header of a root record; the file identity was checked before
-// the read, the version bytes describe the file from now on.
-void ReadIdentityHeader(TSReader& S, const QString& AIdentity) {
-  (void)S.ReadAnsiString();
-  TSTMIdf& idf = StmIdf(AIdentity);
-  idf.STM_LVHi = S.ReadByte();
-  idf.STM_LVLo = S.ReadByte();
-}
-
 QString NameOrNumber(const QString& AName, qint16 ANumber) {
   return AName.isEmpty() ? QString::number(ANumber) : AName;
 }
@@ -68,7 +59,7 @@ void TSymDraw::Load(TSReader& S) {
 }
 
 void TAllSym::Load(TSReader& S) {
-  ReadIdentityHeader(S, QStringLiteral("Vorlix20-SYMLIB"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-SYMLIB")));
   Descriptor = S.ReadDescriptor();
   TStreamStringModeScope mode(LibraryStringMode(Descriptor, QStringLiteral("RUSYMB")));
   DisplayName = S.ReadString();
@@ -99,7 +90,7 @@ void TSgnDraw::Load(TSReader& S) {
 }
 
 void TAllSgn::Load(TSReader& S) {
-  ReadIdentityHeader(S, QStringLiteral("Vorlix20-SGNLIB"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix20-SGNLIB")));
   Descriptor = S.ReadDescriptor();
   TStreamStringModeScope mode(LibraryStringMode(Descriptor, QStringLiteral("RUSIGN")));
   DisplayName = S.ReadString();
@@ -134,7 +125,7 @@ std::unique_ptr<TColl> TPALO_UsrPal::LoadPal(TSReader& S) {
 }
 
 void TPALO_UserPals::Load(TSReader& S) {
-  ReadIdentityHeader(S, QStringLiteral("Vorlix-USRPAL"));
+  S.ReadIdentityHeader(StmIdf(QStringLiteral("Vorlix-USRPAL")));
   FillPals = S.GetAs<TColl>();
   LinePals = S.GetAs<TColl>();
   TextPals = S.GetAs<TColl>();

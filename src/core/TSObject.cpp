@@ -217,6 +217,14 @@ double TSReader::ReadReal() {
   return std::strtod(text, nullptr);
 }
 
+void TSReader::ReadIdentityHeader(TSTMIdf& AIdf) {
+  (void)ReadAnsiString();
+  const quint8 hi = ReadByte();
+  const quint8 lo = ReadByte();
+  AIdf.STM_LVHi = hi;
+  AIdf.STM_LVLo = lo;
+}
+
 // ---------------------------------------------------------------------------
 // Writer
 

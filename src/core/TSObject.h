@@ -12,6 +12,7 @@
 #include <vector>
 
 class TVorlixStream;
+struct TSTMIdf;
 class TSReader;
 
 class TSObject {
@@ -125,6 +126,10 @@ public:
   QRect Rect32Read();
   qint32 IntB16To32Read() { return ReadInt16(); }
   double ReadReal();
+  // The identity header of a root record: the identity (checked by the file's
+  // loader before) and the two version bytes, stored as AIdf's loaded version
+  // for the records nested below.
+  void ReadIdentityHeader(TSTMIdf& AIdf);
 
   // A byte count or item count read from the stream, checked against the
   // bytes left: each counted unit needs at least AMinUnitSize bytes.

@@ -118,7 +118,9 @@ TEST(ObjectLookup, InterfacesOfAncestors) {
 
 TEST(ObjectLookup, ResourceLanguageIsGermanWithoutTranslationTypes) {
   auto node = TV_Vorlix::Create<TVClass_LookNode>();
-  if (!GlobalTranslationTypes()) EXPECT_EQ(node->ResourceLanguage(), TResourceLanguage::vstr_german);
+  if (!GlobalTranslationTypes()) {
+    EXPECT_EQ(node->ResourceLanguage(), TResourceLanguage::vstr_german);
+  }
   CreateGlobalTranslationTypes();
   EXPECT_EQ(node->ResourceLanguage(), TResourceLanguage::vstr_german); // id -1 names no type
   FreeGlobalTranslationTypes();

@@ -251,7 +251,9 @@ TEST_F(ClassStream, CheckStreamComparesIdentityAndVersion) {
     } else {
       const EVorlixError e = CatchVorlixError([&] { stream.CheckStream(idf); });
       EXPECT_EQ(e.VDError(), c.Error);
-      if (c.Error == 1627) EXPECT_TRUE(e.Message().contains("higher than 1.0"));
+      if (c.Error == 1627) {
+        EXPECT_TRUE(e.Message().contains("higher than 1.0"));
+      }
     }
     EXPECT_EQ(stream.Position(), 0);
   }
