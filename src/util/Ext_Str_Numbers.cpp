@@ -684,18 +684,18 @@ QString FormatNumericTextBySpec(const QString& AText, const QString& ASpec, doub
 void ParseNumberFormatSpec(const QString& ASpec, int& AWidth, int& ADecimals, quint8& AFlags,
                            double& AFactor, QChar& ADecimalChar, int& ASignificantDigits) {
   ADecimalChar = QChar();
-  QString spec = ASpec;
-  auto takeKeyword = [&spec, &AFlags](const QString& AKeyword, quint8 AFlag) {
-    if (!ContainsTextCI(AKeyword, spec)) return;
+  QString format = ASpec;
+  auto takeKeyword = [&format, &AFlags](const QString& AKeyword, quint8 AFlag) {
+    if (!ContainsTextCI(AKeyword, format)) return;
     AFlags |= AFlag;
-    spec = ReplaceAllTextIgnoreCase(spec, AKeyword, QString());
+    format = ReplaceAllTextIgnoreCase(format, AKeyword, QString());
   };
   takeKeyword(QStringLiteral("cutdec"), nffCutDecimals);
   takeKeyword(QStringLiteral("grd"), nffDegrees);
-  const qsizetype ds = UpperCaseLocale(spec).indexOf(QStringLiteral("DS"));
-  if (ds >= 0 && ds + 3 <= spec.size()) {
-    ADecimalChar = spec.at(ds + 2);
-    spec.remove(ds, 3);
+  const qsizetype ds = UpperCaseLocale(format).indexOf(QStringLiteral("DS"));
+  if (ds >= 0 && ds + 3 <= format.size()) {
+    ADecimalChar = format.at(ds + 2);
+    format.remove(ds, 3);
   }
   takeKeyword(QStringLiteral("a"), nffOffsetMinus);
   takeKeyword(QStringLiteral("p"), nffAbsolute);
@@ -705,21 +705,21 @@ void ParseNumberFormatSpec(const QString& ASpec, int& AWidth, int& ADecimals, qu
 
   static const QRegularExpression sigPattern(QStringLiteral("sig([0-9]{1,2})"),
                                              QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = sigPattern.match(spec);
+  const QRegularExpressionMatch match = sigPattern.match(format);
   if (match.hasMatch()) {
     ASignificantDigits = std::clamp(match.captured(1).toInt(), 2, 15);
     AFlags |= nffSignificant;
-    spec.remove(match.capturedStart(), match.capturedLength());
+    format.remove(match.capturedStart(), match.capturedLength());
   }
-  const qsizetype star = spec.lastIndexOf(u'*');
+  const qsizetype star = format.lastIndexOf(u'*');
   if (star >= 0) {
-    AFactor = TextToFloatOrNaN(spec.mid(star + 1));
-    spec.truncate(star);
+    AFactor = TextToFloatOrNaN(format.mid(star + 1));
+    format.truncate(star);
   }
-  const qsizetype point = spec.indexOf(u'.');
+  const qsizetype point = format.indexOf(u'.');
   if (point >= 0) {
-    AWidth = TextToIntDefZero(spec.left(point));
-    ADecimals = TextToIntDefZero(spec.mid(point + 1));
+    AWidth = TextToIntDefZero(format.left(point));
+    ADecimals = TextToIntDefZero(format.mid(point + 1));
   }
 }
 

@@ -60,7 +60,7 @@ bool DesktopEntryExists(const QString& ADesktopId) {
   return false;
 }
 
-// The association lists in the order of the freedesktop.org specification:
+// The association lists in the order of the freedesktop.org standard:
 // user configuration first, then system configuration, then the data folders.
 QStringList MimeAppsListFiles() {
   QStringList files;

@@ -294,7 +294,7 @@ TEST(NumberTexts, ComparisonsTreatMissingValuesAlike) {
 TEST(NumberTexts, FormatNumberTextInPointAndCommaLocale) {
   struct TCase {
     const char* Text;
-    const char* Spec;
+    const char* Format;
     double Offset;
     const char* Point;
     const char* Comma;
@@ -336,8 +336,8 @@ TEST(NumberTexts, FormatNumberTextInPointAndCommaLocale) {
   for (const bool commaLocale : {false, true}) {
     TFormatSettingsScope scope(commaLocale ? CommaLocale() : PointLocale());
     for (const TCase& c : cases) {
-      SCOPED_TRACE(std::string(c.Text) + " / " + c.Spec + (commaLocale ? " comma" : " point"));
-      EXPECT_EQ(FormatNumberTextSpec(Q(c.Text), Q(c.Spec), c.Offset),
+      SCOPED_TRACE(std::string(c.Text) + " / " + c.Format + (commaLocale ? " comma" : " point"));
+      EXPECT_EQ(FormatNumberTextSpec(Q(c.Text), Q(c.Format), c.Offset),
                 Q(commaLocale ? c.Comma : c.Point));
     }
   }
@@ -351,7 +351,7 @@ TEST(NumberTexts, FormatNumberTextInPointAndCommaLocale) {
 
 TEST(NumberTexts, ParseNumberFormatSpec) {
   struct TCase {
-    const char* Spec;
+    const char* Format;
     int Width;
     int Decimals;
     quint8 Flags;
@@ -374,14 +374,14 @@ TEST(NumberTexts, ParseNumberFormatSpec) {
       {"apde", 99, 7, nffOffsetMinus | nffAbsolute | nffInputDecimals | nffExponent, 1, QChar(), 0},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Spec);
+    SCOPED_TRACE(c.Format);
     int width = 99;
     int decimals = 7;
     quint8 flags = 0;
     double factor = 1;
     QChar decimalChar = u'x';
     int significant = 0;
-    ParseNumberFormatSpec(Q(c.Spec), width, decimals, flags, factor, decimalChar, significant);
+    ParseNumberFormatSpec(Q(c.Format), width, decimals, flags, factor, decimalChar, significant);
     EXPECT_EQ(width, c.Width);
     EXPECT_EQ(decimals, c.Decimals);
     EXPECT_EQ(flags, c.Flags);
