@@ -6,14 +6,16 @@
 namespace {
 const QString RootMacro = QStringLiteral("$%VORLIXROOT$");
 
-bool IsDelimiter(QChar AChar) { return AChar == QLatin1Char('/') || AChar == QLatin1Char('\\'); }
+bool IsDelimiter(QChar AChar) {
+  return AChar == QLatin1Char('/') || AChar == QLatin1Char('\\');
+}
 } // namespace
 
 QString VorlixRootFolder() {
   QString folder = qEnvironmentVariable("VORLIX_ROOT");
-  if (folder.isEmpty())
-    folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  while (folder.size() > 1 && IsDelimiter(folder.back())) folder.chop(1);
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  while (folder.size() > 1 && IsDelimiter(folder.back()))
+    folder.chop(1);
   return folder;
 }
 
@@ -36,16 +38,13 @@ QString CompressVorlixRootMacro(const QString& APath) {
   if (root.isEmpty()) return APath;
   QString result;
   qsizetype pos = 0;
-  while (pos < APath.size()) {
+  for (;;) {
     const qsizetype hit = APath.indexOf(root, pos, Qt::CaseInsensitive);
+    if (hit < 0) break;
     const qsizetype after = hit + root.size();
-    if (hit < 0 || after >= APath.size() || !IsDelimiter(APath.at(after))) {
-      if (hit < 0) break;
-      result += APath.mid(pos, after - pos);
-      pos = after;
-      continue;
-    }
-    result += APath.mid(pos, hit - pos) + RootMacro;
+    // Only a whole folder is the root: "/data/rootX" keeps its name.
+    const bool wholeFolder = after < APath.size() && IsDelimiter(APath.at(after));
+    result += wholeFolder ? APath.mid(pos, hit - pos) + RootMacro : APath.mid(pos, after - pos);
     pos = after;
   }
   return result + APath.mid(pos);

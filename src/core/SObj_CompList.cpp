@@ -2,7 +2,6 @@
 
 #include "core/SObj_LocType.h"
 #include "core/VorlixStreams.h"
-#include "util/VorlixError.h"
 
 namespace {
 
@@ -99,41 +98,6 @@ quint32 TADCSortedTreeEntries::GetNextID() const {
   return KeyValue(KeyOf(At(Count() - 1))) + 1;
 }
 
-bool TADCSortIDTreeEntries::Search(quint32 ASortID, qint32& AIndex) const {
-  qint32 l = 0, h = Count() - 1;
-  bool found = false;
-  while (l <= h) {
-    const qint32 i = (l + h) / 2;
-    const int c = CompareIds(FItems[static_cast<size_t>(i)]->SortID, ASortID);
-    if (c < 0) {
-      l = i + 1;
-    } else {
-      h = i - 1;
-      if (c == 0) {
-        found = true;
-        if (!FDuplicates) l = i;
-      }
-    }
-  }
-  AIndex = l;
-  return found;
-}
-
-bool TADCSortIDTreeEntries::Insert(TADCTreeEntry* AEntry) {
-  if (!AEntry) return false;
-  qint32 index = 0;
-  // A refused entry is not freed: it belongs to the tree.
-  if (Search(AEntry->SortID, index) && !FDuplicates) return false;
-  FItems.insert(FItems.begin() + index, AEntry);
-  return true;
-}
-
-TADCTreeEntry* TADCSortIDTreeEntries::At(qint32 AIndex) const {
-  if (AIndex < 0 || AIndex >= Count())
-    throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
-  return FItems[static_cast<size_t>(AIndex)];
-}
-
 std::unique_ptr<TADCDocumentTree> TADCDocumentTree::Create() {
   auto tree = std::make_unique<TADCDocumentTree>();
   tree->TreeEntries = std::make_unique<TADCSortedTreeEntries>();
@@ -155,10 +119,9 @@ TADCTreeEntry* TADCDocumentTree::GetByEntryID(quint32 AEntryID) const {
 void TADCDocumentTree::GetSortedChildEntries(quint32 AParentID,
                                              TADCSortIDTreeEntries& AEntries) const {
   if (!TreeEntries) return;
-  for (qint32 i = 0; i < TreeEntries->Count(); ++i) {
-    auto* entry = TreeEntries->AtAs<TADCTreeEntry>(i);
-    if (entry && entry->ParentID == AParentID) AEntries.Insert(entry);
-  }
+  TreeEntries->ForEach<TADCTreeEntry>([&](TADCTreeEntry& AEntry) {
+    if (AEntry.ParentID == AParentID) AEntries.Insert(&AEntry);
+  });
 }
 
 void RegisterCompListSClasses() {

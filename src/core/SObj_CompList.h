@@ -6,7 +6,6 @@
 #include "core/TSObject.h"
 
 #include <QStringList>
-#include <vector>
 
 class TLTO_TblFldEntry;
 
@@ -115,25 +114,8 @@ public:
   quint32 GetNextID() const;
 };
 
-// A look-up of some of a tree's nodes ordered by SortID. The nodes stay owned
-// by the tree, so this list only refers to them and never frees one.
-class TADCSortIDTreeEntries {
-public:
-  explicit TADCSortIDTreeEntries(bool AAllowDups) : FDuplicates(AAllowDups) {}
-  bool AllowDups() const { return FDuplicates; }
-  // As in the sorted record collections: with duplicates the position of the
-  // first equal key, else of the equal entry or where the key belongs.
-  bool Search(quint32 ASortID, qint32& AIndex) const;
-  // False when an equal SortID is present and duplicates are not allowed;
-  // with duplicates the entry goes before the equal ones.
-  bool Insert(TADCTreeEntry* AEntry);
-  qint32 Count() const { return static_cast<qint32>(FItems.size()); }
-  TADCTreeEntry* At(qint32 AIndex) const;
-
-private:
-  std::vector<TADCTreeEntry*> FItems;
-  bool FDuplicates;
-};
+// Some of a tree's nodes ordered by SortID; the tree keeps owning them.
+using TADCSortIDTreeEntries = TSortIDRefList<TADCTreeEntry>;
 
 // The root of a document-tree file.
 class TADCDocumentTree : public TSObject {

@@ -3,8 +3,6 @@
 #include "core/VorlixStreams.h"
 #include "measure/CyrillicDatTypeList.h"
 
-#include <optional>
-
 namespace {
 
 TSTMIdf& OptionsIdf() {
@@ -52,9 +50,7 @@ void TDTO_Plausibility::Load(TSReader& S) {
 void TDTO_DatType::Load(TSReader& S) {
   IV_Desc = S.ReadShortDescriptor();
   // Data types of Cyrillic investigation types hold their texts in code page 1251.
-  std::optional<TStreamStringModeScope> cyrillic;
-  if (const TCyrillicDatTypeList* list = CyrillicDatTypeList(); list && list->Contains(IV_Desc))
-    cyrillic.emplace(1);
+  TStreamStringModeScope mode(IsCyrillicDatType(IV_Desc) ? 1 : StreamStringMode);
   const quint8 version = OptionsVersion();
   if (version > 0) Fields = S.GetAs<TColl>();
   if (!Fields) Fields = std::make_unique<TColl>();

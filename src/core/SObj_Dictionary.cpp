@@ -16,13 +16,6 @@ TSTMIdf& DicRegIdf() {
   return StmIdf(QStringLiteral("Vorlix20-DICREG"));
 }
 
-// Reads the texts of one language: sets the string mode for the scope.
-class TLanguageScope : public TStreamStringModeScope {
-public:
-  explicit TLanguageScope(int ALanguage)
-      : TStreamStringModeScope(StringModeOfLanguage(ALanguage)) {}
-};
-
 } // namespace
 
 quint8 StringModeOfLanguage(int ALanguage) {
@@ -118,7 +111,7 @@ void TWBO_SignDef::Load(TSReader& S) {
   d.Opt2 = S.ReadInt32();
   d.Opt3 = S.ReadInt32();
   {
-    TLanguageScope language(d.TrcDrv);
+    TStreamStringModeScope language(StringModeOfLanguage(d.TrcDrv));
     d.DinKurz = S.ReadString();
   }
   d.SignNr1 = S.ReadInt16();
@@ -167,11 +160,8 @@ void TWBO_CodeDIN::Load(TSReader& S) {
 TWBO_SignDef* TWBO_CodeDIN::ReturnSignDef(qint32 ATrcDrv) const {
   if (!SignDefs) return nullptr;
   const quint8 language = static_cast<quint8>(ATrcDrv & 0xFF);
-  for (qint32 i = 0; i < SignDefs->Count(); ++i) {
-    auto* def = SignDefs->AtAs<TWBO_SignDef>(i);
-    if (def && def->TheSignDef.TrcDrv == language) return def;
-  }
-  return nullptr;
+  return SignDefs->FirstThat<TWBO_SignDef>(
+      [&](const TWBO_SignDef& ADef) { return ADef.TheSignDef.TrcDrv == language; });
 }
 
 std::unique_ptr<TSObject> TWBO_DINTAB::GetItem(TSReader& S) {
@@ -197,7 +187,7 @@ void TWBO_DicPar::Load(TSReader& S) {
   ParamName = S.ReadString();
   ParamTrc = S.ReadByte();
   {
-    TLanguageScope language(ParamTrc);
+    TStreamStringModeScope language(StringModeOfLanguage(ParamTrc));
     ParamTxt = S.ReadString();
   }
   if (DicStmMinorVersion() >= 1) {
@@ -238,41 +228,6 @@ quint32 TWBO_SortedTreeEntries::KeyOf(const TSObject* AItem) const {
   return item ? item->EntryID : 0;
 }
 
-bool TWBO_SortIDTreeEntries::Search(quint32 ASortID, qint32& AIndex) const {
-  qint32 l = 0, h = Count() - 1;
-  bool found = false;
-  while (l <= h) {
-    const qint32 i = (l + h) / 2;
-    const quint32 key = FItems[static_cast<size_t>(i)]->SortID;
-    if (key < ASortID) {
-      l = i + 1;
-    } else {
-      h = i - 1;
-      if (key == ASortID) {
-        found = true;
-        if (!FDuplicates) l = i;
-      }
-    }
-  }
-  AIndex = l;
-  return found;
-}
-
-bool TWBO_SortIDTreeEntries::Insert(TWBO_TreeEntry* AItem) {
-  if (!AItem) return false;
-  qint32 index = 0;
-  // A refused node stays with its tree: this list never frees.
-  if (Search(AItem->SortID, index) && !FDuplicates) return false;
-  FItems.insert(FItems.begin() + index, AItem);
-  return true;
-}
-
-TWBO_TreeEntry* TWBO_SortIDTreeEntries::At(qint32 AIndex) const {
-  if (AIndex < 0 || AIndex >= Count())
-    throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
-  return FItems[static_cast<size_t>(AIndex)];
-}
-
 std::unique_ptr<TWBO_TreeEntries> TWBO_TreeEntries::Create() {
   auto tree = std::make_unique<TWBO_TreeEntries>();
   tree->TreeEntries = std::make_unique<TWBO_SortedTreeEntries>();
@@ -292,10 +247,9 @@ TWBO_TreeEntry* TWBO_TreeEntries::GetByEntryID(quint32 AEntryID) const {
 void TWBO_TreeEntries::GetSortedChildEntries(quint32 AParentID,
                                              TWBO_SortIDTreeEntries& AEntries) const {
   if (!TreeEntries) return;
-  for (qint32 i = 0; i < TreeEntries->Count(); ++i) {
-    TWBO_TreeEntry* entry = TreeEntries->Item(i);
-    if (entry && entry->ParentID == AParentID) AEntries.Insert(entry);
-  }
+  TreeEntries->ForEach<TWBO_TreeEntry>([&](TWBO_TreeEntry& AEntry) {
+    if (AEntry.ParentID == AParentID) AEntries.Insert(&AEntry);
+  });
 }
 
 void TWBO_TreeClassEntry::Load(TSReader& S) {
@@ -326,11 +280,11 @@ void TWBO_DIC::Load(TSReader& S) {
   DisplayName = DecodeLanguageText(displayName, Dic_DefTrc);
   Dic_Char = S.ReadString16();
 
-  TLanguageScope defaultLanguage(Dic_DefTrc);
+  TStreamStringModeScope defaultLanguage(StringModeOfLanguage(Dic_DefTrc));
   CodeTab = S.GetAs<TWBO_CodeC>();
   LongTab = S.GetAs<TWBO_LongC>();
   for (int language = 1; language <= LanguageCount; ++language) {
-    TLanguageScope scope(language);
+    TStreamStringModeScope scope(StringModeOfLanguage(language));
     LngTabs[static_cast<size_t>(language - 1)] = S.GetAs<TWBO_LongIdx>();
   }
   Dic_Params = S.GetAs<TColl>();
@@ -363,14 +317,11 @@ TWBO_DicPar* TWBO_DIC::FindSysVar(TWBO_VarTab AVarTab, const QString& AVarName,
                        : AVarTab == DinVarTab ? Din_Params.get()
                                               : nullptr;
   if (!table) return nullptr;
-  const auto find = [&](quint8 ALanguage) -> TWBO_DicPar* {
-    for (qint32 i = 0; i < table->Count(); ++i) {
-      auto* param = table->AtAs<TWBO_DicPar>(i);
-      if (param && param->ParamTrc == ALanguage &&
-          param->ParamName.compare(AVarName, Qt::CaseInsensitive) == 0)
-        return param;
-    }
-    return nullptr;
+  const auto find = [&](quint8 ALanguage) {
+    return table->FirstThat<TWBO_DicPar>([&](const TWBO_DicPar& AParam) {
+      return AParam.ParamTrc == ALanguage &&
+             AParam.ParamName.compare(AVarName, Qt::CaseInsensitive) == 0;
+    });
   };
   if (ATrcDrv != 0) return find(static_cast<quint8>(ATrcDrv & 0xFF));
   if (TWBO_DicPar* param = find(static_cast<quint8>(Dic_DefTrc & 0xFF))) return param;

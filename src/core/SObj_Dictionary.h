@@ -197,22 +197,8 @@ public:
   TWBO_TreeEntry* Item(qint32 AIndex) const { return AtAs<TWBO_TreeEntry>(AIndex); }
 };
 
-// A run-time view of tree nodes sorted by SortID. The nodes stay owned by
-// their tree, so this list only refers to them and never frees one.
-class TWBO_SortIDTreeEntries {
-public:
-  explicit TWBO_SortIDTreeEntries(bool AAllowDups = false) : FDuplicates(AAllowDups) {}
-  bool AllowDups() const { return FDuplicates; }
-  bool Search(quint32 ASortID, qint32& AIndex) const;
-  // False when an entry of equal SortID is present and duplicates are not allowed.
-  bool Insert(TWBO_TreeEntry* AItem);
-  qint32 Count() const { return static_cast<qint32>(FItems.size()); }
-  TWBO_TreeEntry* At(qint32 AIndex) const;
-
-private:
-  bool FDuplicates;
-  std::vector<TWBO_TreeEntry*> FItems;
-};
+// A run-time view of tree nodes sorted by SortID; the tree keeps owning them.
+using TWBO_SortIDTreeEntries = TSortIDRefList<TWBO_TreeEntry>;
 
 class TWBO_TreeEntries : public TSObject {
   SOBJECT_CLASS(TWBO_TreeEntries)

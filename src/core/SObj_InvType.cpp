@@ -7,8 +7,6 @@
 #include "util/VorlixCodePage.h"
 #include "util/VorlixError.h"
 
-#include <optional>
-
 namespace {
 
 TSTMIdf& InvDefIdf() {
@@ -91,9 +89,7 @@ TIVO_DATTYP::~TIVO_DATTYP() = default;
 void TIVO_DATTYP::Load(TSReader& S) {
   IV_Desc = S.ReadShortDescriptor();
   // The data types of Cyrillic investigation types hold their texts in code page 1251.
-  std::optional<TStreamStringModeScope> cyrillic;
-  if (const TCyrillicDatTypeList* list = CyrillicDatTypeList(); list && list->Contains(IV_Desc))
-    cyrillic.emplace(1);
+  TStreamStringModeScope mode(IsCyrillicDatType(IV_Desc) ? 1 : StreamStringMode);
   IV_Name = S.ReadString();
   IV_Options = S.ReadInt32();
   STF_GRPS = S.GetAs<TColl>();
@@ -110,13 +106,11 @@ void TIVO_INV::Load(TSReader& S) {
     INV_InvTypes = S.GetAs<TColl>();
   }
   if (TCyrillicDatTypeList* list = CyrillicDatTypeList(); list && INV_InvTypes) {
-    for (qint32 i = 0; i < INV_InvTypes->Count(); ++i) {
-      const auto* invType = INV_InvTypes->AtAs<TIVO_INVTYP>(i);
-      if (!invType || !invType->IV_Desc.startsWith(QLatin1String("R1"), Qt::CaseSensitive))
-        continue;
-      for (const QString& datType : invType->DatTypes)
+    INV_InvTypes->ForEach<TIVO_INVTYP>([list](const TIVO_INVTYP& AInvType) {
+      if (!AInvType.IV_Desc.startsWith(QLatin1String("R1"), Qt::CaseSensitive)) return;
+      for (const QString& datType : AInvType.DatTypes)
         list->Add(datType);
-    }
+    });
   }
   INV_DatTypes = S.GetAs<TColl>();
 }

@@ -5,21 +5,16 @@
 
 namespace {
 
-TSTMIdf& LayoutIdf() {
-  return StmIdf(QStringLiteral("Vorlix20-CADGRF"));
-}
-
-// Reserved bytes: read so that the next field starts where it was written.
-void SkipBytes(TSReader& S, qint64 ACount) {
-  (void)S.ReadBytes(ACount);
-}
-
 // Fill signs of layouts before 0.3 stored no valid transparency.
 void MendEarlyTransparency(T3SDSign& ASign) {
   if (LayoutMajorVersion() == 0 && LayoutVersion() < 3) ASign.Transparent = false;
 }
 
 } // namespace
+
+TSTMIdf& LayoutIdf() {
+  return StmIdf(QStringLiteral("Vorlix20-CADGRF"));
+}
 
 quint8 LayoutVersion() {
   return LayoutIdf().STM_LVLo;
@@ -51,7 +46,7 @@ void TVLBT_BaseLineParam::Load(TSReader& S) {
   PenInd = S.ReadInt16();
   PenColor = S.ReadWord32();
   PenWidth = S.ReadInt16();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 void T3SSign::Load(TSReader& S) {
@@ -75,7 +70,7 @@ void TVLBT_RasterFillParam::Load(TSReader& S) {
   PenInd = S.ReadInt16();
   PenColor = S.ReadWord32();
   PenWidth = S.ReadInt16();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 TVLBT_RasterFillParam TVLBT_RasterFillParam::Default() {
@@ -96,7 +91,7 @@ void TVLBT_BaseFillParam::Load(TSReader& S) {
   PenInd = S.ReadInt16();
   PenColor = S.ReadWord32();
   PenWidth = S.ReadInt16();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 void TVLBT_SymbolParam::Load(TSReader& S) {
@@ -104,7 +99,7 @@ void TVLBT_SymbolParam::Load(TSReader& S) {
   SymbNr = S.ReadInt16();
   SymbDraw.Load(S);
   BackMode = S.ReadByte();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 TVLBT_SymbolParam TVLBT_SymbolParam::Default() {
@@ -158,7 +153,7 @@ void TVLBT_TextParam::Load(TSReader& S) {
   IgnDBBS = S.ReadBoolean();
   ReplBS = S.ReadBoolean();
   WordBreak = S.ReadBoolean();
-  SkipBytes(S, 1);
+  S.Skip(1);
 }
 
 void TVLPG_ScaleP::Load(TSReader& S) {
@@ -186,7 +181,7 @@ void TVLBT_PictParam::Load(TSReader& S) {
       AnBitmap = S.GetAs<TSBitmap>();
       break;
     case 2: {
-      SkipBytes(S, 2);
+      S.Skip(2);
       auto metafile = std::make_unique<TSMetafile>();
       metafile->LoadFromReader(S);
       AnMetafile = std::move(metafile);
@@ -201,7 +196,7 @@ void TVLBT_PictParam::Load(TSReader& S) {
       break;
     }
     case 4: {
-      SkipBytes(S, 2);
+      S.Skip(2);
       auto image = std::make_unique<TSJPGImage>();
       image->LoadFromReader(S);
       AnJPG = std::move(image);
@@ -221,7 +216,7 @@ void TVLBT_PictParam::Load(TSReader& S) {
   Transparent = S.ReadBoolean();
   MonoColor = S.ReadWord32();
   OriXYLen = S.ReadBoolean();
-  SkipBytes(S, 3);
+  S.Skip(3);
 }
 
 void TVLBT_PictParam::Clear() {
@@ -239,13 +234,13 @@ void TVLPG_VarPictParam::Load(TSReader& S) {
   ImageSource = S.ReadByte();
   ImageLayer = S.ReadByte();
   PrintIcon = S.ReadBoolean();
-  SkipBytes(S, 1);
+  S.Skip(1);
 }
 
 void TVLPG_GRFChartParam::Load(TSReader& S) {
   GRFChartType = TGRFChartType::grf_GGLChart;
   GRFChart = S.Get();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 // ---------------------------------------------------------------------------
@@ -268,7 +263,7 @@ void TVLO_EBasis::Load(TSReader& S) {
   Selecte = S.ReadBoolean();
   Style = S.ReadWord16();
   Layer = S.ReadByte();
-  SkipBytes(S, 4);
+  S.Skip(4);
 }
 
 void TVLO_EBaseRectangle::Load(TSReader& S) {

@@ -16,6 +16,7 @@ struct TSTMIdf;
 // --- Layout version: the version bytes of "Vorlix20-CADGRF" as the layout
 // root (or a scene list standing in for it) left them.
 
+TSTMIdf& LayoutIdf();
 quint8 LayoutVersion();
 quint8 LayoutMajorVersion();
 // A coordinate: int32 above layout version 9, an int16 widened before.

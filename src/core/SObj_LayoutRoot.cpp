@@ -5,15 +5,6 @@
 
 namespace {
 
-TSTMIdf& LayoutIdf() {
-  return StmIdf(QStringLiteral("Vorlix20-CADGRF"));
-}
-
-// Reserved bytes: read so that the next field starts where it was written.
-void SkipBytes(TSReader& S, qint64 ACount) {
-  (void)S.ReadBytes(ACount);
-}
-
 // A scene list: its header, then its scenes. Read from a scene file of its
 // own, the scenes' parameter blocks follow that file's version, so the layout
 // version is replaced by it until the list is read.
@@ -123,7 +114,7 @@ void TVLO_SScene::Load(TSReader& S) {
   GrundwP.Load(S);
   MSkalaP.Load(S);
   VTextP.Load(S);
-  SkipBytes(S, 16);
+  S.Skip(16);
   // The special-sign column came with section scene version 5.
   if (SectionSceneVersion() > 4)
     SonderP.Load(S);
@@ -163,7 +154,7 @@ void TVLO_PScene::Load(TSReader& S) {
   ProbenP.Load(S);
   GrundwP.Load(S);
   MSkalaP.Load(S);
-  SkipBytes(S, 16);
+  S.Skip(16);
 }
 
 void TVLO_SScenen::Load(TSReader& S) {

@@ -13,6 +13,11 @@ namespace {
 // Display names of location types carry their own code page: Cyrillic ones are detected.
 constexpr quint8 DetectedStringMode = 2;
 
+QString ReadDisplayName(TSReader& S) {
+  TStreamStringModeScope mode(DetectedStringMode);
+  return S.ReadString();
+}
+
 // The object number with at least four digits, the sign in front.
 QString FormatLocID(qint16 ALocID) {
   const int value = ALocID;
@@ -51,18 +56,7 @@ void TLTO_TblFldEntry::Assign(const TSObject& ASource) {
   if (!source)
     throw EConvertError(
         QStringLiteral("Cannot assign a %1 to a %2").arg(ASource.ClassName(), ClassName()));
-  FldName = source->FldName;
-  FldType = source->FldType;
-  FldUnits1 = source->FldUnits1;
-  FldUnits2 = source->FldUnits2;
-  FldCnt = source->FldCnt;
-  FldOpt = source->FldOpt;
-  FldLong = source->FldLong;
-  FldDict = source->FldDict;
-  FldGroup = source->FldGroup;
-  FldUnit = source->FldUnit;
-  FldFormat = source->FldFormat;
-  FldDefault = source->FldDefault;
+  *this = *source;
 }
 
 std::unique_ptr<TSObject> TLTO_StrEntrys::GetItem(TSReader& S) {
@@ -71,20 +65,14 @@ std::unique_ptr<TSObject> TLTO_StrEntrys::GetItem(TSReader& S) {
 
 void TLTO_LocTypeVar::Load(TSReader& S) {
   Descriptor = S.ReadDescriptor();
-  {
-    TStreamStringModeScope mode(DetectedStringMode);
-    DisplayName = S.ReadString();
-  }
+  DisplayName = ReadDisplayName(S);
   VarOptions = S.ReadInt32();
   VarValue = S.ReadString();
 }
 
 void TLTO_LocType::Load(TSReader& S) {
   Descriptor = S.ReadDescriptor();
-  {
-    TStreamStringModeScope mode(DetectedStringMode);
-    DisplayName = S.ReadString();
-  }
+  DisplayName = ReadDisplayName(S);
   LTypeOptions = S.ReadInt32();
   LocTables = S.ReadStrColl();
   LocVars = S.GetAs<TColl>();
@@ -228,14 +216,7 @@ void TPJO_PrjID::Load(TSReader& S) {
 }
 
 void TPJO_PrjID::FillFromV2PrjParams(const TPJO_BasicPrjParam& ABasicPrjParam) {
-  PrjId = ABasicPrjParam.PrjId;
-  PrjName = ABasicPrjParam.PrjName;
-  PrjAlias = ABasicPrjParam.PrjAlias;
-  PrjType = ABasicPrjParam.PrjType;
-  PrjOpt = ABasicPrjParam.PrjOpt;
-  PrjAutor = ABasicPrjParam.PrjAutor;
-  PrjDate = ABasicPrjParam.PrjDate;
-  DBIdent = ABasicPrjParam.DBIdent;
+  static_cast<TPJO_BasicPrjParam&>(*this) = ABasicPrjParam;
 }
 
 // ---------------------------------------------------------------------------

@@ -2,11 +2,6 @@
 
 namespace {
 
-// Reserved bytes: read so that the next field starts where it was written.
-void SkipBytes(TSReader& S, qint64 ACount) {
-  (void)S.ReadBytes(ACount);
-}
-
 // The scales of the column dialogs were never stored in older layouts.
 void SetDefaultScales(TVLPG_ScaleP& AScale, TVLPG_ExtScaleP& AExtScale) {
   AScale = TVLPG_ScaleP::Default();
@@ -48,7 +43,7 @@ void TVLPG_EMSkalaDP::Load(TSReader& S) {
   TXKomma = S.ReadByte();
   MSFact = S.ReadReal();
   if (MSFact <= 0.0) MSFact = 1.0;
-  SkipBytes(S, 10);
+  S.Skip(10);
 }
 
 void TVLPG_ESonderDP::Load(TSReader& S) {
@@ -59,7 +54,7 @@ void TVLPG_ESonderDP::Load(TSReader& S) {
   DrawText = S.ReadBoolean();
   TXFont.Load(S);
   TXFontC = S.ReadWord32();
-  SkipBytes(S, 15);
+  S.Skip(15);
 }
 
 TVLPG_ESonderDP TVLPG_ESonderDP::Default() {
@@ -87,7 +82,7 @@ void TVLPG_EGrundwDP::Load(TSReader& S) {
   GWCorrBreite = S.ReadBoolean();
   TXFontOpaque = S.ReadBoolean();
   GWText2 = S.ReadBoolean();
-  SkipBytes(S, 13);
+  S.Skip(13);
 }
 
 void TVLPG_EDinColDP::Load(TSReader& S) {
@@ -151,7 +146,7 @@ void TVLPG_EDinColDP::Load(TSReader& S) {
     SVQueryFile.clear();
     SVQueryID = 0;
   }
-  SkipBytes(S, 9);
+  S.Skip(9);
 }
 
 void TVLPG_EProbenDP::Load(TSReader& S) {
@@ -180,7 +175,7 @@ void TVLPG_EProbenDP::Load(TSReader& S) {
   PBCorrBreite = S.ReadBoolean();
   PBIgnoreLapp = S.ReadBoolean();
   PBArtenAsExcl = S.ReadBoolean();
-  SkipBytes(S, 13);
+  S.Skip(13);
 }
 
 void TVLPG_ESondiDP::Load(TSReader& S) {
@@ -253,7 +248,7 @@ void TVLPG_ESondiDP::Load(TSReader& S) {
   SecMessSelections = ReadSelections(S);
   EnsureSelection(*MessSelections);
   EnsureSelection(*SecMessSelections);
-  SkipBytes(S, 13);
+  S.Skip(13);
 }
 
 void TVLPG_EAusbauDP::Load(TSReader& S) {
@@ -289,7 +284,7 @@ void TVLPG_EAusbauDP::Load(TSReader& S) {
   HideSEinb = S.ReadBoolean();
   for (bool& hide : HideRT)
     hide = S.ReadBoolean();
-  SkipBytes(S, 3);
+  S.Skip(3);
   DrawVersion.clear();
 }
 
@@ -316,7 +311,7 @@ void TVLPG_LTableParam::Load(TSReader& S) {
   CheckColBeg = S.ReadByte();
   MessSelections = ReadSelections(S);
   EnsureSelection(*MessSelections);
-  SkipBytes(S, 13);
+  S.Skip(13);
 }
 
 void TVLPG_ProfilDP::Load(TSReader& S) {
@@ -391,7 +386,7 @@ void TVLO_EAusbau::Load(TSReader& S) {
 
 void TVLPG_LTableCol::Load(TSReader& S) {
   TextMakro = S.ReadString();
-  SkipBytes(S, 1);
+  S.Skip(1);
   TrcNumb = S.ReadByte();
   TXFont.Load(S);
   TXFontC = S.ReadWord32();
@@ -401,7 +396,7 @@ void TVLPG_LTableCol::Load(TSReader& S) {
   IgnDBBS = S.ReadBoolean();
   RemoveDups = S.ReadBoolean();
   ReplBS = S.ReadBoolean();
-  SkipBytes(S, 5);
+  S.Skip(5);
 }
 
 void TVLO_ELTable::Load(TSReader& S) {

@@ -145,11 +145,9 @@ void TMaske::Load(TSReader& S) {
 
 qint32 TMaske::CountEntryType(TMaskEType AType) const {
   qint32 count = 0;
-  if (!MaskItems) return 0;
-  for (qint32 i = 0; i < MaskItems->Count(); ++i) {
-    const auto* entry = MaskItems->AtAs<TMEntry>(i);
-    if (entry && entry->Params.EType == AType) ++count;
-  }
+  if (MaskItems)
+    MaskItems->ForEach<TMEntry>(
+        [&](const TMEntry& AEntry) { count += AEntry.Params.EType == AType; });
   return count;
 }
 
@@ -163,8 +161,7 @@ TMasken::TMasken(QString ADescriptor, QString ADisplayName, qint32 AMaskOptions,
 
 void TMasken::Load(TSReader& S) {
   (void)S.ReadString(); // the identity, checked by the loader
-  MaskIdf().STM_LVHi = S.ReadByte();
-  MaskIdf().STM_LVLo = S.ReadByte();
+  S.ReadLoadedVersion(MaskIdf());
   const quint8 version = MaskVersion();
   Descriptor = S.ReadDescriptor();
   DisplayName = S.ReadString();
@@ -187,31 +184,28 @@ void TMasken::Load(TSReader& S) {
 }
 
 void TMasken::ScaleEntries(double Factor) {
-  if (!MaskPages) return;
-  for (qint32 p = 0; p < MaskPages->Count(); ++p) {
-    const auto* page = MaskPages->AtAs<TMaske>(p);
-    if (!page || !page->MaskItems) continue;
-    for (qint32 i = 0; i < page->MaskItems->Count(); ++i) {
-      auto* entry = page->MaskItems->AtAs<TMEntry>(i);
-      if (!entry) continue;
-      switch (entry->Params.EType) {
-      case MEFrame:
-        entry->Height = Scaled(entry->Height, Factor);
-        [[fallthrough]];
-      case METext:
-      case MEStatic:
-      case MEEdit:
-      case MEVarText:
-      case MERadio:
-        entry->Left = Scaled(entry->Left, Factor);
-        entry->Top = Scaled(entry->Top, Factor);
-        entry->Width = Scaled(entry->Width, Factor);
-        break;
-      default:
-        break; // buttons keep their place and size
-      }
+  const auto scale = [Factor](TMEntry& AEntry) {
+    switch (AEntry.Params.EType) {
+    case MEFrame:
+      AEntry.Height = Scaled(AEntry.Height, Factor);
+      [[fallthrough]];
+    case METext:
+    case MEStatic:
+    case MEEdit:
+    case MEVarText:
+    case MERadio:
+      AEntry.Left = Scaled(AEntry.Left, Factor);
+      AEntry.Top = Scaled(AEntry.Top, Factor);
+      AEntry.Width = Scaled(AEntry.Width, Factor);
+      break;
+    default:
+      break; // buttons keep their place and size
     }
-  }
+  };
+  if (!MaskPages) return;
+  MaskPages->ForEach<TMaske>([&](const TMaske& APage) {
+    if (APage.MaskItems) APage.MaskItems->ForEach<TMEntry>(scale);
+  });
 }
 
 // ---------------------------------------------------------------------------

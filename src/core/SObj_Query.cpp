@@ -19,13 +19,6 @@ quint8 LayerQueryMajor() {
   return LayerQueryIdf().STM_LVHi;
 }
 
-void StoreVersion(TSReader& S, TSTMIdf& AIdf) {
-  const quint8 hi = S.ReadByte();
-  const quint8 lo = S.ReadByte();
-  AIdf.STM_LVHi = hi;
-  AIdf.STM_LVLo = lo;
-}
-
 // Older versions stored some holders' entries as a plain collection.
 template <class T> std::unique_ptr<T> ReadPlainIntoHolder(TSReader& S) {
   const std::unique_ptr<TColl> plain = S.GetAs<TColl>();
@@ -276,16 +269,14 @@ void TSVO_SEPFltrs::Load(TSReader& S) {
   // This file's identity is read as a string: in string mode 0, in which its
   // loader reads it, that is the same bytes as an 8-bit identity.
   (void)S.ReadString();
-  StoreVersion(S, StmIdf(QStringLiteral("Vorlix20-IXFLTS")));
+  S.ReadLoadedVersion(StmIdf(QStringLiteral("Vorlix20-IXFLTS")));
   TColl::Load(S);
 }
 
 TSVO_SEPFltr* TSVO_SEPFltrs::GetFltr(const QString& ADesc) const {
-  for (qint32 i = 0; i < Count(); ++i) {
-    auto* filter = AtAs<TSVO_SEPFltr>(i);
-    if (filter && filter->HeadDesc.compare(ADesc, Qt::CaseInsensitive) == 0) return filter;
-  }
-  return nullptr;
+  return FirstThat<TSVO_SEPFltr>([&](const TSVO_SEPFltr& AFilter) {
+    return AFilter.HeadDesc.compare(ADesc, Qt::CaseInsensitive) == 0;
+  });
 }
 
 // --- Sounding import filters

@@ -4,10 +4,10 @@
 #include "util/VorlixCodePage.h"
 #include "util/VorlixError.h"
 
-#include <QMap>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <QMap>
 
 quint8 StreamStringMode = 3;
 
@@ -53,7 +53,9 @@ TSReader::TDepth::TDepth(TSReader& AReader) : FReader(AReader) {
   }
 }
 
-qint64 TSReader::Remaining() const { return FStream.Remaining(); }
+qint64 TSReader::Remaining() const {
+  return FStream.Remaining();
+}
 
 qint64 TSReader::CheckedCount(qint64 ACount, qint64 AMinUnitSize) const {
   if (ACount <= 0) return 0;
@@ -71,8 +73,8 @@ std::unique_ptr<TSObject> TSReader::Get() {
   try {
     record->Load(*this);
   } catch (const Exception&) {
-    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {},
-                          TVorlixErrorCategorie::EC_IOError, -1);
+    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {}, TVorlixErrorCategorie::EC_IOError,
+                          -1);
   }
   return record;
 }
@@ -81,7 +83,9 @@ void TSReader::Read(void* ABuffer, qint64 ACount) {
   FStream.ReadBuffer(static_cast<char*>(ABuffer), ACount);
 }
 
-QByteArray TSReader::ReadBytes(qint64 ACount) { return FStream.ReadBytes(ACount); }
+QByteArray TSReader::ReadBytes(qint64 ACount) {
+  return FStream.ReadBytes(ACount);
+}
 
 quint8 TSReader::ReadByte() {
   quint8 value = 0;
@@ -105,7 +109,9 @@ VORLIX_READ_VALUE(ReadSingle, float)
 VORLIX_READ_VALUE(ReadDouble, double)
 #undef VORLIX_READ_VALUE
 
-QChar TSReader::ReadAnsiChar() { return QChar(ReadByte()); }
+QChar TSReader::ReadAnsiChar() {
+  return QChar(ReadByte());
+}
 
 QString TSReader::ReadShortString(int ARoom) {
   const quint8 length = ReadByte();
@@ -134,15 +140,19 @@ bool TSReader::IsCyrillicAnsiString(const QByteArray& S) {
   if (S.isEmpty()) return false;
   if (S.startsWith("(RDC)")) return true;
   int high = 0, low = 0;
-  for (char c : S) (static_cast<quint8>(c) >= 192 ? high : low)++;
+  for (char c : S)
+    (static_cast<quint8>(c) >= 192 ? high : low)++;
   return high > low;
 }
 
 QString TSReader::ConvertAnsiString(const QByteArray& S) {
   switch (StreamStringMode) {
-  case 1: return DecodeCodePage(S, 1251);
-  case 2: return DecodeCodePage(S, IsCyrillicAnsiString(S) ? 1251 : SystemAnsiCodePage);
-  default: return DecodeCodePage(S, SystemAnsiCodePage);
+  case 1:
+    return DecodeCodePage(S, 1251);
+  case 2:
+    return DecodeCodePage(S, IsCyrillicAnsiString(S) ? 1251 : SystemAnsiCodePage);
+  default:
+    return DecodeCodePage(S, SystemAnsiCodePage);
   }
 }
 
@@ -177,7 +187,8 @@ QStringList TSReader::ReadUSStrColl() {
   if (tag != 70) throw EVorlixError::CreateResFmt(3208, {QString::number(tag)});
   const qint64 count = CheckedCount(ReadInt32(), 2);
   QStringList texts;
-  for (qint64 i = 0; i < count; ++i) texts.append(ReadString());
+  for (qint64 i = 0; i < count; ++i)
+    texts.append(ReadString());
   return texts;
 }
 
@@ -203,7 +214,8 @@ double TSReader::ReadReal() {
   Read(bytes, 6);
   if (bytes[0] == 0) return 0.0;
   quint64 mantissa = 0;
-  for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes[i];
+  for (int i = 5; i >= 1; --i)
+    mantissa = (mantissa << 8) | bytes[i];
   const bool negative = (mantissa >> 39) & 1;
   const double fraction = static_cast<double>(mantissa & ((quint64(1) << 39) - 1)) /
                           static_cast<double>(quint64(1) << 39);
@@ -219,6 +231,10 @@ double TSReader::ReadReal() {
 
 void TSReader::ReadIdentityHeader(TSTMIdf& AIdf) {
   (void)ReadAnsiString();
+  ReadLoadedVersion(AIdf);
+}
+
+void TSReader::ReadLoadedVersion(TSTMIdf& AIdf) {
   const quint8 hi = ReadByte();
   const quint8 lo = ReadByte();
   AIdf.STM_LVHi = hi;
@@ -242,25 +258,32 @@ void TSWriter::WriteSTM_ID(const QString& S) {
   WriteWord16(static_cast<quint16>(S.size()));
   QByteArray bytes;
   bytes.reserve(S.size());
-  for (QChar c : S) bytes.append(static_cast<char>(c.unicode() & 0xFF));
+  for (QChar c : S)
+    bytes.append(static_cast<char>(c.unicode() & 0xFF));
   Write(bytes.constData(), bytes.size());
 }
 
 // ---------------------------------------------------------------------------
 // Record collections
 
+void RaiseListIndexError(qint32 AIndex) {
+  throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
+}
+
 void TColl::CheckIndex(qint32 AIndex, qint32 AUpper) const {
-  if (AIndex < 0 || AIndex > AUpper)
-    throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
+  if (AIndex < 0 || AIndex > AUpper) RaiseListIndexError(AIndex);
 }
 
 void TColl::Load(TSReader& S) {
   FItems.clear();
   const qint64 count = S.CheckedCount(S.ReadInt32(), 2);
-  for (qint64 i = 0; i < count; ++i) Insert(GetItem(S));
+  for (qint64 i = 0; i < count; ++i)
+    Insert(GetItem(S));
 }
 
-std::unique_ptr<TSObject> TColl::GetItem(TSReader& S) { return S.Get(); }
+std::unique_ptr<TSObject> TColl::GetItem(TSReader& S) {
+  return S.Get();
+}
 
 qint32 TColl::IndexOf(const TSObject* AItem) const {
   for (size_t i = 0; i < FItems.size(); ++i) {
@@ -286,7 +309,9 @@ std::unique_ptr<TSObject> TColl::AtDelete(qint32 AIndex) {
   return item;
 }
 
-void TColl::AtFree(qint32 AIndex) { AtDelete(AIndex).reset(); }
+void TColl::AtFree(qint32 AIndex) {
+  AtDelete(AIndex).reset();
+}
 
 void TColl::AtInsert(qint32 AIndex, std::unique_ptr<TSObject> AItem) {
   CheckIndex(AIndex, Count());
@@ -325,11 +350,13 @@ void TColl::Exchange(qint32 I, qint32 J) {
 }
 
 void TColl::Truncate(qint32 ANewCount) {
-  while (Count() > std::max(ANewCount, 0)) AtFree(Count() - 1);
+  while (Count() > std::max(ANewCount, 0))
+    AtFree(Count() - 1);
 }
 
 void TColl::AssignColl(TColl& C) {
   if (&C == this) return;
   FItems.clear();
-  for (auto& item : C.DeleteAll()) Insert(std::move(item));
+  for (auto& item : C.DeleteAll())
+    Insert(std::move(item));
 }

@@ -4,11 +4,11 @@
 // text mode of reading, and the record collections.
 #pragma once
 
+#include <memory>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class TVorlixStream;
@@ -26,8 +26,12 @@ public:
 // Declares the class name of a record class.
 #define SOBJECT_CLASS(Name)                                                                        \
 public:                                                                                            \
-  static QString StaticClassName() { return QStringLiteral(#Name); }                               \
-  QString ClassName() const override { return StaticClassName(); }                                 \
+  static QString StaticClassName() {                                                               \
+    return QStringLiteral(#Name);                                                                  \
+  }                                                                                                \
+  QString ClassName() const override {                                                             \
+    return StaticClassName();                                                                      \
+  }                                                                                                \
                                                                                                    \
 private:
 
@@ -44,7 +48,8 @@ struct TSClassEntry {
 // Raises EVorlixError 3209 for a number already registered; the list is unchanged.
 void RegisterSClass(const QString& AClassName, TSObjectFactory AFactory, quint16 ANumber);
 template <class T> void RegisterSClass(quint16 ANumber) {
-  RegisterSClass(T::StaticClassName(), []() -> TSObject* { return new T(); }, ANumber);
+  RegisterSClass(
+      T::StaticClassName(), []() -> TSObject* { return new T(); }, ANumber);
 }
 // The entry registered under ANumber, nil when none.
 const TSClassEntry* FindSClass(quint16 ANumber);
@@ -130,6 +135,10 @@ public:
   // loader before) and the two version bytes, stored as AIdf's loaded version
   // for the records nested below.
   void ReadIdentityHeader(TSTMIdf& AIdf);
+  // The two version bytes of a header, stored as AIdf's loaded version once both are read.
+  void ReadLoadedVersion(TSTMIdf& AIdf);
+  // Reserved bytes: read so that the next field starts where it was written.
+  void Skip(qint64 ACount) { (void)ReadBytes(ACount); }
 
   // A byte count or item count read from the stream, checked against the
   // bytes left: each counted unit needs at least AMinUnitSize bytes.
@@ -191,6 +200,33 @@ private:
 
 // --- Record collections; a collection owns its items.
 
+// Raises EArgumentOutOfRangeException for an index outside a list.
+[[noreturn]] void RaiseListIndexError(qint32 AIndex);
+
+// The binary search of the sorted lists. ACompareAt(I) compares the key of
+// item I with the key sought (-1, 0, 1). With duplicates AIndex is the first
+// equal item, else the equal item; without a match where the key belongs.
+template <class TCompareAt>
+bool SearchSorted(qint32 ACount, bool AAllowDups, TCompareAt ACompareAt, qint32& AIndex) {
+  qint32 l = 0, h = ACount - 1;
+  bool found = false;
+  while (l <= h) {
+    const qint32 i = (l + h) / 2;
+    const int c = ACompareAt(i);
+    if (c < 0) {
+      l = i + 1;
+    } else {
+      h = i - 1;
+      if (c == 0) {
+        found = true;
+        if (!AAllowDups) l = i;
+      }
+    }
+  }
+  AIndex = l;
+  return found;
+}
+
 class TColl : public TSObject {
   SOBJECT_CLASS(TColl)
 public:
@@ -204,6 +240,19 @@ public:
   qint32 Count() const { return static_cast<qint32>(FItems.size()); }
   TSObject* At(qint32 AIndex) const;
   template <class T> T* AtAs(qint32 AIndex) const { return dynamic_cast<T*>(At(AIndex)); }
+  // Items of another class than T, and nil items, are passed over by both.
+  template <class T, class TProc> void ForEach(TProc AProc) const {
+    for (const auto& item : FItems) {
+      if (auto* typed = dynamic_cast<T*>(item.get())) AProc(*typed);
+    }
+  }
+  // The first item of class T for which ATest holds; nil when none.
+  template <class T, class TTest> T* FirstThat(TTest ATest) const {
+    for (const auto& item : FItems) {
+      if (auto* typed = dynamic_cast<T*>(item.get()); typed && ATest(*typed)) return typed;
+    }
+    return nullptr;
+  }
   [[nodiscard]] std::unique_ptr<TSObject> AtDelete(qint32 AIndex);
   void AtFree(qint32 AIndex);
   void AtInsert(qint32 AIndex, std::unique_ptr<TSObject> AItem);
@@ -228,23 +277,8 @@ public:
   bool AllowDups() const { return FDuplicates; }
 
   bool Search(const TKey& AKey, qint32& AIndex) const {
-    qint32 l = 0, h = Count() - 1;
-    bool found = false;
-    while (l <= h) {
-      const qint32 i = (l + h) / 2;
-      const int c = Compare(KeyOf(At(i)), AKey);
-      if (c < 0) {
-        l = i + 1;
-      } else {
-        h = i - 1;
-        if (c == 0) {
-          found = true;
-          if (!FDuplicates) l = i;
-        }
-      }
-    }
-    AIndex = l;
-    return found;
+    return SearchSorted(
+        Count(), FDuplicates, [&](qint32 I) { return Compare(KeyOf(At(I)), AKey); }, AIndex);
   }
 
   bool Insert(std::unique_ptr<TSObject> AItem) override {
@@ -268,7 +302,8 @@ public:
   void Load(TSReader& S) override {
     FItems.clear();
     const qint64 count = S.CheckedCount(S.ReadInt32(), 2);
-    for (qint64 i = 0; i < count; ++i) FItems.push_back(GetItem(S));
+    for (qint64 i = 0; i < count; ++i)
+      FItems.push_back(GetItem(S));
     FDuplicates = S.ReadBoolean();
   }
 
@@ -291,4 +326,37 @@ class TSortedByStringColl : public TSortedCollBase<QString> {
 public:
   using TSortedCollBase::TSortedCollBase;
   QString KeyOf(const TSObject*) const override { return QString(); }
+};
+
+// A look-up of tree nodes ordered by SortID. The nodes stay owned by their
+// tree, so this list only refers to them and never frees one.
+template <class T> class TSortIDRefList {
+public:
+  explicit TSortIDRefList(bool AAllowDups = false) : FDuplicates(AAllowDups) {}
+  bool AllowDups() const { return FDuplicates; }
+  bool Search(quint32 ASortID, qint32& AIndex) const {
+    const auto compareAt = [&](qint32 I) {
+      const quint32 key = FItems[static_cast<size_t>(I)]->SortID;
+      return key < ASortID ? -1 : (key > ASortID ? 1 : 0);
+    };
+    return SearchSorted(Count(), FDuplicates, compareAt, AIndex);
+  }
+  // False when an equal SortID is present and duplicates are not allowed (the
+  // refused node stays with its tree); with duplicates it goes before the equal ones.
+  bool Insert(T* AItem) {
+    if (!AItem) return false;
+    qint32 index = 0;
+    if (Search(AItem->SortID, index) && !FDuplicates) return false;
+    FItems.insert(FItems.begin() + index, AItem);
+    return true;
+  }
+  qint32 Count() const { return static_cast<qint32>(FItems.size()); }
+  T* At(qint32 AIndex) const {
+    if (AIndex < 0 || AIndex >= Count()) RaiseListIndexError(AIndex);
+    return FItems[static_cast<size_t>(AIndex)];
+  }
+
+private:
+  std::vector<T*> FItems;
+  bool FDuplicates;
 };

@@ -28,14 +28,14 @@
 #include "core/VorlixVariant.h"
 #include "util/V3_TC.h"
 
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <cmath>
-#include <functional>
 #include <typeinfo>
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
 class TV_Object;
@@ -89,8 +89,7 @@ public:
     if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
     return TV_ClassInfo(AName, &TBase::StaticClass(), factory, AItems);
   }
-  template <class T>
-  static TV_ClassInfo Root(const char* AName) {
+  template <class T> static TV_ClassInfo Root(const char* AName) {
     TFactory factory = nullptr;
     if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
     return TV_ClassInfo(AName, nullptr, factory);
@@ -108,14 +107,16 @@ private:
 public:                                                                                            \
   using inherited = Base;                                                                          \
   static const TV_ClassInfo& StaticClass();                                                        \
-  const TV_ClassInfo& ClassType() const override { return StaticClass(); }                        \
+  const TV_ClassInfo& ClassType() const override {                                                 \
+    return StaticClass();                                                                          \
+  }                                                                                                \
                                                                                                    \
 private:
 
 // Defines the class record with the class's declaration table.
 #define VORLIX_IMPLEMENT_CLASS(Name, Base, ...)                                                    \
   const TV_ClassInfo& Name::StaticClass() {                                                        \
-    static const TV_ClassInfo Info = TV_ClassInfo::Of<Name, Base>(#Name, __VA_ARGS__);            \
+    static const TV_ClassInfo Info = TV_ClassInfo::Of<Name, Base>(#Name, __VA_ARGS__);             \
     return Info;                                                                                   \
   }
 
@@ -174,7 +175,6 @@ protected:
   virtual void ReadValue(TSReader& AReader) = 0;
 
 public:
-
   QVariant VariantValue() const { return GetVariantValue(); }
   QString ClassXMLIdent() const { return GetClassXMLIdent(); }
   bool IsEmptyValue() const { return GetIsEmptyValue(); }
@@ -215,9 +215,13 @@ void TV_WriteText(TSWriter& AWriter, const QString& AText);
     static constexpr const char* Tag = ATag;                                                       \
     static constexpr quint8 TypeCode = ACode;                                                      \
     static QVariant ToVariant(TValue AValue) { return QVariant::fromValue(AValue); }               \
-    static TValue FromVariant(const QVariant& AValue) { return static_cast<TValue>(AConvert(AValue)); } \
+    static TValue FromVariant(const QVariant& AValue) {                                            \
+      return static_cast<TValue>(AConvert(AValue));                                                \
+    }                                                                                              \
     static bool IsEmpty(TValue AValue) { return AValue == 0; }                                     \
-    static void Write(TSWriter& AWriter, TValue AValue) { TV_WriteRaw(AWriter, &AValue, sizeof AValue); } \
+    static void Write(TSWriter& AWriter, TValue AValue) {                                          \
+      TV_WriteRaw(AWriter, &AValue, sizeof AValue);                                                \
+    }                                                                                              \
     static TValue Read(TSReader& AReader) {                                                        \
       TValue value{};                                                                              \
       TV_ReadRaw(AReader, &value, sizeof value);                                                   \
@@ -233,7 +237,9 @@ VORLIX_INT_TRAITS(TV_UInt64Traits, quint64, "W6", 14, VarToUInt64)
 #undef VORLIX_INT_TRAITS
 
 // Reals within 1e-12 of 0 count as empty; a NaN does not.
-inline bool IsEmptyReal(double AValue) { return !std::isnan(AValue) && std::fabs(AValue) <= 1e-12; }
+inline bool IsEmptyReal(double AValue) {
+  return !std::isnan(AValue) && std::fabs(AValue) <= 1e-12;
+}
 
 struct TV_RealTraits {
   static constexpr const char* Tag = "FL";
@@ -268,10 +274,10 @@ struct TV_MemoTraits {
 };
 
 #define VORLIX_PROPERTY_CLASS(Name, TValue, TTraits)                                               \
-  class Name : public TV_PropertyValue<TValue, TTraits> {                                         \
+  class Name : public TV_PropertyValue<TValue, TTraits> {                                          \
   public:                                                                                          \
     static const TV_ClassInfo& StaticClass();                                                      \
-    const TV_ClassInfo& ClassType() const override { return StaticClass(); }                      \
+    const TV_ClassInfo& ClassType() const override { return StaticClass(); }                       \
   };
 
 class TV_PropertyByte : public TV_PropertyValue<quint8, TV_ByteTraits> {
@@ -305,7 +311,9 @@ public:
   // The value read as name=value: the text before and after the first "=".
   QString ParamName() const;
   QString ParamValue() const;
-  void GetJSONExportPropertyNames(QStringList& AList) const { AList.append(QStringLiteral("Value")); }
+  void GetJSONExportPropertyNames(QStringList& AList) const {
+    AList.append(QStringLiteral("Value"));
+  }
 
   void AssignValue(const TV_Property& ASource) override;
   QVariant GetVariantValue() const override { return FValue; }
@@ -467,7 +475,8 @@ class TClipInsertOptions {
 public:
   constexpr TClipInsertOptions() = default;
   constexpr TClipInsertOptions(std::initializer_list<TClipInsertOption> AOptions) {
-    for (TClipInsertOption option : AOptions) Include(option);
+    for (TClipInsertOption option : AOptions)
+      Include(option);
   }
   constexpr bool Contains(TClipInsertOption AOption) const { return (FBits & Bit(AOption)) != 0; }
   constexpr void Include(TClipInsertOption AOption) { FBits |= Bit(AOption); }
@@ -607,15 +616,23 @@ public:
   // --- Creation kinds. Each returns a complete object that nobody else owns.
   static std::unique_ptr<TV_Vorlix> Create(TV_VorlixClass AClass);
   static std::unique_ptr<TV_Vorlix> CreateRoot(TV_VorlixClass AClass);
-  static std::unique_ptr<TV_Vorlix> CreateLocal(TV_VorlixClass AClass) { return CreateRoot(AClass); }
-  static std::unique_ptr<TV_Vorlix> CreateGlobal(TV_VorlixClass AClass) { return CreateRoot(AClass); }
-  static std::unique_ptr<TV_Vorlix> CreateRuntime(TV_VorlixClass AClass) { return CreateRoot(AClass); }
+  static std::unique_ptr<TV_Vorlix> CreateLocal(TV_VorlixClass AClass) {
+    return CreateRoot(AClass);
+  }
+  static std::unique_ptr<TV_Vorlix> CreateGlobal(TV_VorlixClass AClass) {
+    return CreateRoot(AClass);
+  }
+  static std::unique_ptr<TV_Vorlix> CreateRuntime(TV_VorlixClass AClass) {
+    return CreateRoot(AClass);
+  }
   // The initialiser runs without a parent; the link is set afterwards.
   static std::unique_ptr<TV_Vorlix> CreateRuntime(TV_VorlixClass AClass, TV_Vorlix* AParent);
   // A new object of AClass whose initialiser sees Self as parent; not inserted.
   std::unique_ptr<TV_Vorlix> CreateRuntimeClass(TV_VorlixClass AClass);
 
-  template <class T> static std::unique_ptr<T> Create() { return Cast<T>(Create(&T::StaticClass())); }
+  template <class T> static std::unique_ptr<T> Create() {
+    return Cast<T>(Create(&T::StaticClass()));
+  }
   template <class T> static std::unique_ptr<T> CreateRoot() {
     return Cast<T>(CreateRoot(&T::StaticClass()));
   }
@@ -673,7 +690,10 @@ public:
   struct ItemIterator {
     std::vector<std::unique_ptr<TV_Object>>::const_iterator It;
     TV_Object* operator*() const { return It->get(); }
-    ItemIterator& operator++() { ++It; return *this; }
+    ItemIterator& operator++() {
+      ++It;
+      return *this;
+    }
     bool operator!=(const ItemIterator& AOther) const { return It != AOther.It; }
   };
   ItemIterator begin() const { return {FItems.begin()}; }
@@ -705,7 +725,9 @@ public:
   bool InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint32 ASortID = -1);
   TV_Vorlix* InitVariantVorlixClass(quint8 AClassIdent);
   bool LoaderHasClass(quint8 AClassIdent) const;
-  template <class T> bool InitProperty(quint8 AIdent) { return InitProperty(&T::StaticClass(), AIdent); }
+  template <class T> bool InitProperty(quint8 AIdent) {
+    return InitProperty(&T::StaticClass(), AIdent);
+  }
   template <class T> bool InitVorlixClass(quint8 AIdent, qint32 ASortID = -1) {
     return InitVorlixClass(&T::StaticClass(), AIdent, ASortID);
   }
@@ -845,8 +867,7 @@ public:
   // Answers for classes that override GetClipboardInfo.
   void CheckBasicClipboardInfo(TV_VorlixClass AClipboardClass, quint16 APastePropertiesMsg,
                                TTV_ClipboardInfo& AClipboardInfo) const;
-  void CheckCollectionClipboardInfo(TV_VorlixClass AClipboardClass,
-                                    TV_VorlixClass ACollectionClass,
+  void CheckCollectionClipboardInfo(TV_VorlixClass AClipboardClass, TV_VorlixClass ACollectionClass,
                                     const QString& AItemClassName, quint16 AChangeItemsMsg,
                                     TTV_ClipboardInfo& AClipboardInfo) const;
   // AClipClass stays the caller's; its content is copied, never adopted.
@@ -1094,7 +1115,9 @@ public:
   QString UserClassNameWithDesc(quint8 ADescIdent) const;
   // The translation-type id that governs the object; -1 when none does.
   virtual qint32 GetLanguageID() const;
-  virtual qint32 GetChildClassLanguageID(TV_VorlixClass /*AClass*/) const { return GetLanguageID(); }
+  virtual qint32 GetChildClassLanguageID(TV_VorlixClass /*AClass*/) const {
+    return GetLanguageID();
+  }
   qint32 LanguageID() const { return GetLanguageID(); }
   // The language of the translation type that governs the object; German
   // while there is no list of translation types or no such type.
@@ -1368,8 +1391,7 @@ private:
   static std::unique_ptr<TV_Vorlix> CreateWithParent(TV_VorlixClass AClass, TV_Vorlix* AParent);
   static std::unique_ptr<TV_Vorlix> CreateCopyTarget(TV_VorlixClass AClass, TV_Vorlix* AParent);
   static std::unique_ptr<TV_Vorlix> CreateFromLoaded(TV_VorlixClass AClass,
-                                                     TV_VorlixLoaded* AShadow,
-                                                     TV_Vorlix* AParent);
+                                                     TV_VorlixLoaded* AShadow, TV_Vorlix* AParent);
   void RunCreate();
   void DeepCopyFrom(const TV_Vorlix& ASource);
   bool HasInSubtree(const TV_Object* AItem) const;
@@ -1386,6 +1408,11 @@ private:
   qint32 FHelpClassID = -1;
   std::unique_ptr<TV_VorlixCompare> FVorlixCompare;
 };
+
+// The item as a child object; nil for a property and for nil.
+inline TV_Vorlix* AsVorlix(TV_Object* AItem) {
+  return AItem && AItem->Is<TV_Vorlix>() ? static_cast<TV_Vorlix*>(AItem) : nullptr;
+}
 
 // The load shadow: a stored tree with no class of its own, from which an
 // object's initialiser takes over stored values by identifier.

@@ -14,14 +14,6 @@
 
 namespace {
 
-bool IsChild(const TV_Object* AItem) {
-  return AItem && AItem->Is<TV_Vorlix>();
-}
-
-TV_Vorlix* AsChild(TV_Object* AItem) {
-  return IsChild(AItem) ? static_cast<TV_Vorlix*>(AItem) : nullptr;
-}
-
 bool IsIdent(qint32 AIdent) {
   return AIdent >= 0 && AIdent <= 255;
 }
@@ -49,8 +41,11 @@ QString CaseKey(const QString& AText, bool AIgnoreCase) {
   return AIgnoreCase ? AText.toCaseFolded() : AText;
 }
 
-[[noreturn]] void RaiseClassNotFound(quint16 AVorlixClassGUID) {
-  throw EVorlixError::CreateResFmt(3208, {QString::number(AVorlixClassGUID)});
+// The class registered under the number; raises 3208 when there is none.
+TV_VorlixClass NeedRegisteredClass(quint16 AVorlixClassGUID) {
+  TV_VorlixClass vorlixClass = VorlixClassRegistry().GetVorlixClass(AVorlixClassGUID);
+  if (!vorlixClass) throw EVorlixError::CreateResFmt(3208, {QString::number(AVorlixClassGUID)});
+  return vorlixClass;
 }
 
 } // namespace
@@ -95,9 +90,7 @@ TV_Vorlix* TV_Vorlix::AddClassToCollection(TV_VorlixClass AVorlixClass) {
 }
 
 TV_Vorlix* TV_Vorlix::AddClassToCollection(quint16 AVorlixClassGUID) {
-  TV_VorlixClass vorlixClass = VorlixClassRegistry().GetVorlixClass(AVorlixClassGUID);
-  if (!vorlixClass) RaiseClassNotFound(AVorlixClassGUID);
-  return AddClassToCollection(vorlixClass);
+  return AddClassToCollection(NeedRegisteredClass(AVorlixClassGUID));
 }
 
 TV_Vorlix* TV_Vorlix::InsertClassToCollection(qint32 AInsertIndex, TV_VorlixClass AVorlixClass) {
@@ -191,7 +184,7 @@ void TV_Vorlix::MoveCollectionItems(TV_Vorlix* ASourceClass) {
   std::vector<std::unique_ptr<TV_Object>> items = ASourceClass->DeleteAll();
   FreeAll();
   for (auto& item : items) {
-    if (TV_Vorlix* child = AsChild(item.get())) child->ParentVorlix = this;
+    if (TV_Vorlix* child = AsVorlix(item.get())) child->ParentVorlix = this;
     Insert(std::move(item));
   }
 }
@@ -204,7 +197,7 @@ void TV_Vorlix::MoveCollectionItemFrom(TV_Vorlix* ASourceClass, TV_Object* ASour
 void TV_Vorlix::MoveCollectionItemFrom(TV_Vorlix* ASourceClass, qint32 ASourceIndex) {
   if (!ASourceClass) return;
   TV_Object* item = ASourceClass->At(ASourceIndex);
-  TV_Vorlix* child = AsChild(item);
+  TV_Vorlix* child = AsVorlix(item);
   CheckNoCycle(this, item, child && child->HasInSubtree(this));
   std::unique_ptr<TV_Object> taken = ASourceClass->AtDelete(ASourceIndex);
   if (child) child->ParentVorlix = this;
@@ -270,7 +263,7 @@ QString TV_Vorlix::CollectionClassUserClassName() const {
 }
 
 TV_Vorlix* TV_Vorlix::NamedCollectionItems() const {
-  return AsChild(GetObject(2));
+  return AsVorlix(GetObject(2));
 }
 
 qint32 TV_Vorlix::CountChildClasses(TV_VorlixClass AVorlixClass) const {
@@ -283,7 +276,7 @@ qint32 TV_Vorlix::CountChildClasses(TV_VorlixClass AVorlixClass) const {
 
 void TV_Vorlix::GetSortedChildren(TVorlixObjectRefCollection<TV_Vorlix>& AList) const {
   for (TV_Object* item : *this) {
-    TV_Vorlix* child = AsChild(item);
+    TV_Vorlix* child = AsVorlix(item);
     if (child && child->SortID != 0) AList.Add(child);
   }
 }
@@ -293,7 +286,7 @@ void TV_Vorlix::GetSortedChildren(TVorlixObjectRefCollection<TV_Vorlix>& AList) 
 
 TV_Vorlix* TV_Vorlix::CollectionItemClass(qint32 AIndex) const {
   if (AIndex < 0 || AIndex >= Count()) return nullptr;
-  return AsChild(FItems[static_cast<size_t>(AIndex)].get());
+  return AsVorlix(FItems[static_cast<size_t>(AIndex)].get());
 }
 
 qint32 TV_Vorlix::CollectionIndex() const {
@@ -322,9 +315,8 @@ QString TV_Vorlix::CollectionItemName(qint32 AIndex) const {
 qint32 TV_Vorlix::CollectionItemCountByName(const QString& AName, bool AIgnoreCase) const {
   qint32 count = 0;
   for (TV_Object* item : *this) {
-    if (IsChild(item) &&
-        SameName(static_cast<TV_Vorlix*>(item)->UserClassName(), AName, AIgnoreCase))
-      ++count;
+    const TV_Vorlix* child = AsVorlix(item);
+    if (child && SameName(child->UserClassName(), AName, AIgnoreCase)) ++count;
   }
   return count;
 }
@@ -347,7 +339,7 @@ TV_Vorlix* TV_Vorlix::CollectionClassItemBestMatch(const QString& ASearchString,
   double bestScore = 2147483647.0;
   TV_Vorlix* result = nullptr;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (!item) continue;
     const QString name = item->UserClassName();
     const QString compared = AIgnoreCase ? UpperCaseLocale(name) : name;
@@ -391,7 +383,7 @@ void TV_Vorlix::CollectionGetCollectionByValue(
     TVorlixObjectRefCollection<TV_Vorlix>& ACollection) const {
   ACollection.DeleteAll();
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (item && VarSameValue(ValueOf(item, APropertyIdent), AValue)) ACollection.Add(item);
   }
 }
@@ -403,7 +395,7 @@ void TV_Vorlix::CollectionGetCollectionByValue(qint32 APropertyIdent, const QVar
   // it must not free the items being copied.
   std::vector<std::unique_ptr<TV_Vorlix>> copies;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (item && VarSameValue(ValueOf(item, APropertyIdent), AValue))
       copies.push_back(item->CreateRootClassCopy());
   }
@@ -436,7 +428,7 @@ TV_Vorlix* TV_Vorlix::CollectionClassItemByStringValue(qint32 APropertyIdent, co
 TV_Vorlix* TV_Vorlix::CollectionClassItemByClassType(TV_VorlixClass AClassType) const {
   if (!AClassType) return nullptr;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (item && item->InheritsFrom(AClassType)) return item;
   }
   return nullptr;
@@ -451,14 +443,14 @@ TV_Vorlix* TV_Vorlix::CollectionClassItemByClassGUID(quint16 AVorlixClassGUID) c
 
 void TV_Vorlix::GetCollectionItemNames(TVorlixStringObjects& AList) const {
   for (TV_Object* object : *this) {
-    if (TV_Vorlix* item = AsChild(object)) AList.append({item->UserClassName(), item});
+    if (TV_Vorlix* item = AsVorlix(object)) AList.append({item->UserClassName(), item});
   }
 }
 
 void TV_Vorlix::GetCollectionItemNamesAndObjects(TVorlixStringObjects& AList, qint32 ADescIdent,
                                                  qint32 ACheckIdent, qint32 ACheckBit) const {
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (!item) continue;
     // An identifier beyond 255 names no property, which reads as 0.
     if (ACheckIdent >= 0 && (!IsIdent(ACheckIdent) ||
@@ -475,14 +467,14 @@ void TV_Vorlix::GetCollectionItemNamesAndObjects(TVorlixStringObjects& AList, qi
 void TV_Vorlix::GetCollectionPropertyNames(qint32 APropertyIdent, TVorlixStringObjects& AList,
                                            bool AWithObjects) const {
   for (TV_Object* object : *this) {
-    if (TV_Vorlix* item = AsChild(object))
+    if (TV_Vorlix* item = AsVorlix(object))
       AList.append({TextOf(item, APropertyIdent), AWithObjects ? item : nullptr});
   }
 }
 
 void TV_Vorlix::GetCollectionItemIDList(qint32 APropertyIdent, QStringList& AList) const {
   for (TV_Object* object : *this) {
-    if (TV_Vorlix* item = AsChild(object))
+    if (TV_Vorlix* item = AsVorlix(object))
       AList.append(item->UserClassName() + QStringLiteral(" [") +
                    QString::number(IntOf(item, APropertyIdent)) + QLatin1Char(']'));
   }
@@ -497,7 +489,7 @@ bool TV_Vorlix::CollectionItemNameDuplicate(qint32 APropertyIdent, QString& ADup
   if (!ParentVorlix) return false;
   const QString own = TextOf(this, APropertyIdent);
   for (TV_Object* object : *ParentVorlix) {
-    TV_Vorlix* sibling = AsChild(object);
+    TV_Vorlix* sibling = AsVorlix(object);
     if (!sibling || sibling == this) continue;
     const QString text = TextOf(sibling, APropertyIdent);
     if (SameName(own, text, AIgnoreCase)) {
@@ -518,7 +510,7 @@ bool TV_Vorlix::CollectionItemsHasDuplicateName(qint32 APropertyIdent, QString& 
   ADuplicateName.clear();
   QSet<QString> seen;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (!item) continue;
     const QString text = TextOf(item, APropertyIdent);
     const QString key = CaseKey(text, AIgnoreCase);
@@ -534,7 +526,7 @@ bool TV_Vorlix::CollectionItemsHasDuplicateName(qint32 APropertyIdent, QString& 
 void TV_Vorlix::NeedUniqueCollectionItemNames() {
   QSet<QString> given;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (!item) continue;
     const QString name = item->UniqueCollectionItemName();
     if (!given.contains(CaseKey(name, true))) {
@@ -558,7 +550,7 @@ void TV_Vorlix::NeedUniqueCollectionItemNames() {
 qint32 TV_Vorlix::NeedUniqueCollectionItemID(qint32 APropertyIdent) const {
   TVorlixIntegerCollection ids(true);
   for (TV_Object* object : *this) {
-    if (TV_Vorlix* item = AsChild(object)) ids.Add(IntOf(item, APropertyIdent));
+    if (TV_Vorlix* item = AsVorlix(object)) ids.Add(IntOf(item, APropertyIdent));
   }
   return ids.GetFirstFreeValue();
 }
@@ -566,7 +558,7 @@ qint32 TV_Vorlix::NeedUniqueCollectionItemID(qint32 APropertyIdent) const {
 qint32 TV_Vorlix::NeedNextFreeCollectionItemID(qint32 APropertyIdent) const {
   TVorlixIntegerCollection ids(true);
   for (TV_Object* object : *this) {
-    if (TV_Vorlix* item = AsChild(object)) ids.Add(IntOf(item, APropertyIdent));
+    if (TV_Vorlix* item = AsVorlix(object)) ids.Add(IntOf(item, APropertyIdent));
   }
   return ids.GetNextFreeValue();
 }
@@ -574,7 +566,7 @@ qint32 TV_Vorlix::NeedNextFreeCollectionItemID(qint32 APropertyIdent) const {
 bool TV_Vorlix::IsUniqueCollectionItemID(qint32 APropertyIdent, qint32 AID) const {
   qint32 holders = 0;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (item && IntOf(item, APropertyIdent) == AID && ++holders > 1) return false;
   }
   return true;
@@ -596,7 +588,7 @@ QString TV_Vorlix::CheckUniqueStringProperty(qint32 APropertyIdent) const {
   QSet<QString> listed;
   QStringList lines;
   for (TV_Object* object : *this) {
-    TV_Vorlix* item = AsChild(object);
+    TV_Vorlix* item = AsVorlix(object);
     if (!item) continue;
     const QString value = TextOf(item, APropertyIdent);
     if (!listed.contains(CaseKey(value, true))) {
@@ -679,9 +671,7 @@ TV_VorlixClass ClassInfoByGUID(quint16 AVorlixClassGUID, QString& AName, qint32&
 }
 
 std::unique_ptr<TV_Vorlix> CreateVorlixClassByGUID(quint16 AVorlixClassGUID) {
-  TV_VorlixClass vorlixClass = VorlixClassRegistry().GetVorlixClass(AVorlixClassGUID);
-  if (!vorlixClass) RaiseClassNotFound(AVorlixClassGUID);
-  return TV_Vorlix::CreateRoot(vorlixClass);
+  return TV_Vorlix::CreateRoot(NeedRegisteredClass(AVorlixClassGUID));
 }
 
 void AddIDText(QStringList& AStrings, const QString& AText, qint32 AID) {

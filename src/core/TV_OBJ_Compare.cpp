@@ -17,10 +17,6 @@ namespace {
 
 using CS = TClassCompareState;
 
-TV_Vorlix* AsVorlix(TV_Object* AItem) {
-  return AItem && AItem->Is<TV_Vorlix>() ? static_cast<TV_Vorlix*>(AItem) : nullptr;
-}
-
 void SetState(TV_Vorlix* AObject, CS AState) {
   AObject->Compare_NeedCompareInfo().FCompareState = AState;
 }

@@ -5,6 +5,7 @@
 #include "core/VorlixAttribute.h"
 #include "core/VorlixClassXML.h"
 #include "util/Ext_Str_Numbers.h"
+#include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
 
 #include <QDateTime>
@@ -94,8 +95,7 @@ QJsonValue DateTimeJson(double AValue) {
   const int offset = local.offsetFromUtc() / 60;
   const int absOffset = std::abs(offset);
   return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + (offset < 0 ? u'-' : u'+') +
-         QString::number(absOffset / 60).rightJustified(2, u'0') + u':' +
-         QString::number(absOffset % 60).rightJustified(2, u'0');
+         IntToZeroPadded(absOffset / 60, 2) + u':' + IntToZeroPadded(absOffset % 60, 2);
 }
 
 QJsonValue RealJson(double AValue) {

@@ -13,10 +13,6 @@ TV_VorlixClass ClassOfNumber(qint32 AVorlixClassGUID) {
   return VorlixClassRegistry().GetVorlixClass(static_cast<quint16>(AVorlixClassGUID));
 }
 
-TV_Vorlix* AsVorlix(TV_Object* AItem) {
-  return AItem->Is<TV_Vorlix>() ? static_cast<TV_Vorlix*>(AItem) : nullptr;
-}
-
 void FindLast(const TV_Vorlix* AObject, TV_VorlixClass AClass, TV_Vorlix*& AResult) {
   if (AObject->InheritsFrom(AClass)) {
     AResult = const_cast<TV_Vorlix*>(AObject);
@@ -95,7 +91,8 @@ TV_Vorlix* TV_Vorlix::FindChildClassByStringMatch(TV_VorlixClass AClass, const Q
       return child; // ends the scan of this list
     if (ARecurse) {
       // A match below replaces what was found so far; the scan goes on.
-      if (TV_Vorlix* below = child->FindChildClassByStringMatch(AClass, AMatch, AMatchTrigger, true))
+      if (TV_Vorlix* below =
+              child->FindChildClassByStringMatch(AClass, AMatch, AMatchTrigger, true))
         result = below;
     }
   }
@@ -173,8 +170,10 @@ bool TV_Vorlix::GetItemOption(quint8 APropId, qint32 AOption) const {
 void TV_Vorlix::SetItemOption(quint8 APropId, qint32 AOption, bool AValue) {
   if (AOption < 0 || AOption > 31) return;
   quint32 bits = static_cast<quint32>(GetPVInt32(APropId));
-  if (AValue) bits |= 1u << AOption;
-  else bits &= ~(1u << AOption);
+  if (AValue)
+    bits |= 1u << AOption;
+  else
+    bits &= ~(1u << AOption);
   SetPropertyValue(APropId, QVariant::fromValue(static_cast<qint32>(bits)));
 }
 

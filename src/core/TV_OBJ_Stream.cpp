@@ -3,12 +3,9 @@
 #include "core/TV_OBJ.h"
 
 #include "core/TSObject.h"
+#include "core/VorlixClassXML.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,30 +22,9 @@ template <class TLoad> void LoadWithBadBlockLine(TLoad ALoad) {
     ALoad();
   } catch (const EVorlixError& e) {
     if (e.VDError() == 1627 || e.VDError() == 1633) throw;
-    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {},
-                          TVorlixErrorCategorie::EC_IOError);
+    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {}, TVorlixErrorCategorie::EC_IOError);
   } catch (...) {
-    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {},
-                          TVorlixErrorCategorie::EC_IOError);
-  }
-}
-
-// Reads a whole file; raises 3692 for a file that does not exist.
-TVorlixStream ReadWholeFile(const QString& AFileName) {
-  if (!QFileInfo(AFileName).isFile()) throw EVorlixError::CreateResFmt(3692, {AFileName});
-  QFile file(AFileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw EVorlixError::CreateStr(file.errorString(), TVorlixErrorCategorie::EC_IOError);
-  return TVorlixStream(file.readAll());
-}
-
-// Every failure of a file load gains the line naming the file.
-template <class TLoad> void LoadFile(const QString& AFileName, TLoad ALoad) {
-  try {
-    ALoad();
-  } catch (...) {
-    ReRaiseWithMessageRes(std::current_exception(), 2, 1686, {AFileName},
-                          TVorlixErrorCategorie::EC_IOError);
+    ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {}, TVorlixErrorCategorie::EC_IOError);
   }
 }
 
@@ -68,11 +44,17 @@ void TV_WriteRaw(TSWriter& AWriter, const void* AValue, qint64 ASize) {
   AWriter.Write(AValue, ASize);
 }
 
-void TV_ReadRaw(TSReader& AReader, void* AValue, qint64 ASize) { AReader.Read(AValue, ASize); }
+void TV_ReadRaw(TSReader& AReader, void* AValue, qint64 ASize) {
+  AReader.Read(AValue, ASize);
+}
 
-QString TV_ReadText(TSReader& AReader, bool AsMemo) { return AReader.ReadZeichenkette(AsMemo); }
+QString TV_ReadText(TSReader& AReader, bool AsMemo) {
+  return AReader.ReadZeichenkette(AsMemo);
+}
 
-void TV_WriteText(TSWriter& AWriter, const QString& AText) { AWriter.WriteString(AText); }
+void TV_WriteText(TSWriter& AWriter, const QString& AText) {
+  AWriter.WriteString(AText);
+}
 
 void TV_Property::TVStore(TSWriter& AWriter) {
   AWriter.WriteByte(StreamTypeCode());
@@ -87,23 +69,38 @@ void TV_Property::TVLoad(TSReader& AReader) {
 
 std::unique_ptr<TV_Property> TV_Property::CreateForTypeCode(quint8 ATypeCode) {
   switch (ATypeCode) {
-  case 2: return std::make_unique<TV_PropertyString>();
-  case 3: return std::make_unique<TV_PropertyByte>();
-  case 4: return std::make_unique<TV_PropertyInt16>();
-  case 5: return std::make_unique<TV_PropertyInt32>();
-  case 6: return std::make_unique<TV_PropertyWord16>();
-  case 7: return std::make_unique<TV_PropertyWord32>();
-  case 8: return std::make_unique<TV_PropertyReal>();
-  case 9: return std::make_unique<TV_PropertyDateTime>();
-  case 10: return std::make_unique<TV_PropertyStream>();
-  case 11: return std::make_unique<TV_PropertyMemo>();
-  case 12: return std::make_unique<TV_PropertyTime>();
-  case 14: return std::make_unique<TV_PropertyUInt64>();
-  default: return nullptr;
+  case 2:
+    return std::make_unique<TV_PropertyString>();
+  case 3:
+    return std::make_unique<TV_PropertyByte>();
+  case 4:
+    return std::make_unique<TV_PropertyInt16>();
+  case 5:
+    return std::make_unique<TV_PropertyInt32>();
+  case 6:
+    return std::make_unique<TV_PropertyWord16>();
+  case 7:
+    return std::make_unique<TV_PropertyWord32>();
+  case 8:
+    return std::make_unique<TV_PropertyReal>();
+  case 9:
+    return std::make_unique<TV_PropertyDateTime>();
+  case 10:
+    return std::make_unique<TV_PropertyStream>();
+  case 11:
+    return std::make_unique<TV_PropertyMemo>();
+  case 12:
+    return std::make_unique<TV_PropertyTime>();
+  case 14:
+    return std::make_unique<TV_PropertyUInt64>();
+  default:
+    return nullptr;
   }
 }
 
-void TV_PropertyString::WriteValue(TSWriter& AWriter) const { AWriter.WriteString(FValue); }
+void TV_PropertyString::WriteValue(TSWriter& AWriter) const {
+  AWriter.WriteString(FValue);
+}
 
 void TV_PropertyString::ReadValue(TSReader& AReader) {
   FAnsiValue.clear();
@@ -149,7 +146,8 @@ void TV_Vorlix::TVStore(TSWriter& AWriter) {
   AWriter.WriteByte(Ident());
   AWriter.WriteWord16(classNumber);
   AWriter.WriteInt32(Count());
-  for (auto& item : FItems) item->TVStore(AWriter);
+  for (auto& item : FItems)
+    item->TVStore(AWriter);
 }
 
 void TV_VorlixLoaded::TVLoad(TSReader& AReader) {
@@ -161,8 +159,10 @@ void TV_VorlixLoaded::TVLoad(TSReader& AReader) {
   for (qint64 i = 0; i < count; ++i) {
     const quint8 typeCode = AReader.ReadByte();
     std::unique_ptr<TV_Object> item;
-    if (typeCode == ObjectRecordMark) item = TV_Vorlix::Create<TV_VorlixLoaded>();
-    else item = TV_Property::CreateForTypeCode(typeCode);
+    if (typeCode == ObjectRecordMark)
+      item = TV_Vorlix::Create<TV_VorlixLoaded>();
+    else
+      item = TV_Property::CreateForTypeCode(typeCode);
     if (!item) RaiseBadBlock();
     item->TVLoad(AReader);
     Insert(std::move(item));
@@ -223,8 +223,8 @@ void TV_Vorlix::LoadVorlixClassFromStream(TVorlixStream& S) {
 
 void TV_Vorlix::LoadVorlixClassFromFile(const QString& AFileName, bool ACheckHeader) {
   SetClassFileName(AFileName);
-  LoadFile(AFileName, [&] {
-    TVorlixStream stream = ReadWholeFile(AFileName);
+  LoadClassTextFile(AFileName, [&] {
+    TVorlixStream stream(ReadClassTextFile(AFileName));
     qint16 oldStreamClassID = 0;
     if (ACheckHeader) {
       if (TSTMIdf* idf = HeaderIdentity(*this, oldStreamClassID)) {
@@ -243,12 +243,7 @@ void TV_Vorlix::LoadVorlixClassFromFile(const QString& AFileName, bool ACheckHea
 void TV_Vorlix::SaveVorlixClassToFile(const QString& AFileName) {
   TVorlixStream stream;
   SaveVorlixClassToStream(stream);
-  QSaveFile file(AFileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(stream.Data()) != stream.Size() ||
-      !file.commit())
-    throw EVorlixError::CreateStr(
-        QStringLiteral("Unable to write file %1: %2").arg(AFileName, file.errorString()),
-        TVorlixErrorCategorie::EC_IOError);
+  WriteClassTextFile(AFileName, stream.Data());
 }
 
 void TV_Vorlix::SaveVorlixClassToStreamRegistry(const QString& APath, const QString& ASection,
@@ -298,8 +293,8 @@ void TV_Vorlix::LoadAbstractVorlixClassFromStream(TVorlixStream& S, qint16 AStre
 void TV_Vorlix::LoadAbstractVorlixClassFromFile(const QString& AFileName, qint16 AStreamClassID,
                                                 quint8 AMinVHi, quint8 AMinVLo) {
   SetClassFileName(AFileName);
-  LoadFile(AFileName, [&] {
-    TVorlixStream stream = ReadWholeFile(AFileName);
+  LoadClassTextFile(AFileName, [&] {
+    TVorlixStream stream(ReadClassTextFile(AFileName));
     LoadWithBadBlockLine(
         [&] { LoadAbstractVorlixClassFromStream(stream, AStreamClassID, AMinVHi, AMinVLo); });
   });

@@ -13,10 +13,6 @@
 
 namespace {
 
-TV_Vorlix* AsVorlix(TV_Object* AItem) {
-  return AItem && AItem->Is<TV_Vorlix>() ? static_cast<TV_Vorlix*>(AItem) : nullptr;
-}
-
 // The handler's update bracket, closed also when a hook raises.
 template <class THandler> class TUpdateBracket {
 public:

@@ -5,6 +5,7 @@
 
 #include "core/VorlixClassXML.h"
 #include "util/Ext_Str_Numbers.h"
+#include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
 
 #include <libxml/parser.h>
@@ -164,23 +165,21 @@ QString TagOfPropertyClass(const TV_ClassInfo& AClass) {
   return QString();
 }
 
-QString Pad(int AValue, int AWidth) {
-  return QString::number(AValue).rightJustified(AWidth, u'0');
-}
-
 // "DD.MM.YYYY HH:NN:SS:ZZZ"; empty for 0, NaN and values no calendar holds.
 QString DateTimeText(double AValue) {
   int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
   if (AValue == 0.0 || !TryDecodeDateTime(AValue, y, m, d, h, n, s, z)) return QString();
-  return Pad(d, 2) + u'.' + Pad(m, 2) + u'.' + Pad(y, 4) + u' ' + Pad(h, 2) + u':' + Pad(n, 2) +
-         u':' + Pad(s, 2) + u':' + Pad(z, 3);
+  return IntToZeroPadded(d, 2) + u'.' + IntToZeroPadded(m, 2) + u'.' + IntToZeroPadded(y, 4) +
+         u' ' + IntToZeroPadded(h, 2) + u':' + IntToZeroPadded(n, 2) + u':' +
+         IntToZeroPadded(s, 2) + u':' + IntToZeroPadded(z, 3);
 }
 
 // "HH:NN:SS:ZZZ" of the time of day; empty for NaN.
 QString TimeText(double AValue) {
   int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
   if (!TryDecodeDateTime(AValue, y, m, d, h, n, s, z)) return QString();
-  return Pad(h, 2) + u':' + Pad(n, 2) + u':' + Pad(s, 2) + u':' + Pad(z, 3);
+  return IntToZeroPadded(h, 2) + u':' + IntToZeroPadded(n, 2) + u':' + IntToZeroPadded(s, 2) +
+         u':' + IntToZeroPadded(z, 3);
 }
 
 QString ValueText(const TV_Property& AProperty) {
@@ -297,7 +296,7 @@ void WriteElement(TV_Vorlix& AObject, xmlNode* AParent, TV_Vorlix::TTV_ClassXMLO
     if (item->Is<TV_Property>()) {
       const auto* property = static_cast<const TV_Property*>(item);
       const QByteArray name =
-          (u'P' + Pad(property->Ident(), 2) + property->ClassXMLIdent()).toUtf8();
+          (u'P' + IntToZeroPadded(property->Ident(), 2) + property->ClassXMLIdent()).toUtf8();
       // An identifier held twice: the first item wins, as loading takes the first.
       if (xmlHasProp(node, X(name))) continue;
       xmlNewProp(node, X(name), X(ValueText(*property).toUtf8()));
@@ -405,7 +404,9 @@ void LoadClassXMLBytes(TV_Vorlix& AObject, const QByteArray& ABytes, const char*
 // ---------------------------------------------------------------------------
 // Shared pieces
 
-void TXmlDocumentFree::operator()(_xmlDoc* ADoc) const { xmlFreeDoc(ADoc); }
+void TXmlDocumentFree::operator()(_xmlDoc* ADoc) const {
+  xmlFreeDoc(ADoc);
+}
 
 TXmlDocument ParseXMLDocument(const QByteArray& ABytes) {
   return TXmlDocument(ParseDocument(ABytes, nullptr).release());

@@ -1,13 +1,14 @@
-// Pieces that class XML and class JSON share: the order in which an object's
-// items are written, the store hooks around writing, and whole-file access.
+// Pieces that class XML, class JSON and the class stream share: the order in
+// which an object's items are written, the store hooks around writing, and
+// whole-file access.
 #pragma once
 
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <vector>
 
 // The items in the order stored texts list them: by ascending identifier when

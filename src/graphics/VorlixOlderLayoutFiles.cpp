@@ -16,7 +16,7 @@ namespace {
 // form under an identity of its own.
 TSTMVersion CheckLayoutHeader(TVorlixStream& S) {
   try {
-    return S.CheckStream(StmIdf(QStringLiteral("Vorlix20-CADGRF")));
+    return S.CheckStream(LayoutIdf());
   } catch (const EVorlixError& e) {
     if (e.VDError() != 1633) throw;
   }
@@ -24,7 +24,7 @@ TSTMVersion CheckLayoutHeader(TVorlixStream& S) {
   const TSTMVersion version = S.CheckStream(sheet);
   sheet.STM_LVHi = version.VHi;
   sheet.STM_LVLo = version.VLo;
-  TSTMIdf& layout = StmIdf(QStringLiteral("Vorlix20-CADGRF"));
+  TSTMIdf& layout = LayoutIdf();
   layout.STM_LVHi = sheet.STM_LVHi;
   layout.STM_LVLo = sheet.STM_LVLo;
   return version;

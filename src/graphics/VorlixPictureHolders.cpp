@@ -1,7 +1,7 @@
 #include "graphics/VorlixPictureHolders.h"
 
+#include "core/SObj_LayoutElements.h"
 #include "core/TSObject.h"
-#include "core/VorlixStreams.h"
 
 namespace {
 
@@ -18,6 +18,6 @@ void TSMetafile::LoadFromReader(TSReader& S) {
 }
 
 void TSJPGImage::LoadFromReader(TSReader& S) {
-  FType = StmIdf(QStringLiteral("Vorlix20-CADGRF")).STM_LVLo > 14 ? S.ReadByte() : 1;
+  FType = LayoutVersion() > 14 ? S.ReadByte() : 1;
   FData = ReadCountedBytes(S);
 }

@@ -25,6 +25,10 @@ TCyrillicDatTypeList* CyrillicDatTypeList() {
   return ActiveList;
 }
 
+bool IsCyrillicDatType(const QString& ADesc) {
+  return ActiveList && ActiveList->Contains(ADesc);
+}
+
 TCyrillicDatTypeListScope::TCyrillicDatTypeListScope()
     : FList(std::make_unique<TCyrillicDatTypeList>()), FPrevious(ActiveList) {
   ActiveList = FList.get();

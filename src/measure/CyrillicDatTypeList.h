@@ -22,6 +22,8 @@ private:
 
 // The list of the definitions being read now, nil at all other times.
 TCyrillicDatTypeList* CyrillicDatTypeList();
+// Whether ADesc is in the list being read now; false while there is none.
+bool IsCyrillicDatType(const QString& ADesc);
 
 // Creates the list for a scope and frees it on every way out, putting back
 // whatever list was in force before.

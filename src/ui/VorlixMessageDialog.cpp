@@ -10,10 +10,12 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
-QStyle::StandardPixmap DialogIcon(TMsgDlgType ADlgType, bool& AHasIcon) {
-  AHasIcon = true;
+// None for custom dialogs, which show no icon.
+std::optional<QStyle::StandardPixmap> DialogIcon(TMsgDlgType ADlgType) {
   switch (ADlgType) {
   case mtWarning:
     return QStyle::SP_MessageBoxWarning;
@@ -26,8 +28,7 @@ QStyle::StandardPixmap DialogIcon(TMsgDlgType ADlgType, bool& AHasIcon) {
   case mtCustom:
     break;
   }
-  AHasIcon = false;
-  return QStyle::SP_CustomBase;
+  return std::nullopt;
 }
 
 // Close keeps this caption; the others fall back to it while the string
@@ -56,12 +57,10 @@ TVorlixMessageDialog::TVorlixMessageDialog(const TVorlixMessageDialogRequest& AR
   setModal(true);
 
   auto* body = new QHBoxLayout;
-  bool hasIcon = false;
-  const QStyle::StandardPixmap iconKind = DialogIcon(ARequest.DlgType, hasIcon);
-  if (hasIcon) {
+  if (const std::optional<QStyle::StandardPixmap> iconKind = DialogIcon(ARequest.DlgType)) {
     auto* icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(iconKind, nullptr, this).pixmap(size, size));
+    icon->setPixmap(style()->standardIcon(*iconKind, nullptr, this).pixmap(size, size));
     icon->setAlignment(Qt::AlignTop);
     body->addWidget(icon);
   }

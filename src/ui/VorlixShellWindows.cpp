@@ -1,6 +1,7 @@
 #include "ui/VorlixShellWindows.h"
 
 #include "core/VorlixResText.h"
+#include "util/Ext_Str_Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,10 +57,7 @@ void SetMenuItemCaption(QAction* AItem, const QString& AText) {
     AItem->setShortcut(QKeySequence());
     return;
   }
-  QString caption = AText.left(marker);
-  while (!caption.isEmpty() && caption.back() <= u' ')
-    caption.chop(1);
-  AItem->setText(caption);
+  AItem->setText(TrimBlanksRight(AText.left(marker)));
   // Shortcut names are stored in their portable form ("Ctrl+S"); a translated
   // table may use the names of the user's language.
   const QString name = AText.mid(marker + 2).trimmed();

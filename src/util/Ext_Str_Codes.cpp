@@ -16,14 +16,8 @@
 
 namespace {
 
-bool IsAsciiDigit(QChar AChar) {
-  return AChar >= u'0' && AChar <= u'9';
-}
 bool IsAsciiUpper(QChar AChar) {
   return AChar >= u'A' && AChar <= u'Z';
-}
-bool IsAsciiLetter(QChar AChar) {
-  return IsAsciiUpper(AChar) || (AChar >= u'a' && AChar <= u'z');
 }
 bool IsHexDigit(QChar AChar) {
   return IsAsciiDigit(AChar) || (AChar >= u'A' && AChar <= u'F') ||

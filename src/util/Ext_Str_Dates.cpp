@@ -34,21 +34,18 @@ bool Decode(double X, TDateTimeParts& AParts) {
                            AParts.Second, AParts.MilliSecond);
 }
 
-QString Pad(int AValue, int AWidth) {
-  return QString::number(AValue).rightJustified(AWidth, u'0');
-}
-
 QString DMYText(const TDateTimeParts& P) {
-  return Pad(P.Day, 2) + u'.' + Pad(P.Month, 2) + u'.' + Pad(P.Year, 4);
+  return IntToZeroPadded(P.Day, 2) + u'.' + IntToZeroPadded(P.Month, 2) + u'.' +
+         IntToZeroPadded(P.Year, 4);
 }
 
 QString HMSZText(const TDateTimeParts& P) {
-  return Pad(P.Hour, 2) + u':' + Pad(P.Minute, 2) + u':' + Pad(P.Second, 2) + u'.' +
-         Pad(P.MilliSecond, 3);
+  return IntToZeroPadded(P.Hour, 2) + u':' + IntToZeroPadded(P.Minute, 2) + u':' +
+         IntToZeroPadded(P.Second, 2) + u'.' + IntToZeroPadded(P.MilliSecond, 3);
 }
 
 QString HMText(const TDateTimeParts& P) {
-  return Pad(P.Hour, 2) + u':' + Pad(P.Minute, 2);
+  return IntToZeroPadded(P.Hour, 2) + u':' + IntToZeroPadded(P.Minute, 2);
 }
 
 // The part at 1-based APosition, ALength characters long (shorter at the end).
@@ -69,7 +66,7 @@ int ReadLoose(QStringView APart) {
     ++i;
   }
   int value = 0;
-  for (; i < APart.size() && APart.at(i).isDigit() && APart.at(i).unicode() < 128; ++i)
+  for (; i < APart.size() && IsAsciiDigit(APart.at(i)); ++i)
     value = value * 10 + (APart.at(i).unicode() - u'0');
   return negative ? -value : value;
 }
@@ -250,14 +247,14 @@ void AppendFormatted(QString& AResult, const QString& AFormat, const TDateTimePa
     switch (token.unicode()) {
     case u'Y': {
       const int count = RunLength(AFormat, i);
-      AResult += count <= 2 ? Pad(P.Year % 100, 2) : Pad(P.Year, 4);
+      AResult += count <= 2 ? IntToZeroPadded(P.Year % 100, 2) : IntToZeroPadded(P.Year, 4);
       i += count;
       break;
     }
     case u'M': {
       const int count = RunLength(AFormat, i);
       if (count <= 2)
-        AResult += count == 1 ? QString::number(P.Month) : Pad(P.Month, 2);
+        AResult += count == 1 ? QString::number(P.Month) : IntToZeroPadded(P.Month, 2);
       else
         AResult += count == 3 ? S.ShortMonthNames[P.Month - 1] : S.LongMonthNames[P.Month - 1];
       i += count;
@@ -270,7 +267,7 @@ void AppendFormatted(QString& AResult, const QString& AFormat, const TDateTimePa
         AResult += QString::number(P.Day);
         break;
       case 2:
-        AResult += Pad(P.Day, 2);
+        AResult += IntToZeroPadded(P.Day, 2);
         break;
       case 3:
         AResult += S.ShortDayNames[dayOfWeek];
@@ -295,25 +292,25 @@ void AppendFormatted(QString& AResult, const QString& AFormat, const TDateTimePa
         hour %= 12;
         if (hour == 0) hour = 12;
       }
-      AResult += count == 1 ? QString::number(hour) : Pad(hour, 2);
+      AResult += count == 1 ? QString::number(hour) : IntToZeroPadded(hour, 2);
       i += count;
       break;
     }
     case u'N': {
       const int count = RunLength(AFormat, i);
-      AResult += count == 1 ? QString::number(P.Minute) : Pad(P.Minute, 2);
+      AResult += count == 1 ? QString::number(P.Minute) : IntToZeroPadded(P.Minute, 2);
       i += count;
       break;
     }
     case u'S': {
       const int count = RunLength(AFormat, i);
-      AResult += count == 1 ? QString::number(P.Second) : Pad(P.Second, 2);
+      AResult += count == 1 ? QString::number(P.Second) : IntToZeroPadded(P.Second, 2);
       i += count;
       break;
     }
     case u'Z': {
       const int count = RunLength(AFormat, i);
-      AResult += count < 3 ? QString::number(P.MilliSecond) : Pad(P.MilliSecond, 3);
+      AResult += count < 3 ? QString::number(P.MilliSecond) : IntToZeroPadded(P.MilliSecond, 3);
       i += count;
       break;
     }
@@ -586,7 +583,8 @@ QString FormatTimeHM(double X) {
 QString FormatTimestampYMD(double X) {
   TDateTimeParts p;
   if (!Decode(X, p)) return QString();
-  return Pad(p.Year, 4) + u'-' + Pad(p.Month, 2) + u'-' + Pad(p.Day, 2) + u' ' + HMSZText(p);
+  return IntToZeroPadded(p.Year, 4) + u'-' + IntToZeroPadded(p.Month, 2) + u'-' +
+         IntToZeroPadded(p.Day, 2) + u' ' + HMSZText(p);
 }
 
 QString FormatTimeOfDay(double X) {
@@ -602,13 +600,13 @@ QString DateToOrderedText(double X) {
     if (!result.isEmpty()) result += settings->DateSeparator;
     switch (part) {
     case TDatePart::Day:
-      result += valid ? Pad(p.Day, 2) : QStringLiteral("  ");
+      result += valid ? IntToZeroPadded(p.Day, 2) : QStringLiteral("  ");
       break;
     case TDatePart::Month:
-      result += valid ? Pad(p.Month, 2) : QStringLiteral("  ");
+      result += valid ? IntToZeroPadded(p.Month, 2) : QStringLiteral("  ");
       break;
     case TDatePart::Year:
-      result += valid ? Pad(p.Year, 4) : QStringLiteral("    ");
+      result += valid ? IntToZeroPadded(p.Year, 4) : QStringLiteral("    ");
       break;
     }
   }

@@ -5,12 +5,11 @@
 #include "util/Ext_math.h"
 #include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
+#include "util/VorlixFormat.h"
 #include "util/VorlixFormatSettings.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include <QRegularExpression>
@@ -22,69 +21,6 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int MaxDigits = 18;
 constexpr int TextPrecision = 15;
 constexpr int GeneralPrecision = 12;
-
-// |value| = 0.D1D2D3... * 10^Exponent; no trailing zeros, empty for zero.
-struct TDecimalDigits {
-  bool Negative = false;
-  int Exponent = 0;
-  QByteArray Digits;
-};
-
-// Rounds to at most APrecision significant digits and ADecimals digits after the
-// point. Halves round away from zero on the 18-digit expansion, as the run-time
-// library's number formatting does (and Format() in this program).
-TDecimalDigits ToDecimal(double AValue, int APrecision, int ADecimals) {
-  TDecimalDigits result;
-  result.Negative = std::signbit(AValue);
-  if (AValue == 0.0) {
-    result.Negative = false;
-    return result;
-  }
-  char buffer[64];
-  std::snprintf(buffer, sizeof(buffer), "%.*e", MaxDigits - 1, std::fabs(AValue));
-  QByteArray digits;
-  const char* p = buffer;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') digits.append(*p);
-  result.Exponent = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
-
-  const qint64 keep = std::min<qint64>(APrecision, qint64(result.Exponent) + ADecimals);
-  if (keep < 0) {
-    result.Negative = false;
-    result.Exponent = 0;
-    return result;
-  }
-  if (keep < digits.size()) {
-    const bool roundUp = digits.at(keep) >= '5';
-    digits.truncate(keep);
-    if (roundUp) {
-      qsizetype i = digits.size() - 1;
-      while (i >= 0 && digits.at(i) == '9') {
-        digits[i] = '0';
-        --i;
-      }
-      if (i >= 0) {
-        digits[i] = char(digits.at(i) + 1);
-      } else {
-        digits.prepend('1');
-        digits.truncate(std::max<qsizetype>(keep, 1));
-        ++result.Exponent;
-      }
-    }
-  }
-  while (!digits.isEmpty() && digits.endsWith('0'))
-    digits.chop(1);
-  if (digits.isEmpty()) {
-    result.Negative = false; // no "-0.00"
-    result.Exponent = 0;
-  }
-  result.Digits = digits;
-  return result;
-}
-
-QChar DigitAt(const TDecimalDigits& ADec, qsizetype AIndex) {
-  return QLatin1Char(AIndex >= 0 && AIndex < ADec.Digits.size() ? ADec.Digits.at(AIndex) : '0');
-}
 
 // NaN is the missing value and writes as the empty text.
 bool SpecialText(double X, QString& AText) {
@@ -103,20 +39,11 @@ QString IntegerDigits(const TDecimalDigits& ADec, QChar AThousands) {
   QString result;
   if (ADec.Exponent <= 0) return QStringLiteral("0");
   for (int i = 0; i < ADec.Exponent; ++i)
-    result.append(DigitAt(ADec, i));
+    result.append(ADec.DigitAt(i));
   if (!AThousands.isNull())
     for (qsizetype pos = result.size() - 3; pos > 0; pos -= 3)
       result.insert(pos, AThousands);
   return result;
-}
-
-QString ExponentSuffix(int AExponent, int AMinDigits, bool APlusSign) {
-  QString digits = QString::number(std::abs(AExponent));
-  if (digits.size() < AMinDigits) digits.prepend(QString(AMinDigits - digits.size(), u'0'));
-  const QString sign = AExponent < 0 ? QStringLiteral("-")
-                       : APlusSign   ? QStringLiteral("+")
-                                     : QString();
-  return QStringLiteral("E") + sign + digits;
 }
 
 // The general format: the shortest text with at most APrecision significant
@@ -125,20 +52,20 @@ QString GeneralText(double X, int APrecision, int AMinExponentDigits, QChar ASep
   QString special;
   if (SpecialText(X, special)) return special;
   APrecision = std::clamp(APrecision, 1, MaxDigits);
-  const TDecimalDigits dec = ToDecimal(X, APrecision, 9999);
+  const TDecimalDigits dec = FloatToDecimalDigits(X, APrecision, 9999);
   if (dec.Digits.isEmpty()) return QStringLiteral("0");
   QString result = dec.Negative ? QStringLiteral("-") : QString();
   if (dec.Exponent > APrecision || dec.Exponent < -4) {
-    result.append(DigitAt(dec, 0));
+    result.append(dec.DigitAt(0));
     if (dec.Digits.size() > 1) result.append(ASeparator + QString::fromLatin1(dec.Digits.mid(1)));
-    return result + ExponentSuffix(dec.Exponent - 1, AMinExponentDigits, false);
+    return result + DecimalExponentText(dec.Exponent - 1, AMinExponentDigits, false);
   }
   result.append(IntegerDigits(dec, QChar()));
   const int decimals = std::max<int>(0, int(dec.Digits.size()) - dec.Exponent);
   if (decimals > 0) {
     result.append(ASeparator);
     for (int i = 0; i < decimals; ++i)
-      result.append(DigitAt(dec, qsizetype(dec.Exponent) + i));
+      result.append(dec.DigitAt(qsizetype(dec.Exponent) + i));
   }
   return result;
 }
@@ -147,7 +74,7 @@ QString FixedText(double X, int ADecimals, int APrecision, QChar ASeparator, QCh
   QString special;
   if (SpecialText(X, special)) return special;
   ADecimals = std::clamp(ADecimals, 0, MaxDigits);
-  const TDecimalDigits dec = ToDecimal(X, APrecision, ADecimals);
+  const TDecimalDigits dec = FloatToDecimalDigits(X, APrecision, ADecimals);
   // More integer digits than the precision holds: exponent notation.
   if (dec.Exponent > APrecision) return GeneralText(X, APrecision, 0, ASeparator);
   QString result = dec.Negative ? QStringLiteral("-") : QString();
@@ -155,7 +82,7 @@ QString FixedText(double X, int ADecimals, int APrecision, QChar ASeparator, QCh
   if (ADecimals > 0) {
     result.append(ASeparator);
     for (int i = 0; i < ADecimals; ++i)
-      result.append(DigitAt(dec, qsizetype(dec.Exponent) + i));
+      result.append(dec.DigitAt(qsizetype(dec.Exponent) + i));
   }
   return result;
 }
@@ -170,8 +97,13 @@ QString ReplacePoint(const QString& AText, QChar ASeparator) {
   return result;
 }
 
-bool IsAsciiDigit(QChar C) {
-  return C.unicode() >= u'0' && C.unicode() <= u'9';
+// Moves AIndex past leading blanks and a sign; true when the sign is "-".
+bool SkipBlanksAndSign(QStringView AText, qsizetype& AIndex) {
+  while (AIndex < AText.size() && AText.at(AIndex) == u' ')
+    ++AIndex;
+  if (AIndex < AText.size() && (AText.at(AIndex) == u'+' || AText.at(AIndex) == u'-'))
+    return AText.at(AIndex++) == u'-';
+  return false;
 }
 
 // Point syntax with ASeparator as the decimal point: leading blanks, a sign,
@@ -179,13 +111,7 @@ bool IsAsciiDigit(QChar C) {
 bool ParseFloat(QStringView AText, QChar ASeparator, double& AValue) {
   qsizetype i = 0;
   const qsizetype n = AText.size();
-  while (i < n && AText.at(i) == u' ')
-    ++i;
-  bool negative = false;
-  if (i < n && (AText.at(i) == u'+' || AText.at(i) == u'-')) {
-    negative = AText.at(i) == u'-';
-    ++i;
-  }
+  const bool negative = SkipBlanksAndSign(AText, i);
   std::string buffer;
   int integerDigits = 0;
   int leadingFractionZeros = 0;
@@ -256,13 +182,7 @@ int HexDigitValue(QChar C) {
 bool ParseInt32(QStringView AText, qint32& AValue) {
   qsizetype i = 0;
   const qsizetype n = AText.size();
-  while (i < n && AText.at(i) == u' ')
-    ++i;
-  bool negative = false;
-  if (i < n && (AText.at(i) == u'+' || AText.at(i) == u'-')) {
-    negative = AText.at(i) == u'-';
-    ++i;
-  }
+  const bool negative = SkipBlanksAndSign(AText, i);
   int base = 10;
   if (i < n && AText.at(i) == u'$') {
     base = 16;
@@ -326,17 +246,17 @@ QString FloatToGroupedText(double X, int ADecimals) {
 QString FloatToExponentPoint(double X) {
   QString special;
   if (SpecialText(X, special)) return special;
-  const TDecimalDigits dec = ToDecimal(X, TextPrecision, 9999);
+  const TDecimalDigits dec = FloatToDecimalDigits(X, TextPrecision, 9999);
   QString mantissa = dec.Negative ? QStringLiteral("-") : QString();
-  mantissa.append(DigitAt(dec, 0));
+  mantissa.append(dec.DigitAt(0));
   mantissa.append(u'.');
   for (int i = 1; i < TextPrecision; ++i)
-    mantissa.append(DigitAt(dec, i));
+    mantissa.append(dec.DigitAt(i));
   while (mantissa.endsWith(u'0'))
     mantissa.chop(1);
   if (mantissa.endsWith(u'.')) mantissa.append(u'0');
   const int exponent = dec.Digits.isEmpty() ? 0 : dec.Exponent - 1;
-  return mantissa + ExponentSuffix(exponent, 0, true);
+  return mantissa + DecimalExponentText(exponent, 0, true);
 }
 
 QString FloatToExponentLocal(double X) {
@@ -364,7 +284,7 @@ QString RemoveExponent(const QString& AText) {
   if (!AText.contains(u'e', Qt::CaseInsensitive)) return AText;
   double value = 0.0;
   if (!ParseFloat(AText, u'.', value) || !std::isfinite(value)) return AText;
-  const TDecimalDigits dec = ToDecimal(value, MaxDigits, MaxDigits);
+  const TDecimalDigits dec = FloatToDecimalDigits(value, MaxDigits, MaxDigits);
   QString result;
   if (dec.Exponent > MaxDigits) {
     // The fixed format cannot hold so many integer digits: write the shortest

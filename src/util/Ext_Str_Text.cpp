@@ -15,10 +15,6 @@ bool IsBlankOrControl(QChar AChar) {
   return AChar.unicode() <= 0x20;
 }
 
-bool IsAsciiDigit(QChar AChar) {
-  return AChar >= u'0' && AChar <= u'9';
-}
-
 QChar AsciiUpper(QChar AChar) {
   return (AChar >= u'a' && AChar <= u'z') ? QChar(AChar.unicode() - 32) : AChar;
 }
@@ -217,6 +213,14 @@ bool IntInArray(qint32 AValue, std::initializer_list<qint32> AValues) {
 bool ConsistsOfChars(const QString& AText, QStringView AChars) {
   if (AText.isEmpty()) return false;
   return std::all_of(AText.begin(), AText.end(), [&](QChar c) { return AChars.contains(c); });
+}
+
+bool IsAsciiDigit(QChar AChar) {
+  return AChar >= u'0' && AChar <= u'9';
+}
+
+bool IsAsciiLetter(QChar AChar) {
+  return (AChar >= u'A' && AChar <= u'Z') || (AChar >= u'a' && AChar <= u'z');
 }
 
 bool IsDigitAt(const QString& AText, qint32 AIndex) {

@@ -52,6 +52,9 @@ bool IntInArray(qint32 AValue, std::span<const qint32> AValues);
 bool IntInArray(qint32 AValue, std::initializer_list<qint32> AValues);
 bool ConsistsOfChars(const QString& AText, QStringView AChars);
 bool IsDigitAt(const QString& AText, qint32 AIndex);
+// Only "0" to "9" and the letters of ASCII; QChar's tests take every script's.
+bool IsAsciiDigit(QChar AChar);
+bool IsAsciiLetter(QChar AChar);
 bool IsDollarMacro(const QString& AText);
 qint32 CountChar(const QString& AText, QChar AChar);
 // Counts by deleting the first occurrence until none is left, so "aabb" holds "ab" twice.

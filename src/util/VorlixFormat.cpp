@@ -101,96 +101,20 @@ QString PadZeros(QString ADigits, int AMinDigits) {
   return ADigits;
 }
 
-// Decimal digits of a value: Value = 0.D1D2D3... * 10^Exponent, no trailing zeros.
-struct TDecimal {
-  bool Negative = false;
-  bool IsNan = false;
-  bool IsInf = false;
-  int Exponent = 0;
-  QByteArray Digits; // empty for zero
-};
-
-// Rounds to at most APrecision significant digits and at most ADecimals digits after
-// the point. Halves round away from zero on the 18-digit expansion, as the run-time
-// library does (0.125 gives 0.13 with two decimals).
-TDecimal FloatToDecimal(double AValue, int APrecision, int ADecimals) {
-  TDecimal Result;
-  if (std::isnan(AValue)) {
-    Result.IsNan = true;
-    return Result;
-  }
-  Result.Negative = std::signbit(AValue);
-  if (std::isinf(AValue)) {
-    Result.IsInf = true;
-    return Result;
-  }
-  if (AValue == 0.0) {
-    Result.Negative = false;
-    return Result;
-  }
-  char Buffer[64];
-  std::snprintf(Buffer, sizeof(Buffer), "%.*e", MaxFloatDigits - 1, std::fabs(AValue));
-  // Buffer: "d.ddddddddddddddddde+XX"
-  QByteArray Digits;
-  const char* P = Buffer;
-  for (; *P && *P != 'e'; ++P)
-    if (*P >= '0' && *P <= '9') Digits.append(*P);
-  const int Exp10 = (*P == 'e') ? std::atoi(P + 1) : 0;
-  Result.Exponent = Exp10 + 1;
-
-  const qint64 Keep = std::min<qint64>(APrecision, qint64(Result.Exponent) + ADecimals);
-  if (Keep < 0) {
-    Result.Negative = false;
-    Result.Exponent = 0;
-    return Result;
-  }
-  if (Keep < Digits.size()) {
-    const bool RoundUp = Digits.at(Keep) >= '5';
-    Digits.truncate(Keep);
-    if (RoundUp) {
-      qsizetype I = Digits.size() - 1;
-      while (I >= 0 && Digits.at(I) == '9') {
-        Digits[I] = '0';
-        --I;
-      }
-      if (I >= 0) {
-        Digits[I] = char(Digits.at(I) + 1);
-      } else {
-        Digits.prepend('1');
-        Digits.truncate(std::max<qsizetype>(Keep, 1));
-        ++Result.Exponent;
-      }
-    }
-  }
-  while (!Digits.isEmpty() && Digits.endsWith('0'))
-    Digits.chop(1);
-  if (Digits.isEmpty()) {
-    // Rounded to zero: no "-0.00".
-    Result.Negative = false;
-    Result.Exponent = 0;
-  }
-  Result.Digits = Digits;
-  return Result;
-}
-
-QString SpecialText(const TDecimal& ADec) {
+QString SpecialText(const TDecimalDigits& ADec) {
   if (ADec.IsNan) return QStringLiteral("NAN");
   return ADec.Negative ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-char DigitAt(const TDecimal& ADec, qsizetype AIndex) {
-  return (AIndex >= 0 && AIndex < ADec.Digits.size()) ? ADec.Digits.at(AIndex) : '0';
-}
-
 // The unsigned fixed-point text with ADecimals digits after the point.
-QString FixedDigits(const TDecimal& ADec, int ADecimals, bool AThousands) {
+QString FixedDigits(const TDecimalDigits& ADec, int ADecimals, bool AThousands) {
   const TFormatNumberSettings& S = FormatNumberSettings();
   QString IntPart;
   if (ADec.Exponent <= 0) {
     IntPart = QStringLiteral("0");
   } else {
     for (int I = 0; I < ADec.Exponent; ++I)
-      IntPart.append(QLatin1Char(DigitAt(ADec, I)));
+      IntPart.append(ADec.DigitAt(I));
   }
   if (AThousands) {
     for (qsizetype Pos = IntPart.size() - 3; Pos > 0; Pos -= 3)
@@ -199,40 +123,31 @@ QString FixedDigits(const TDecimal& ADec, int ADecimals, bool AThousands) {
   if (ADecimals <= 0) return IntPart;
   QString Fraction;
   for (int I = 0; I < ADecimals; ++I)
-    Fraction.append(QLatin1Char(DigitAt(ADec, qsizetype(ADec.Exponent) + I)));
+    Fraction.append(ADec.DigitAt(qsizetype(ADec.Exponent) + I));
   return IntPart + S.DecimalSeparator + Fraction;
-}
-
-QString ExponentText(int AExponent, int AMinDigits, bool APlusSign) {
-  QString Sign;
-  if (AExponent < 0)
-    Sign = QStringLiteral("-");
-  else if (APlusSign)
-    Sign = QStringLiteral("+");
-  return QStringLiteral("E") + Sign + PadZeros(QString::number(std::abs(AExponent)), AMinDigits);
 }
 
 // "-d.ddd...E+ddd" with APrecision digits in all.
 QString FormatExponent(double AValue, int APrecision) {
   APrecision = std::clamp(APrecision, 1, MaxFloatDigits);
-  const TDecimal Dec = FloatToDecimal(AValue, APrecision, 9999);
+  const TDecimalDigits Dec = FloatToDecimalDigits(AValue, APrecision, 9999);
   if (Dec.IsNan || Dec.IsInf) return SpecialText(Dec);
   QString Result = Dec.Negative ? QStringLiteral("-") : QString();
-  Result.append(QLatin1Char(DigitAt(Dec, 0)));
+  Result.append(Dec.DigitAt(0));
   if (APrecision > 1) {
     Result.append(FormatNumberSettings().DecimalSeparator);
     for (int I = 1; I < APrecision; ++I)
-      Result.append(QLatin1Char(DigitAt(Dec, I)));
+      Result.append(Dec.DigitAt(I));
   }
   const int Exponent = Dec.Digits.isEmpty() ? 0 : Dec.Exponent - 1;
-  return Result + ExponentText(Exponent, 3, true);
+  return Result + DecimalExponentText(Exponent, 3, true);
 }
 
 // The shortest text with at most APrecision significant digits: fixed unless the
 // value needs more integer digits than that or is below 0.0001.
 QString FormatGeneral(double AValue, int APrecision) {
   APrecision = std::clamp(APrecision, 1, MaxFloatDigits);
-  const TDecimal Dec = FloatToDecimal(AValue, APrecision, 9999);
+  const TDecimalDigits Dec = FloatToDecimalDigits(AValue, APrecision, 9999);
   if (Dec.IsNan || Dec.IsInf) return SpecialText(Dec);
   if (Dec.Digits.isEmpty()) return QStringLiteral("0");
   const QChar Sep = FormatNumberSettings().DecimalSeparator;
@@ -240,7 +155,7 @@ QString FormatGeneral(double AValue, int APrecision) {
   if (Dec.Exponent > APrecision || Dec.Exponent < -3) {
     Result.append(QLatin1Char(Dec.Digits.at(0)));
     if (Dec.Digits.size() > 1) Result.append(Sep + QString::fromLatin1(Dec.Digits.mid(1)));
-    return Result + ExponentText(Dec.Exponent - 1, 0, false);
+    return Result + DecimalExponentText(Dec.Exponent - 1, 0, false);
   }
   const int Decimals = std::max<int>(0, int(Dec.Digits.size()) - Dec.Exponent);
   return Result + FixedDigits(Dec, Decimals, false);
@@ -248,7 +163,7 @@ QString FormatGeneral(double AValue, int APrecision) {
 
 QString FormatFixed(double AValue, int ADecimals, bool AThousands) {
   ADecimals = std::clamp(ADecimals, 0, MaxFloatDigits);
-  const TDecimal Dec = FloatToDecimal(AValue, MaxFloatDigits, ADecimals);
+  const TDecimalDigits Dec = FloatToDecimalDigits(AValue, MaxFloatDigits, ADecimals);
   if (Dec.IsNan || Dec.IsInf) return SpecialText(Dec);
   // More integer digits than the library can show exactly: the general form instead.
   if (Dec.Exponent > MaxFloatDigits) return FormatGeneral(AValue, DefaultGeneralPrecision);
@@ -257,7 +172,7 @@ QString FormatFixed(double AValue, int ADecimals, bool AThousands) {
 
 QString FormatCurrency(double AValue, int ADecimals) {
   ADecimals = std::clamp(ADecimals, 0, MaxFloatDigits);
-  const TDecimal Dec = FloatToDecimal(AValue, MaxFloatDigits, ADecimals);
+  const TDecimalDigits Dec = FloatToDecimalDigits(AValue, MaxFloatDigits, ADecimals);
   if (Dec.IsNan || Dec.IsInf) return SpecialText(Dec);
   if (Dec.Exponent > MaxFloatDigits) return FormatGeneral(AValue, DefaultGeneralPrecision);
   const TFormatNumberSettings& S = FormatNumberSettings();
@@ -348,6 +263,75 @@ QString FormatPointer(const QVariant& V) {
 }
 
 } // namespace
+
+TDecimalDigits FloatToDecimalDigits(double AValue, int APrecision, int ADecimals) {
+  TDecimalDigits Result;
+  if (std::isnan(AValue)) {
+    Result.IsNan = true;
+    return Result;
+  }
+  Result.Negative = std::signbit(AValue);
+  if (std::isinf(AValue)) {
+    Result.IsInf = true;
+    return Result;
+  }
+  if (AValue == 0.0) {
+    Result.Negative = false;
+    return Result;
+  }
+  char Buffer[64];
+  std::snprintf(Buffer, sizeof(Buffer), "%.*e", MaxFloatDigits - 1, std::fabs(AValue));
+  // Buffer: "d.ddddddddddddddddde+XX"
+  QByteArray Digits;
+  const char* P = Buffer;
+  for (; *P && *P != 'e'; ++P)
+    if (*P >= '0' && *P <= '9') Digits.append(*P);
+  const int Exp10 = (*P == 'e') ? std::atoi(P + 1) : 0;
+  Result.Exponent = Exp10 + 1;
+
+  const qint64 Keep = std::min<qint64>(APrecision, qint64(Result.Exponent) + ADecimals);
+  if (Keep < 0) {
+    Result.Negative = false;
+    Result.Exponent = 0;
+    return Result;
+  }
+  if (Keep < Digits.size()) {
+    const bool RoundUp = Digits.at(Keep) >= '5';
+    Digits.truncate(Keep);
+    if (RoundUp) {
+      qsizetype I = Digits.size() - 1;
+      while (I >= 0 && Digits.at(I) == '9') {
+        Digits[I] = '0';
+        --I;
+      }
+      if (I >= 0) {
+        Digits[I] = char(Digits.at(I) + 1);
+      } else {
+        Digits.prepend('1');
+        Digits.truncate(std::max<qsizetype>(Keep, 1));
+        ++Result.Exponent;
+      }
+    }
+  }
+  while (!Digits.isEmpty() && Digits.endsWith('0'))
+    Digits.chop(1);
+  if (Digits.isEmpty()) {
+    // Rounded to zero: no "-0.00".
+    Result.Negative = false;
+    Result.Exponent = 0;
+  }
+  Result.Digits = Digits;
+  return Result;
+}
+
+QString DecimalExponentText(int AExponent, int AMinDigits, bool APlusSign) {
+  QString Sign;
+  if (AExponent < 0)
+    Sign = QStringLiteral("-");
+  else if (APlusSign)
+    Sign = QStringLiteral("+");
+  return QStringLiteral("E") + Sign + PadZeros(QString::number(std::abs(AExponent)), AMinDigits);
+}
 
 QString Format(const QString& AFormat, const QVariantList& Args) {
   QString Result;

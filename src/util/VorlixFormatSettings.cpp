@@ -1,6 +1,7 @@
 #include "util/VorlixFormatSettings.h"
 
 #include "core/VorlixResText.h"
+#include "util/Ext_Str_Text.h"
 
 #include <atomic>
 #include <mutex>
@@ -20,11 +21,6 @@ struct TSettingsStore {
 TSettingsStore& Store() {
   static TSettingsStore instance;
   return instance;
-}
-
-bool IsAsciiLetter(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
 
 // The first character of a Qt format that separates its fields (not a letter,

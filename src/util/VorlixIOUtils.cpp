@@ -28,11 +28,6 @@ qsizetype LastDelimiter(const QString& APath) {
   return std::max(APath.lastIndexOf(u'/'), APath.lastIndexOf(u'\\'));
 }
 
-bool PathEntryExists(const QString& APath) {
-  const QFileInfo info(APath);
-  return info.exists() || info.isSymLink();
-}
-
 // The entry of AFolder named like AName ignoring case; the first in sorted order
 // when several differ only in case. Empty when there is none.
 QString FindEntryIgnoringCase(const QString& AFolder, const QString& AName) {
@@ -70,10 +65,6 @@ TPathParts SplitPath(const QString& APath) {
     pos = end + 1;
   }
   return result;
-}
-
-QString LoadResTextFmt(quint16 AIdent, const QVariantList& AArgs) {
-  return Format(LoadResText(AIdent), AArgs);
 }
 
 struct TTempFileState {
@@ -151,6 +142,11 @@ QString ExpandFileNameCase(const QString& AFileName) {
   }
   if (trailing && !current.endsWith(u'/')) current += u'/';
   return current;
+}
+
+bool PathEntryExists(const QString& APath) {
+  const QFileInfo info(APath);
+  return info.exists() || info.isSymLink();
 }
 
 bool FileExists(const QString& AFileName) {
@@ -308,19 +304,19 @@ void DeleteTempFiles() {
 TInputCheckResult CheckInputFileExists(const QString& AInput) {
   if (AInput.isEmpty()) return {};
   if (FileExists(AInput)) return {InputImageValid, QString()};
-  return {InputImageInvalid, LoadResTextFmt(3692, {AInput})};
+  return {InputImageInvalid, Format(LoadResText(3692), {AInput})};
 }
 
 TInputCheckResult CheckInputFolderExists(const QString& AInput) {
   if (AInput.isEmpty()) return {};
   if (FolderExists(AInput)) return {InputImageValid, QString()};
-  return {InputImageInvalid, LoadResTextFmt(8212, {AInput})};
+  return {InputImageInvalid, Format(LoadResText(8212), {AInput})};
 }
 
 TInputCheckResult CheckInputFileNotExists(const QString& AInput) {
   if (AInput.isEmpty()) return {};
   if (!FileExists(AInput)) return {InputImageValid, QString()};
-  return {InputImageInvalid, LoadResTextFmt(10105, {AInput})};
+  return {InputImageInvalid, Format(LoadResText(10105), {AInput})};
 }
 
 TInputCheckResult CheckInputNotEmpty(const QString& AInput) {

@@ -48,6 +48,8 @@ QString ExtractFileExt(const QString& AFileName);
 QString ExpandFileNameCase(const QString& AFileName);
 // A file (not a folder) exists under the name, ignoring case.
 bool FileExists(const QString& AFileName);
+// An entry of any kind, a dangling link too, exactly under the name.
+bool PathEntryExists(const QString& APath);
 
 QString ExtractFileBaseName(const QString& AFileName);
 QString RemoveFileExt(const QString& AFileName);

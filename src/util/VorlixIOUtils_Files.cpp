@@ -29,11 +29,6 @@ namespace {
   throw EInOutError(AMessage);
 }
 
-bool PathEntryExists(const QString& APath) {
-  const QFileInfo info(APath);
-  return info.exists() || info.isSymLink();
-}
-
 // The Windows read-only flag: the owner may not write.
 bool IsReadOnly(const QFileInfo& AInfo) {
   return !(AInfo.permissions() & QFileDevice::WriteOwner);

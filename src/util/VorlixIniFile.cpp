@@ -12,17 +12,6 @@
 
 namespace {
 
-// Blanks and control characters, as ini readers trim them.
-QString TrimBlanks(QStringView AText) {
-  qsizetype first = 0;
-  qsizetype last = AText.size();
-  while (first < last && AText[first].unicode() <= 0x20)
-    ++first;
-  while (last > first && AText[last - 1].unicode() <= 0x20)
-    --last;
-  return AText.sliced(first, last - first).toString();
-}
-
 QString SectionKey(const QString& ASection) {
   return TrimBlanks(ASection).toCaseFolded();
 }
@@ -184,12 +173,12 @@ void TMemIniFile::AddLines(const QString& AText) {
     qsizetype end = start;
     while (end < AText.size() && AText[end] != u'\r' && AText[end] != u'\n')
       ++end;
-    const QString line = TrimBlanks(QStringView(AText).sliced(start, end - start));
+    const QString line = TrimBlanks(AText.mid(start, end - start));
     start =
         end + (end + 1 < AText.size() && AText[end] == u'\r' && AText[end + 1] == u'\n' ? 2 : 1);
     if (line.isEmpty()) continue;
     if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']')) {
-      const QString name = TrimBlanks(QStringView(line).sliced(1, line.size() - 2));
+      const QString name = TrimBlanks(line.mid(1, line.size() - 2));
       const QString key = name.toCaseFolded();
       current = FIndex.value(key, -1);
       if (current < 0) {
@@ -202,9 +191,7 @@ void TMemIniFile::AddLines(const QString& AText) {
     QString stored = line;
     if (!IsComment(line)) {
       const qsizetype eq = line.indexOf(u'=');
-      if (eq >= 0)
-        stored = TrimBlanks(QStringView(line).first(eq)) + u'=' +
-                 TrimBlanks(QStringView(line).sliced(eq + 1));
+      if (eq >= 0) stored = TrimBlanks(line.left(eq)) + u'=' + TrimBlanks(line.mid(eq + 1));
     }
     if (current < 0)
       FPreamble.append(stored);

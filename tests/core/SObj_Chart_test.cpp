@@ -71,10 +71,7 @@ TSObjBytes& Wall(TSObjBytes& B, qint32 AColor) {
 TSObjBytes& Title(TSObjBytes& B, const QList<QByteArray>& ALines) {
   Brush(B.Rec(3506).Bool(true).U8(2), 41);
   Pen(Font(B, "Title"), 42);
-  B.U16(70).I32(static_cast<qint32>(ALines.size()));
-  for (const QByteArray& line : ALines)
-    B.AnsiStr(line);
-  return B.Bool(true);
+  return B.USStrColl(ALines).Bool(true);
 }
 
 TSObjBytes& SeriesHead(TSObjBytes& B, quint16 ANumber, const QByteArray& AName) {

@@ -32,13 +32,6 @@ template <class T> std::unique_ptr<T> ReadAll(const QByteArray& ABytes) {
   return std::unique_ptr<T>(typed);
 }
 
-TSObjBytes& USStrColl(TSObjBytes& B, const QList<QByteArray>& ATexts) {
-  B.U16(70).I32(static_cast<qint32>(ATexts.size()));
-  for (const QByteArray& text : ATexts)
-    B.AnsiStr(text);
-  return B;
-}
-
 // A comparison-list file of the given minor version: one data type with one
 // group holding one list of one value.
 QByteArray CompListFile(quint8 AMinor) {
@@ -55,11 +48,11 @@ QByteArray CompListFile(quint8 AMinor) {
   for (int i = 0; i < 6; ++i)
     b.AnsiStr("");
   b.Bytes(QByteArray::fromHex("810000000040")); // 1.5
-  if (AMinor >= 1) USStrColl(b, {"f1"}).I32(3);
+  if (AMinor >= 1) b.USStrColl({"f1"}).I32(3);
   if (AMinor >= 2) b.AnsiStr("x*2");
-  if (AMinor >= 1) USStrColl(b, {"L1", "L2"}).I32(4); // the list
-  if (AMinor >= 1) USStrColl(b, {"G1"}).I32(5);       // the group
-  if (AMinor >= 1) b.I32(6);                          // the data type
+  if (AMinor >= 1) b.USStrColl({"L1", "L2"}).I32(4); // the list
+  if (AMinor >= 1) b.USStrColl({"G1"}).I32(5);       // the group
+  if (AMinor >= 1) b.I32(6);                         // the data type
   return b;
 }
 

@@ -38,13 +38,6 @@ TSObjBytes& AppendColl(TSObjBytes& B, qint32 ACount) {
   return B.Rec(50).I32(ACount);
 }
 
-TSObjBytes& AppendUSStrColl(TSObjBytes& B, const QList<QByteArray>& ATexts) {
-  B.U16(70).I32(static_cast<qint32>(ATexts.size()));
-  for (const QByteArray& text : ATexts)
-    B.AnsiStr(text);
-  return B;
-}
-
 // A data type as an options file of version AVersion stores it, with one
 // item in each of its lists; AName is the 8-bit name of its filter.
 TSObjBytes& AppendDatType(TSObjBytes& B, quint8 AVersion, const QByteArray& ADesc,
@@ -52,13 +45,13 @@ TSObjBytes& AppendDatType(TSObjBytes& B, quint8 AVersion, const QByteArray& ADes
   B.Rec(2123).Desc(ADesc, 4);
   if (AVersion > 0) {
     AppendColl(B, 1).Rec(2126).AnsiStr("Fields");
-    AppendUSStrColl(B, {"b", "a", "b"}).I32(5);
+    B.USStrColl({"b", "a", "b"}).I32(5);
     if (AVersion > 2) B.Bool(true);
   }
   AppendColl(B, 1).Rec(2120).AnsiStr(AName);
-  AppendUSStrColl(B, {"X > 1"}).I32(6);
+  B.USStrColl({"X > 1"}).I32(6);
   AppendColl(B, 1).Rec(2121).AnsiStr("Colors");
-  AppendUSStrColl(B, {"red", "blue"}).I32(7);
+  B.USStrColl({"red", "blue"}).I32(7);
   AppendColl(B, 1).Rec(2122).AnsiStr("Formula").AnsiStr("A+B").I32(8);
   if (AVersion > 1) AppendColl(B, 1).Rec(2134).AnsiStr("Rule").AnsiStr("X<0").AnsiStr("neg").I32(9);
   return B;

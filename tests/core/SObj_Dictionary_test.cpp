@@ -50,12 +50,6 @@ void SignDef(TSObjBytes& B, quint8 AMinor, quint8 ATrcDrv, const QByteArray& ADi
   if (AMinor >= 2) B.U32(0x00FF00).U8(40).AnsiStr("2*W");
 }
 
-void UsStrColl(TSObjBytes& B, const QList<QByteArray>& ATexts) {
-  B.U16(70).I32(static_cast<qint32>(ATexts.size()));
-  for (const QByteArray& text : ATexts)
-    B.AnsiStr(text);
-}
-
 // A code's sign definitions with one definition; from minor version 1 on
 // four code-id lists, the last of which is dropped.
 void CodeDIN(TSObjBytes& B, quint8 AMinor, const QByteArray& ACode) {
@@ -63,10 +57,10 @@ void CodeDIN(TSObjBytes& B, quint8 AMinor, const QByteArray& ACode) {
   SignDef(B, AMinor, 22, "K\xC0");
   if (AMinor >= 1) {
     B.U16(50).I32(4);
-    UsStrColl(B, {"T1", "T2"});
-    UsStrColl(B, {"U1"});
-    UsStrColl(B, {"A1"});
-    UsStrColl(B, {"dropped"});
+    B.USStrColl({"T1", "T2"});
+    B.USStrColl({"U1"});
+    B.USStrColl({"A1"});
+    B.USStrColl({"dropped"});
   }
 }
 
@@ -104,7 +98,7 @@ QByteArray DictionaryBytes(quint8 AMinor, qint16 ADefTrc) {
   CodeDIN(b, AMinor, "S");
   b.U8(0);
   b.Rec(50).I32(0);
-  b.U16(69).I32(2).AnsiStr("b").AnsiStr("a").U8(0);
+  b.StrColl({"b", "a"});
   if (AMinor >= 2) {
     b.Rec(2057).Rec(2056).I32(2);
     b.Rec(2055).U32(1).U32(0).U32(7).U8(DicTet_Class).U16(3).U32(9);

@@ -25,14 +25,6 @@ void RegisterRecords() {
   (void)done;
 }
 
-TSObjBytes& StrColl(TSObjBytes& B, quint16 ATag, const QList<QByteArray>& ATexts) {
-  B.U16(ATag).I32(static_cast<qint32>(ATexts.size()));
-  for (const QByteArray& text : ATexts)
-    B.AnsiStr(text);
-  if (ATag == 69) B.U8(0);
-  return B;
-}
-
 TSObjBytes& FldEntry(TSObjBytes& B, const QByteArray& AName) {
   B.Rec(2070).AnsiStr(AName).U8('N').U8(1).U8(2).U8(3).I32(0x10);
   for (const char* text : {"Long", "DIC", "Grp", "mm", "0.00", "7"})
@@ -48,11 +40,11 @@ QByteArray InvDefFile(quint8 AMinor, const QByteArray& AD1Name = "Dat1",
   b.Rec(2104).Header("Vorlix20-INVDEF", 1, AMinor);
   b.Rec(50).I32(3);
   b.Rec(2103).Desc("R1AB", 4).AnsiStr("Ru").I32(5);
-  StrColl(b, 69, {"DX", "D1"});
+  b.StrColl({"DX", "D1"});
   b.Rec(2103).Desc("r1lc", 4).AnsiStr("lower").I32(0);
-  StrColl(b, 69, {"D2"});
+  b.StrColl({"D2"});
   b.Rec(2103).Desc("BOH", 4).AnsiStr("Bohrung").I32(0);
-  StrColl(b, 69, {});
+  b.StrColl({});
   b.Rec(50).I32(2);
   for (const auto& [desc, name] :
        {std::pair<QByteArray, QByteArray>{"D1", AD1Name}, {"D2", AD2Name}}) {
@@ -66,7 +58,7 @@ QByteArray InvDefFile(quint8 AMinor, const QByteArray& AD1Name = "Dat1",
       b.Rec(2118).AnsiStr(name + "-org").AnsiStr("kg");
       if (AMinor >= 2) {
         b.AnsiStr("EXT").AnsiStr("t");
-        StrColl(b, 70, {"p2", "p1"});
+        b.USStrColl({"p2", "p1"});
         b.I32(42);
       }
       FldEntry(b, name + "-fld");
@@ -216,7 +208,7 @@ TEST_F(SObjInvType, InvestigationTypesDetectCyrillicNames) {
   TSObjBytes b;
   b.Rec(2104).Header("Vorlix20-INVDEF", 1, 3);
   b.Rec(50).I32(1).Rec(2103).Desc("BOH", 4).AnsiStr("\xc4\xe0\xed").I32(0);
-  StrColl(b, 69, {});
+  b.StrColl({});
   b.Rec(50).I32(0);
   const auto inv = ReadAll<TIVO_INV>(b);
   EXPECT_EQ(inv->INV_InvTypes->AtAs<TIVO_INVTYP>(0)->IV_Name, QString::fromUtf8("Дан"));
@@ -285,13 +277,13 @@ TEST_F(SObjInvType, SelectionsCarryTheirOwnHeader) {
   b.Rec(2132).Header("Vorlix30-Selection", 1, 4).I32(2);
   b.Rec(2131).Desc("", 4).AnsiStr("Alle").I32(1).Rec(50).I32(2);
   b.Rec(2130).Desc("D1", 4).AnsiStr("Regel").I32(0);
-  StrColl(b, 70, {"A", "B"});
-  StrColl(b, 70, {"F2", "F1"});
+  b.USStrColl({"A", "B"});
+  b.USStrColl({"F2", "F1"});
   for (const char* text : {"01.01.2000", "31.12.2000", "08:00", "17:00", "P1"})
     b.AnsiStr(text);
   b.Rec(2130).Desc("D2", 4).AnsiStr("Leer").I32(0);
-  StrColl(b, 70, {});
-  StrColl(b, 70, {});
+  b.USStrColl({});
+  b.USStrColl({});
   for (int i = 0; i < 5; ++i)
     b.AnsiStr("");
   b.Rec(2131).Desc("", 4).AnsiStr("Eine").I32(2).Rec(0);

@@ -82,7 +82,7 @@ void LocTypeFile(TSObjBytes& B, const QList<TTableFixture>& ATables) {
   B.Rec(2081).Header("Vorlix20-LTPDEF", 1, 0);
   B.Rec(50).I32(1);
   B.Rec(2076).Desc("BOR", 9).AnsiStr("\xC1\xEE\xF0").I32(4);
-  B.U16(69).I32(2).AnsiStr("T2").AnsiStr("T1").U8(0);
+  B.StrColl({"T2", "T1"});
   B.Rec(50)
       .I32(1)
       .Rec(2084)
@@ -296,7 +296,7 @@ TEST_F(OlderLocTypes, MaskRegistryDetectsCyrillicTypeNamesOnly) {
   b.Rec(2083).Header("Vorlix20-MSKREG", 1, 0);
   b.Rec(50).I32(1).Rec(2073).Desc("BOR", 9).AnsiStr("\xC1\xEE\xF0").I32(3);
   b.Rec(50).I32(1).Rec(2082).Desc("BOR", 9);
-  b.U16(69).I32(2).AnsiStr("\xC0\xC1\xC2").AnsiStr("Main").U8(0);
+  b.StrColl({"\xC0\xC1\xC2", "Main"});
   qint64 remaining = -1;
   auto reg = ReadRecord<TLTO_MaskReg>(b, &remaining);
   EXPECT_EQ(remaining, 0);

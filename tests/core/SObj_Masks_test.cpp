@@ -149,8 +149,7 @@ TEST_F(OlderMasks, ValidatorsByKind) {
   ASSERT_NE(dynamic_cast<TVAL_PictureValid*>(picture->Params.VObj.get()), nullptr);
   EXPECT_EQ(static_cast<TVAL_PictureValid*>(picture->Params.VObj.get())->Picture, "##.##");
 
-  auto lookup = read(
-      VStrLV, TSObjBytes().Rec(1557).U16(69).I32(3).AnsiStr("b").AnsiStr("a").AnsiStr("b").U8(0));
+  auto lookup = read(VStrLV, TSObjBytes().Rec(1557).StrColl({"b", "a", "b"}));
   ASSERT_NE(dynamic_cast<TVAL_LookUpValid*>(lookup->Params.VObj.get()), nullptr);
   EXPECT_EQ(static_cast<TVAL_LookUpValid*>(lookup->Params.VObj.get())->LookUpStr,
             QStringList({"a", "b"}));

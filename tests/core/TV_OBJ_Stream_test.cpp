@@ -296,6 +296,7 @@ TEST_F(ClassStream, FileLoadsNameTheFileAndKeepTheFirstErrorNumber) {
     auto target = TV_Vorlix::Create<TVClass_StreamWithHeader>();
     if (c.Error == 0) {
       EXPECT_NO_THROW(target->LoadVorlixClassFromFile(c.File, c.CheckHeader));
+      EXPECT_EQ(target->GetPVString(1), "stored");
       continue;
     }
     const EVorlixError e = CatchVorlixError([&] { target->LoadVorlixClassFromFile(c.File, c.CheckHeader); });

@@ -1,9 +1,10 @@
 // Builds little-endian byte fixtures of older stream records by hand.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <cstring>
+#include <QByteArray>
+#include <QList>
+#include <QString>
 
 class TSObjBytes {
 public:
@@ -33,6 +34,10 @@ public:
     I32(static_cast<qint32>(ABytes.size()));
     return Bytes(ABytes);
   }
+  // String collections of 8-bit texts: as ReadUSStrColl reads them (tag 70),
+  // and as ReadStrColl reads them (tag 69, ending in the duplicates flag).
+  TSObjBytes& USStrColl(const QList<QByteArray>& ATexts) { return U16(70).AnsiTexts(ATexts); }
+  TSObjBytes& StrColl(const QList<QByteArray>& ATexts) { return U16(69).AnsiTexts(ATexts).U8(0); }
   // A short string with room for ARoom characters: length byte, then ARoom bytes.
   TSObjBytes& ShortStr(const QByteArray& ABytes, int ARoom) {
     U8(static_cast<quint8>(ABytes.size()));
@@ -51,6 +56,13 @@ public:
   TSObjBytes& Header(const QByteArray& AIdentity, quint8 AHi, quint8 ALo) {
     AnsiStr(AIdentity);
     return U8(AHi).U8(ALo);
+  }
+  // An int32 count and the texts as AnsiStr writes them.
+  TSObjBytes& AnsiTexts(const QList<QByteArray>& ATexts) {
+    I32(static_cast<qint32>(ATexts.size()));
+    for (const QByteArray& text : ATexts)
+      AnsiStr(text);
+    return *this;
   }
   TSObjBytes& Bytes(const QByteArray& ABytes) {
     FData.append(ABytes);

@@ -71,7 +71,8 @@ TEST_F(MessageDialog, ShowsButtonsInBitOrderWithCaptionsAndDefault) {
     const QString text = dialog.Buttons()[i]->text();
     EXPECT_FALSE(text.isEmpty()) << i;
     captions.insert(text);
-    if (captionIds[i] != 0 && !LoadResText(captionIds[i]).isEmpty()) {
+    if (captionIds[i] != 0) {
+      ASSERT_FALSE(LoadResText(captionIds[i]).isEmpty()) << captionIds[i];
       EXPECT_EQ(text, LoadResText(captionIds[i]));
     }
   }
