@@ -3,7 +3,7 @@
 // input must end in the program's error or a loaded object, never a crash,
 // a leak or a huge allocation.
 #include "config/VorlixSClassRegistration.h"
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 

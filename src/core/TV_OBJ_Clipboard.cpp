@@ -5,7 +5,7 @@
 // user's settings.
 #include "core/TV_OBJ.h"
 
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 

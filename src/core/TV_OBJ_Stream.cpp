@@ -2,7 +2,7 @@
 // identity header, and the entry points that save and load it.
 #include "core/TV_OBJ.h"
 
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixClassXML.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"

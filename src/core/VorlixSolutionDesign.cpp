@@ -1,6 +1,6 @@
 #include "core/VorlixSolutionDesign.h"
 
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixIDList.h"
 #include "core/VorlixStringTables.h"
 #include "util/VorlixRegistry.h"

@@ -1,6 +1,6 @@
 #include "core/VorlixStreams.h"
 
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "util/VorlixCodePage.h"
 #include "util/VorlixError.h"
 

@@ -1,6 +1,6 @@
 #include "core/VorlixStringTables.h"
 
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 
 #include "core/VorlixSolutionDesign.h"
 #include "util/VorlixFormat.h"

@@ -1,6 +1,6 @@
 #include "graphics/VorlixOlderLayoutFiles.h"
 
-#include "core/SObj_LayoutRoot.h"
+#include "core/older/SObj_LayoutRoot.h"
 #include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
 

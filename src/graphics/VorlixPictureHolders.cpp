@@ -1,7 +1,7 @@
 #include "graphics/VorlixPictureHolders.h"
 
-#include "core/SObj_LayoutElements.h"
-#include "core/TSObject.h"
+#include "core/older/SObj_LayoutElements.h"
+#include "core/older/TSObject.h"
 
 namespace {
 

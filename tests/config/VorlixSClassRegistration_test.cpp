@@ -1,6 +1,6 @@
 // The start-up registration of the older record classes.
 #include "config/VorlixSClassRegistration.h"
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 
 #include <gtest/gtest.h>
 

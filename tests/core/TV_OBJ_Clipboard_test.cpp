@@ -2,7 +2,7 @@
 // GetClipboardInfo offers, pasting into objects and collections, and the
 // user-registry storage. Round trips through the application clipboard are
 // in the window tests.
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"

@@ -1,5 +1,5 @@
 // The class stream: byte layout, identity header, file loads and damaged input.
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"

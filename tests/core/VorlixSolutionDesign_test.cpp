@@ -1,6 +1,6 @@
 // The solution design: its file, the start step that activates it, older
 // designs with 8-bit texts, damaged files, and what an active design changes.
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixIDList.h"
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"

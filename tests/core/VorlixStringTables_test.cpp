@@ -1,7 +1,7 @@
 // The string tables: the embedded resources, the text loader with its
 // language fallbacks and decorated forms, the user's languages, and a scan of
 // the sources for text ids that the tables must hold.
-#include "core/TSObject.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"
 #include "util/VorlixError.h"

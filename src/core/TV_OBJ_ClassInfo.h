@@ -1,0 +1,125 @@
+// Class records: declaration tables, the class of every persistent item,
+// and the root of everything that stands in an item list.
+// Part of the persistent object core; TV_OBJ.h gathers it.
+#pragma once
+
+#include "core/VorlixCollections.h"
+#include "util/V3_TC.h"
+
+#include <initializer_list>
+#include <memory>
+#include <QString>
+#include <QVariant>
+#include <type_traits>
+#include <vector>
+
+
+class TV_Object;
+class TV_Property;
+class TV_Vorlix;
+class TV_VorlixLoaded;
+class TV_ClassInfo;
+class TSReader;
+class TSWriter;
+
+
+// A class reference: the record of a class of the object model.
+using TV_ClassRef = const TV_ClassInfo*;
+using TV_VorlixClass = const TV_ClassInfo*;
+using TV_PropertyClass = const TV_ClassInfo*;
+
+// One declared item of a class: identifier, class, default and JSON key
+// names (comma-separated; the last is the current name, earlier ones are
+// older names still read). A collection names its item class on a line
+// with identifier 0, which declares nothing.
+struct TV_ItemDecl {
+  quint8 Ident = 0;
+  const TV_ClassInfo& (*ItemClass)() = nullptr;
+  QVariant Default;
+  const char* JSONNames = "";
+};
+
+// The class of an item in a declaration table.
+template <class T> constexpr auto VType = &T::StaticClass;
+
+class TV_ClassInfo {
+public:
+  using TFactory = TV_Object* (*)();
+
+  TV_ClassInfo(const char* AName, const TV_ClassInfo* AParent, TFactory AFactory,
+               std::initializer_list<TV_ItemDecl> AItems = {});
+  TV_ClassInfo(const TV_ClassInfo&) = delete;
+  TV_ClassInfo& operator=(const TV_ClassInfo&) = delete;
+
+  const QString& ClassName() const { return FName; }
+  TV_ClassRef ClassParent() const { return FParent; }
+  bool InheritsFrom(TV_ClassRef AClass) const;
+  bool IsAbstract() const { return FFactory == nullptr; }
+  // The items this class itself declares, in declaration order.
+  const std::vector<TV_ItemDecl>& Items() const { return FItems; }
+  // A new object of exactly this class with its fields set up; nothing declared.
+  std::unique_ptr<TV_Object> NewInstance() const;
+
+  template <class T, class TBase>
+  static TV_ClassInfo Of(const char* AName, std::initializer_list<TV_ItemDecl> AItems = {}) {
+    TFactory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
+    return TV_ClassInfo(AName, &TBase::StaticClass(), factory, AItems);
+  }
+  template <class T> static TV_ClassInfo Root(const char* AName) {
+    TFactory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>) factory = []() -> TV_Object* { return new T(); };
+    return TV_ClassInfo(AName, nullptr, factory);
+  }
+
+private:
+  QString FName;
+  TV_ClassRef FParent;
+  TFactory FFactory;
+  std::vector<TV_ItemDecl> FItems;
+};
+
+// Declares the class record of a class inside its body.
+#define VORLIX_CLASS(Name, Base)                                                                   \
+public:                                                                                            \
+  using inherited = Base;                                                                          \
+  static const TV_ClassInfo& StaticClass();                                                        \
+  const TV_ClassInfo& ClassType() const override {                                                 \
+    return StaticClass();                                                                          \
+  }                                                                                                \
+                                                                                                   \
+private:
+
+// Defines the class record with the class's declaration table.
+#define VORLIX_IMPLEMENT_CLASS(Name, Base, ...)                                                    \
+  const TV_ClassInfo& Name::StaticClass() {                                                        \
+    static const TV_ClassInfo Info = TV_ClassInfo::Of<Name, Base>(#Name, __VA_ARGS__);             \
+    return Info;                                                                                   \
+  }
+
+// Root of everything that can stand in an item list.
+class TV_Object : public TObject {
+public:
+  ~TV_Object() override = default;
+
+  quint8 Ident() const { return FIdent; }
+  void SetIdent(quint8 AIdent) { FIdent = AIdent; }
+
+  virtual const TV_ClassInfo& ClassType() const = 0;
+  static const TV_ClassInfo& StaticClass();
+  QString ClassName() const { return ClassType().ClassName(); }
+  bool InheritsFrom(TV_ClassRef AClass) const { return ClassType().InheritsFrom(AClass); }
+  template <class T> bool Is() const { return InheritsFrom(&T::StaticClass()); }
+
+  // A new property of exactly ASource's class with its identifier and value.
+  static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);
+
+  // Writes the item to a class stream / reads it (its type code already read).
+  virtual void TVStore(TSWriter& AWriter) = 0;
+  virtual void TVLoad(TSReader& AReader) = 0;
+
+protected:
+  friend class TV_ClassInfo;
+  TV_Object() = default;
+  quint8 FIdent = 0;
+};
