@@ -3,10 +3,10 @@
 #include "core/older/TSObject.h"
 #include "core/VorlixIDList.h"
 #include "core/VorlixStringTables.h"
+#include "util/VorlixIOUtils.h"
 #include "util/VorlixRegistry.h"
 
 #include <mutex>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -57,16 +57,6 @@ namespace {
 std::unique_ptr<TVClass_SolutionDesign> GActiveSolutionDesign;
 
 const QString SolutionFileName = QStringLiteral("SOLUTION.SYS");
-
-// The file named AName in AFolder in any letter case; empty when there is none.
-QString FindFileAnyCase(const QString& AFolder, const QString& AName) {
-  const QDir folder(AFolder);
-  if (folder.exists(AName)) return folder.filePath(AName);
-  for (const QString& entry : folder.entryList(QDir::Files)) {
-    if (entry.compare(AName, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
-  }
-  return QString();
-}
 
 // The icon only matters where the application shows windows; a picture that
 // cannot be read is skipped.
@@ -166,8 +156,9 @@ bool Init_SolutionDesign(const QString& ASyslibFolder) {
   RegisterSolutionDesignClasses();
   try {
     CreateSolutionDesign();
-    const QString fileName = FindFileAnyCase(ASyslibFolder, SolutionFileName);
-    if (fileName.isEmpty()) {
+    const QString fileName =
+        ExpandFileNameCase(IncludeTrailingPathDelimiter(ASyslibFolder) + SolutionFileName);
+    if (!FileExists(fileName)) {
       // An installation without a solution: nothing is active.
       FreeSolutionDesign();
       return false;
