@@ -651,8 +651,8 @@ public:
                                        const QString& AIdent);
   bool LoadVorlixClassFromStreamRegistry(const QString& APath, const QString& ASection,
                                          const QString& AIdent);
-  // A class stream held one byte per character (Latin-1 mapping, so every
-  // byte value comes back as it was).
+  // A class stream held one byte per character in the system code page, as
+  // TVorlixStream::ReadSingleAnsiString gives it; every byte comes back as it was.
   bool LoadVorlixClassFromString(const QString& AString);
   // Loads the stored tree with its stored structure, without declarations.
   void LoadAbstractVorlixClassFromStream(TVorlixStream& S, qint16 AStreamClassID, quint8 AMinVHi,
