@@ -162,7 +162,7 @@ bool TV_Vorlix::InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint3
   std::unique_ptr<TV_Vorlix> child;
   bool fresh = true;
   TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
-  if (stored && stored->Is<TV_Vorlix>()) {
+  if (stored && stored->Is<TV_VorlixLoaded>()) {
     // The declared class wins over the stored class number.
     child = CreateFromLoaded(AClass, static_cast<TV_VorlixLoaded*>(stored), this);
     fresh = false;

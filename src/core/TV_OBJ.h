@@ -33,6 +33,7 @@
 #include "core/VorlixCollections.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixVariant.h"
+#include "ui/VorlixFrameClass.h"
 #include "util/V3_TC.h"
 
 #include <cmath>
@@ -69,6 +70,18 @@ class QPoint;
 using TVE_TreeNode = void*;
 using TVE_ListItem = void*;
 enum class TVorlixNodeAttachMode : quint8;
+class QJsonObject;
+class QPainter;
+class QRect;
+// The change information by which documents point their internal links at
+// another database (registry number 821).
+class TVClass_DocumentLinksChangeInfo;
+
+// What DrawClassEditPreview draws: the preview of an editing frame, or the
+// object as a graphic.
+enum class TTV_ClassPreviewOption : quint8 { tvcpro_EditPreview = 1 << 0, tvcpro_Graphic = 1 << 1 };
+Q_DECLARE_FLAGS(TTV_ClassPreviewOptions, TTV_ClassPreviewOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTV_ClassPreviewOptions)
 
 // Options of TabList_BuildList: find the data source by caption instead of by
 // its bracketed tag.
@@ -390,9 +403,9 @@ public:
   // The nearest ancestor with that state; the walk stops at the first
   // ancestor without a record.
   TV_Vorlix* Compare_FindParentClass(TClassCompareState ACompareState) const;
-  // The name of the frame class that shows two objects of this class side by
-  // side (the frame registry resolves it); empty for none.
-  virtual QString GetDisplayCompareFrame() const { return QString(); }
+  // The frame class that shows the differences of two objects of this class
+  // in detail; nil for none.
+  virtual TVorlixFrameClass GetDisplayCompareFrame() const { return nullptr; }
   bool Compare_CanShowDifferenceDetails() const;
   // The pairing key of a collection item; false for items without one.
   virtual bool CollectionCompareItemID(QString& /*AID*/) const { return false; }
@@ -502,6 +515,12 @@ public:
     AMessageText.clear();
     return true;
   }
+  // A grid of records edits the collection: the item fills its row, or takes
+  // its values from it (a record that supports IVorlixRecord).
+  virtual void CollectionItemToRecord(TObject* /*ADestinationRecord*/) const {}
+  virtual void CollectionItemFromRecord(TObject* /*ASourceRecord*/) {}
+  // The dialog that adds several new items at once; false when the class has none.
+  virtual bool DoUserDlgNewCollectionItems(const QPoint& /*ALeftTopPos*/) { return false; }
   // A hook that removes the item itself sets AItemRemoved.
   virtual void BeforeDeleteCollectionItem(TV_Object* /*AItem*/, bool& /*AItemRemoved*/) {}
   virtual void AfterDeleteCollectionItem(quint16 /*AItemClassGUID*/) {}
@@ -526,7 +545,11 @@ public:
   virtual QString ListViewUI_SelectNewClass(QList<TV_VorlixClass>& ANewClasses);
   // The class the frame registry maps to an editing frame.
   virtual TV_VorlixClass GetFrameClass(TV_Vorlix* /*AReferenzType*/) const { return &ClassType(); }
+  // Called before an editing frame connects to the object, and before the
+  // user leaves the object's tree node.
+  virtual void BeforeConnectFrame() {}
   virtual void AfterInitEditor() { TreeViewUI_ExpandNode(false); }
+  virtual void BeforeLeaveNode() {}
   virtual qint32 GetHelpClassID(TV_Vorlix* /*AReferenzType*/) const { return FHelpClassID; }
   virtual QString ClassBaseEditTitle() const { return QString(); }
   virtual QString TabList_GetInfoHint(qint32 /*APropID*/) const { return QString(); }
@@ -540,6 +563,19 @@ public:
   }
   virtual bool ParameterTreeWithCAS() const { return false; }
   virtual bool HasClassEditPreview() const { return false; }
+  // Drawing hooks of documents and of classes with an edit preview.
+  // APrepareItem is the document item that is drawn, nil for none.
+  virtual void PrepareDrawVorlixClass(TObject* /*APrepareItem*/) {}
+  virtual void DrawClassEditPreview(QPainter* /*ADrawDC*/, const QRect& /*ADestinationRectangle*/,
+                                    TTV_ClassPreviewOptions /*AClassPreviewOptions*/) {}
+  // False when nothing was drawn.
+  virtual bool DrawVorlixClass(QPainter* /*ADrawDC*/, qint32 /*APixelsPerInch*/,
+                               const QRect& /*ADestinationRectangle*/,
+                               const QRect& /*AClipRectangle*/, TObject* /*AExtendedDrawOptions*/) {
+    return false;
+  }
+  // Points the object's document references at the target of AChangeInfo.
+  virtual void ChangeInternalDocumentLinks(TVClass_DocumentLinksChangeInfo* /*AChangeInfo*/) {}
   virtual void GUID_GenerateNew() {}
 
 private:
@@ -651,8 +687,8 @@ public:
                                        const QString& AIdent);
   bool LoadVorlixClassFromStreamRegistry(const QString& APath, const QString& ASection,
                                          const QString& AIdent);
-  // A class stream held one byte per character (Latin-1 mapping, so every
-  // byte value comes back as it was).
+  // A class stream held one byte per character in the system code page, as
+  // TVorlixStream::ReadSingleAnsiString gives it; every byte comes back as it was.
   bool LoadVorlixClassFromString(const QString& AString);
   // Loads the stored tree with its stored structure, without declarations.
   void LoadAbstractVorlixClassFromStream(TVorlixStream& S, qint16 AStreamClassID, quint8 AMinVHi,
@@ -850,6 +886,8 @@ public:
   virtual void AfterExportVorlixClass() {}
   virtual QString GetDocumentType() const { return QString(); }
   virtual void GetJSONExportPropertyNames(QStringList& AList) const { AList.clear(); }
+  // Takes over values of a JSON object in a class's own way; the base takes none.
+  virtual void AssignPropertiesFromJSON(const QJsonObject& /*AJSONSource*/) {}
   virtual QString GetInfoText() const { return QString(); }
   virtual qint32 GetInfoValue() const { return 0; }
   virtual QString GetKeyText() const { return QString(); }
@@ -875,6 +913,9 @@ protected:
   // declares the tables of the whole class chain, ancestors first.
   virtual void InitClassProperties();
   virtual void CreateRuntimeFields() {}
+  // Frees what CreateRuntimeFields made. A destructor cannot reach an
+  // override, so a class that has runtime fields calls it from its own.
+  virtual void FreeRuntimeFields() {}
   virtual void AfterInitClass() {}
   virtual void AssignRuntime(const TV_Vorlix* /*ASource*/) {}
   virtual void InitHelp() {}

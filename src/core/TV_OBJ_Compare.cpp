@@ -115,7 +115,7 @@ TV_Vorlix* TV_Vorlix::Compare_FindParentClass(TClassCompareState ACompareState) 
 }
 
 bool TV_Vorlix::Compare_CanShowDifferenceDetails() const {
-  if (!GetDisplayCompareFrame().isEmpty()) return true;
+  if (GetDisplayCompareFrame()) return true;
   const TClassCompareState state = Compare_GetCompareState();
   if (IsCollection(this)) return state == CS::ccmpst_DifferentItemsOrder;
   return state != CS::ccmpst_SameClassChildsDifferent;

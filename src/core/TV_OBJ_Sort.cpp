@@ -28,6 +28,18 @@ qint32 CompareNumbers(double A, double B) {
   return A < B ? -1 : 1;
 }
 
+[[noreturn]] void RaiseSortVarType() {
+  throw Exception(QStringLiteral("TV_OBJ: Variant Sort VarType undefined"));
+}
+
+// A property has no sort value: a list that holds one (such as a damaged
+// collection from a stored file) is neither sorted nor searched.
+TV_Vorlix* SortItem(TV_Object* AItem) {
+  TV_Vorlix* item = AsVorlix(AItem);
+  if (!item) RaiseSortVarType();
+  return item;
+}
+
 } // namespace
 
 qint32 CompareSortValues(const QVariant& A, const QVariant& B, bool AIgnoreCase) {
@@ -37,7 +49,7 @@ qint32 CompareSortValues(const QVariant& A, const QVariant& B, bool AIgnoreCase)
                                    AIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
-  throw Exception(QStringLiteral("TV_OBJ: Variant Sort VarType undefined"));
+  RaiseSortVarType();
 }
 
 void TV_VorlixSortBase::VorlixSort() {
@@ -70,7 +82,7 @@ void TV_Vorlix::ReorderSorted(const std::vector<TV_Vorlix*>& ASorted, bool AUp) 
 namespace {
 template <class TSorter>
 void SortChildren(TV_Vorlix& AOwner, TSorter& ASorter) {
-  for (TV_Object* item : AOwner) ASorter.FItems.push_back(static_cast<TV_Vorlix*>(item));
+  for (TV_Object* item : AOwner) ASorter.FItems.push_back(SortItem(item));
   ASorter.VorlixSort();
 }
 } // namespace
@@ -108,7 +120,7 @@ bool TV_Vorlix::Search(const QVariant& AKey, qint32& AIndex, bool AIgnoreCase) c
   bool found = false;
   while (lo <= hi) {
     const qint32 mid = (lo + hi) / 2;
-    const auto* item = static_cast<const TV_Vorlix*>(FItems[static_cast<size_t>(mid)].get());
+    const TV_Vorlix* item = SortItem(FItems[static_cast<size_t>(mid)].get());
     const qint32 c = CompareSortValues(item->GetSortValue(), AKey, AIgnoreCase);
     if (c < 0) {
       lo = mid + 1;

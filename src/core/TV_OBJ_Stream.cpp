@@ -4,6 +4,7 @@
 
 #include "core/older/TSObject.h"
 #include "core/VorlixClassXML.h"
+#include "util/VorlixCodePage.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
@@ -264,7 +265,9 @@ bool TV_Vorlix::LoadVorlixClassFromStreamRegistry(const QString& APath, const QS
 
 bool TV_Vorlix::LoadVorlixClassFromString(const QString& AString) {
   if (AString.isEmpty()) return false;
-  TVorlixStream stream(AString.toLatin1());
+  // The counterpart of ReadSingleAnsiString: the system code page, whose
+  // undefined bytes travel as characters of the same number.
+  TVorlixStream stream(EncodeCodePage(AString, SystemAnsiCodePage));
   LoadVorlixClassFromStream(stream);
   return true;
 }

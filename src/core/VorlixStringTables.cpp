@@ -180,10 +180,20 @@ void TVClass_StringResources::GetCollectionClassInfo(TCollectionOptions& AOption
   AOptions.CollectionClass = &TVClass_StringResourceEntry::StaticClass();
 }
 
+namespace {
+// An item of a table as an entry; nil for an item of another class, which an
+// abstract load of a damaged file can leave in the list.
+TVClass_StringResourceEntry* EntryAt(const TV_Vorlix& ATable, qint32 AIndex) {
+  TV_Object* item = ATable.At(AIndex);
+  return item->Is<TVClass_StringResourceEntry>() ? static_cast<TVClass_StringResourceEntry*>(item)
+                                                 : nullptr;
+}
+} // namespace
+
 TVClass_StringResourceEntry* TVClass_StringResources::FindResourceEntry(qint32 ResourceID) const {
   qint32 index = 0;
   if (!Search(QVariant::fromValue<qint32>(ResourceID), index, false)) return nullptr;
-  return static_cast<TVClass_StringResourceEntry*>(At(index));
+  return EntryAt(*this, index);
 }
 
 QString TVClass_StringResources::GetResource(qint32 ResourceID) const {
@@ -195,9 +205,11 @@ TVClass_StringResourceEntry* TVClass_StringResources::AddResourceEntry(quint32 A
   // Inserted at its sorted place, so that the table can be searched at once.
   qint32 index = 0;
   Search(QVariant::fromValue<qint32>(static_cast<qint32>(AResourceID)), index, false);
-  while (index < Count() &&
-         static_cast<TVClass_StringResourceEntry*>(At(index))->ResourceID() == AResourceID)
+  while (index < Count()) {
+    const TVClass_StringResourceEntry* entry = EntryAt(*this, index);
+    if (!entry || entry->ResourceID() != AResourceID) break;
     ++index;
+  }
   const TV_ClassInfo& entryClass = TVClass_StringResourceEntry::StaticClass();
   TV_Vorlix* added = index == Count() ? AddClassToCollection(&entryClass)
                                       : InsertClassToCollection(index, &entryClass);

@@ -1,9 +1,11 @@
 #include "core/VorlixVariant.h"
 
+#include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 #include "util/VorlixFormat.h"
 
-#include <QLocale>
+#include <QDate>
+#include <QTime>
 #include <cmath>
 
 namespace {
@@ -32,7 +34,8 @@ QString VarTypeName(const QVariant& V) {
 }
 
 // A number text as the variant rules read it: an integer (decimal or "$" hex)
-// or a real with "." (or the locale's separator).
+// or a real with the program's decimal separator or "."; a thousands
+// separator makes it no number, so "1,500" never silently becomes 1500.
 bool TextToInteger(const QString& AText, qint64& AValue) {
   const QString s = AText.trimmed();
   bool ok = false;
@@ -42,12 +45,7 @@ bool TextToInteger(const QString& AText, qint64& AValue) {
 }
 
 bool TextToReal(const QString& AText, double& AValue) {
-  const QString s = AText.trimmed();
-  if (s.isEmpty()) return false;
-  bool ok = false;
-  AValue = QLocale::c().toDouble(s, &ok);
-  if (!ok) AValue = QLocale::system().toDouble(s, &ok);
-  return ok;
+  return TryTextToFloatLocalOrPoint(AText, AValue);
 }
 
 // Reals convert to integers by rounding halves to even.
@@ -81,7 +79,7 @@ qint64 VarToInt64Checked(const QVariant& V, const char* ATarget) {
 // The run-time library's general float text (15 significant digits).
 QString FloatToText(double AValue) { return Format(QStringLiteral("%g"), {AValue}); }
 
-QString DateTimeToText(double AValue) {
+QString VarDateTimeText(double AValue) {
   // Days since 30.12.1899; the fraction is the time of day.
   const qint64 days = static_cast<qint64>(std::floor(AValue));
   const QDate date = QDate(1899, 12, 30).addDays(days);
@@ -168,7 +166,7 @@ bool VarToBool(const QVariant& V) {
 QString VarToText(const QVariant& V) {
   if (VarIsNull(V)) CastError(V, "UnicodeString");
   if (VarIsText(V)) return V.toString();
-  if (VarIsDateTime(V)) return DateTimeToText(V.value<TDateTime>().Value);
+  if (VarIsDateTime(V)) return VarDateTimeText(V.value<TDateTime>().Value);
   switch (V.metaType().id()) {
   case QMetaType::Bool: return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
   case QMetaType::Double:

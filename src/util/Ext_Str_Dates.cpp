@@ -417,8 +417,17 @@ bool IsLettersOnly(const QString& AText) {
   return !AText.isEmpty();
 }
 
+// A format whose letter runs name day, month or year twice (such as "d.m.d")
+// leaves a part unread and would read beyond the parts of the text.
+void CheckDateFormatUsable(const QString& ADateFormat) {
+  const TDateOrder order = DateOrderOfFormat(ADateFormat);
+  if (order[0] == order[1] || order[0] == order[2] || order[1] == order[2])
+    throw EVorlixError::CreateResFmt(11165, {ADateFormat});
+}
+
 bool TryTextToDateByFormat(const QString& AText, const QString& ADateFormat, QChar ASeparator,
                            double& ADate) {
+  CheckDateFormatUsable(ADateFormat);
   if (IsLettersOnly(ADateFormat)) return TryReadCompactDate(TrimBlanks(AText), ADateFormat, ADate);
   return TryReadDate(AText, DateOrderOfFormat(ADateFormat), ASeparator, ADate);
 }

@@ -393,6 +393,11 @@ bool IsFloatTextLocal(const QString& AText) {
   return ParseFloat(TrimBlanks(AText), LocaleSeparator(), value);
 }
 
+bool TryTextToFloatLocalOrPoint(const QString& AText, double& AValue) {
+  const QString text = AText.trimmed();
+  return ParseFloat(text, LocaleSeparator(), AValue) || ParseFloat(text, u'.', AValue);
+}
+
 bool IsPointFloatText(const QString& AText) {
   double value = 0.0;
   return ParseFloat(AText, u'.', value);

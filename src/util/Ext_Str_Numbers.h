@@ -55,6 +55,9 @@ double TextToFloatChecked(const QString& AText, bool& AOk);
 bool TryTextToFloat(const QString& AText, double& AValue);
 bool IsFloatText(const QString& AText);
 bool IsFloatTextLocal(const QString& AText);
+// The program's decimal separator, or the point of stored texts; surrounding
+// white space is ignored, thousands separators are not accepted.
+bool TryTextToFloatLocalOrPoint(const QString& AText, double& AValue);
 // Point syntax as the text stands: no comma, no trimming.
 bool IsPointFloatText(const QString& AText);
 // Point syntax only; raises EConvertError "'%s' is not a valid floating point value".
@@ -162,6 +165,8 @@ QString FormatDateTextBySpec(const QString& AText, const QString& AFormat);
 QString FormatTimestampDMYText(const QString& AText, const QString& AFormat);
 QString FormatTimeTextBySpec(const QString& ATimeText, const QString& AFormat);
 // Raises EConvertError "'%s' is not a valid date" when the text does not read.
+// These four raise EVorlixError 11165 for a format that names day, month or
+// year twice, whatever the text.
 double TextToDateByFormat(const QString& AText, const QString& ADateFormat, QChar ASeparator);
 QString FormattedDateToDMY(const QString& AText, const QString& ADateFormat, QChar ASeparator);
 QChar GetFormatDateSeparator(const QString& ADateFormat);

@@ -352,7 +352,8 @@ TEST_F(ClassStream, RegistryValuesAndStrings) {
   // Bytes held one per character come back unchanged, whatever their value.
   sample->SetPVString(2, QString::fromUtf8("€ and ÿ"));
   const QByteArray bytes = Save(*sample);
-  EXPECT_TRUE(back->LoadVorlixClassFromString(QString::fromLatin1(bytes)));
+  TVorlixStream held(bytes);
+  EXPECT_TRUE(back->LoadVorlixClassFromString(held.ReadSingleAnsiString()));
   EXPECT_EQ(back->GetPVString(2), QString::fromUtf8("€ and ÿ"));
   EXPECT_FALSE(back->LoadVorlixClassFromString(QString()));
 }
@@ -385,4 +386,25 @@ TEST_F(ClassStream, SingleAnsiStringsRoundTrip) {
   EXPECT_EQ(stream.Size(), 3);
   stream.SetPosition(0);
   EXPECT_EQ(stream.ReadSingleAnsiString(), "abc");
+}
+
+// A class stream held as a system code-page text (ReadSingleAnsiString) loads
+// back with every byte value, including those the code page leaves undefined.
+TEST_F(ClassStream, StringLoadKeepsEveryByte) {
+  QByteArray all(256, 0);
+  for (int b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+  auto sample = TV_Vorlix::Create<TVClass_StreamAll>();
+  sample->SetStreamProperty(9, std::make_unique<TVorlixStream>(all));
+  sample->SetPVString(1, QString::fromUtf8("\u0080\u20ac\u00ff"));
+  const QByteArray bytes = Save(*sample);
+
+  TVorlixStream held(bytes);
+  const QString text = held.ReadSingleAnsiString();
+  ASSERT_EQ(text.size(), bytes.size());
+  auto back = TV_Vorlix::Create<TVClass_StreamAll>();
+  ASSERT_TRUE(back->LoadVorlixClassFromString(text));
+  ASSERT_NE(back->GetStreamProperty(9), nullptr);
+  EXPECT_EQ(back->GetStreamProperty(9)->Data(), all);
+  EXPECT_EQ(back->GetPVString(1), QString::fromUtf8("\u0080\u20ac\u00ff"));
+  EXPECT_EQ(Save(*back), bytes);
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+#include <QPoint>
+#include <QRect>
+
 
 namespace {
 
@@ -44,6 +48,19 @@ VORLIX_IMPLEMENT_CLASS(TVClass_TestBorehole, TV_Vorlix, {
   {4,       VType<TV_PropertyStream>,     {},      "Picture"},
   {5,       VType<TVClass_TestLayer>,     {},      "BaseLayer"},
 })
+
+// A class whose differences a frame of its own shows in detail.
+class TVClass_TestWithCompareFrame : public TVClass_TestLayer {
+  VORLIX_CLASS(TVClass_TestWithCompareFrame, TVClass_TestLayer)
+public:
+  TVorlixFrameClass GetDisplayCompareFrame() const override {
+    // The frame records live in the window library; any non-nil value names one.
+    static const char record = 0;
+    return reinterpret_cast<TVorlixFrameClass>(&record);
+  }
+};
+
+VORLIX_IMPLEMENT_CLASS(TVClass_TestWithCompareFrame, TVClass_TestLayer, {})
 
 std::vector<quint8> Idents(const TV_Vorlix& AObject) {
   std::vector<quint8> idents;
@@ -414,4 +431,25 @@ TEST(PersistentObject, PathsBelowTheProgramDataFolderAreStoredWithTheMacro) {
   EXPECT_EQ(layer->GetPVPathString(1), "/srv/Vorlix\\x.sys");
   if (previous.isNull()) qunsetenv("VORLIX_ROOT");
   else qputenv("VORLIX_ROOT", previous);
+}
+
+// Hooks that later subsystems override: the base takes nothing from JSON,
+// offers no dialog, draws nothing and names no comparison frame.
+TEST(PersistentObject, HooksOfLaterSubsystemsHaveTheirBaseBehaviour) {
+  auto layer = TV_Vorlix::Create<TVClass_TestLayer>();
+  layer->AssignPropertiesFromJSON(QJsonObject{{"Name", "Clay"}, {"Depth", 3.0}});
+  EXPECT_EQ(layer->GetPVString(1), "Sand");
+  EXPECT_EQ(layer->GetPVReal(2), 1.5);
+  EXPECT_FALSE(layer->DoUserDlgNewCollectionItems(QPoint(10, 20)));
+  EXPECT_FALSE(layer->DrawVorlixClass(nullptr, 96, QRect(0, 0, 10, 10), QRect(), nullptr));
+
+  // A difference below an object is shown in detail only by a class that names a frame.
+  auto framed = TV_Vorlix::Create<TVClass_TestWithCompareFrame>();
+  EXPECT_EQ(layer->GetDisplayCompareFrame(), nullptr);
+  EXPECT_NE(framed->GetDisplayCompareFrame(), nullptr);
+  const TClassCompareState childrenDiffer = TClassCompareState::ccmpst_SameClassChildsDifferent;
+  layer->Compare_NeedCompareInfo().FCompareState = childrenDiffer;
+  framed->Compare_NeedCompareInfo().FCompareState = childrenDiffer;
+  EXPECT_FALSE(layer->Compare_CanShowDifferenceDetails());
+  EXPECT_TRUE(framed->Compare_CanShowDifferenceDetails());
 }

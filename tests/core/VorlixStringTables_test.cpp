@@ -558,3 +558,28 @@ TEST_F(StringTables, EveryLanguageOfAnEntryTakesTheSameArguments) {
     }
   }
 }
+
+// An abstract load keeps the stored structure: its objects are no entries of
+// the table. The table's sort refuses a property (which has no sort value),
+// and the look-ups pass over objects of another class.
+TEST_F(StringTables, AbstractLoadOfItemsThatAreNoEntries) {
+  RegisterStringTableClasses();
+  // Root table 441 with an entry (440, id 5), a 32-bit property and an entry (id 3).
+  TVorlixStream withProperty(QByteArray::fromHex("0100b90103000000"
+                                                 "0100b801010000000701" "05000000"
+                                                 "05072a000000"
+                                                 "0100b801010000000701" "03000000"));
+  auto table = TV_Vorlix::Create<TVClass_StringResources>();
+  EXPECT_THROW(table->LoadAbstractVorlixClassFromStream(withProperty, 0, 0, 0), Exception);
+
+  // The same without the property.
+  TVorlixStream entries(QByteArray::fromHex("0100b90102000000"
+                                            "0100b801010000000701" "05000000"
+                                            "0100b801010000000701" "03000000"));
+  table->LoadAbstractVorlixClassFromStream(entries, 0, 0, 0);
+  ASSERT_EQ(table->Count(), 2);
+  for (const qint32 id : {0, 1, 2, 3, 5}) EXPECT_EQ(table->FindResourceEntry(id), nullptr) << id;
+  TVClass_StringResourceEntry* added = table->AddResourceEntry(4);
+  EXPECT_EQ(table->Count(), 3);
+  EXPECT_EQ(table->FindResourceEntry(4), added);
+}

@@ -4,7 +4,12 @@
 #include "core/TV_OBJ.h"
 #include "util/VorlixError.h"
 
+#include "VorlixTestSupport.h"
+
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,4 +167,46 @@ TEST(VariantRules, TextsAndBooleans) {
   EXPECT_TRUE(VarSameValue(QVariant::fromValue<quint8>(3), 3.0));
   EXPECT_FALSE(VarSameValue(QVariant(), 0));
   EXPECT_TRUE(VarSameValue(QVariant(), QVariant()));
+}
+
+// A text becomes a real with the program's decimal separator (or the point of
+// stored texts) and never with a thousands separator, whatever the locale.
+TEST(VariantRules, RealTextsTakeNoThousandsSeparator) {
+  const double refused = std::nan("");
+  const struct {
+    TVorlixFormatSettings Settings;
+    const char* Name;
+    std::vector<std::pair<const char*, double>> Cases;
+  } settings[] = {
+      {PointLocale(),
+       "point",
+       {{"1.5", 1.5}, {" 2.25 ", 2.25}, {"-1e3", -1000.0}, {"1,500", refused},
+        {"12,345.6", refused}, {"1,5", refused}, {"", refused}}},
+      {CommaLocale(),
+       "comma",
+       {{"1,5", 1.5}, {"1.5", 1.5}, {"1,500", 1.5}, {"12,345.6", refused},
+        {"1.000,5", refused}, {"12.345.6", refused}}},
+  };
+  for (const auto& s : settings) {
+    TFormatSettingsScope scope(s.Settings);
+    for (const auto& [text, expected] : s.Cases) {
+      SCOPED_TRACE(std::string(s.Name) + " '" + text + "'");
+      TV_PropertyReal property;
+      property.SetValue(7.0);
+      if (std::isnan(expected)) {
+        EXPECT_THROW(VarToDouble(QString(text)), EVariantTypeCastError);
+        EXPECT_THROW(property.SetVariantValue(QString(text)), EVariantTypeCastError);
+        EXPECT_EQ(property.Value(), 7.0);
+      } else {
+        EXPECT_EQ(VarToDouble(QString(text)), expected);
+        property.SetVariantValue(QString(text));
+        EXPECT_EQ(property.Value(), expected);
+      }
+    }
+  }
+  // The integer targets fall back on the same reading.
+  TFormatSettingsScope scope(PointLocale());
+  EXPECT_THROW(VarToInt32(QString("1,500")), EVariantTypeCastError);
+  EXPECT_EQ(VarToInt32(QString("2.5")), 2);
+  EXPECT_EQ(VarToInt64(QString("1500")), 1500);
 }

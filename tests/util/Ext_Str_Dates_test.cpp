@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLocale>
+
+#include <functional>
+#include <utility>
 
 #include <cmath>
 #include <limits>
@@ -318,6 +322,42 @@ TEST(DateTexts, DatesReadByFormat) {
     EXPECT_EQ(NormalizeDateTimeText(Q(c.Text), QStringLiteral("MM/DD/YYYY"), c.WithTime),
               Q(c.Expected))
         << c.Text;
+}
+
+// A format that names a part twice cannot be read; each entry point says so
+// instead of reading past the parts of the text.
+TEST(DateTexts, FormatNamingAPartTwiceIsAnError) {
+  using TEntry = std::function<void(const QString&, const QString&)>;
+  const std::pair<const char*, TEntry> entries[] = {
+      {"TextToDateByFormat",
+       [](const QString& T, const QString& F) { TextToDateByFormat(T, F, u'.'); }},
+      {"FormattedDateToDMY",
+       [](const QString& T, const QString& F) { FormattedDateToDMY(T, F, u'.'); }},
+      {"DateTextToDMYByFormat",
+       [](const QString& T, const QString& F) { DateTextToDMYByFormat(T, F); }},
+      {"NormalizeDateTimeText",
+       [](const QString& T, const QString& F) { NormalizeDateTimeText(T, F, true); }},
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.1", "d.m.d"}, {"1.1.1", "d.m.d"}, {"1", "d.m.d"}, {"1.1", "mm.mm.yyyy"},
+      {"2021.1.2021", "yyyy.m.yy"}, {"010203", "ddmmdd"},
+  };
+  for (const auto& [name, entry] : entries) {
+    for (const auto& [text, format] : cases) {
+      try {
+        entry(Q(text), Q(format));
+        ADD_FAILURE() << name << " accepted " << format;
+      } catch (const EVorlixError& E) {
+        EXPECT_EQ(E.VDError(), 11165) << name << " " << format;
+        EXPECT_TRUE(E.Message().contains(Q(format))) << E.Message().toStdString();
+      }
+    }
+  }
+  // Leaving the year out is no fault: the current year stands in.
+  EXPECT_DOUBLE_EQ(TextToDateByFormat(QStringLiteral("1.2"), QStringLiteral("d.m"), u'.'),
+                   Date(QDate::currentDate().year(), 2, 1));
+  EXPECT_EQ(NormalizeDateTimeText(QStringLiteral("2/1"), QStringLiteral("m/d"), false),
+            QStringLiteral("01.02.") + QString::number(QDate::currentDate().year()));
 }
 
 TEST(DateTexts, Checks) {
