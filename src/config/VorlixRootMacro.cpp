@@ -1,6 +1,7 @@
 #include "config/VorlixRootMacro.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -36,6 +37,14 @@ QString ExpandVorlixRootMacro(const QString& APath) {
 QString CompressVorlixRootMacro(const QString& APath) {
   const QString root = VorlixRootFolder();
   if (root.isEmpty()) return APath;
+  // The root written in another letter case is the root only where the file
+  // system ignores case: both texts must name the same existing folder.
+  const auto isRoot = [&root](const QString& AText) {
+    if (AText == root) return true;
+    const QFileInfo text(AText);
+    const QFileInfo folder(root);
+    return text.isDir() && folder.isDir() && text.canonicalFilePath() == folder.canonicalFilePath();
+  };
   QString result;
   qsizetype pos = 0;
   for (;;) {
@@ -43,7 +52,8 @@ QString CompressVorlixRootMacro(const QString& APath) {
     if (hit < 0) break;
     const qsizetype after = hit + root.size();
     // Only a whole folder is the root: "/data/rootX" keeps its name.
-    const bool wholeFolder = after < APath.size() && IsDelimiter(APath.at(after));
+    const bool wholeFolder = after < APath.size() && IsDelimiter(APath.at(after)) &&
+                             isRoot(APath.mid(hit, root.size()));
     result += wholeFolder ? APath.mid(pos, hit - pos) + RootMacro : APath.mid(pos, after - pos);
     pos = after;
   }

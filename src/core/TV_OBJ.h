@@ -342,8 +342,9 @@ public:
   void SaveToXMLStream(TVorlixStream& AStream);
   QString SaveToXMLString();
   QString SaveToXMLString(const QString& AEncodingName);
-  // The class XML into the temporary folder as <class name><suffix>.XML.
-  void DebugXML(const QString& ASuffix);
+  // The class XML into a new file <class name><suffix>-<random>.XML of the
+  // user's cache folder (readable by the user only); returns its name.
+  QString DebugXML(const QString& ASuffix);
   // --- End of class XML and class JSON
 
   // --- Validation and edited languages

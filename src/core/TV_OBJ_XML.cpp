@@ -15,11 +15,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <unistd.h>
 
 namespace {
 
@@ -103,18 +110,105 @@ void RefuseUnparsedEntityDecl(void* ACtx, const xmlChar*, const xmlChar*, const 
   RefuseEntityDecl(ACtx, nullptr, 0, nullptr, nullptr, nullptr);
 }
 
+// Limits checked before the parser sees a document: it takes time growing with
+// the square of an element's attribute count, and the program's own documents
+// stay far below both (an element has at most one attribute per property).
+constexpr qsizetype MaxXmlBytes = 64 * 1024 * 1024;
+constexpr qsizetype MaxXmlAttributes = 1000;
+
+// The most attributes one start tag holds, counted as "=" outside quoted values;
+// comments, CDATA, processing instructions and declarations are skipped.
+template <class TText> qsizetype MostAttributesOfOneElement(TText AText) {
+  const qsizetype size = AText.size();
+  const auto at = [&AText](qsizetype AIndex) -> char16_t {
+    if constexpr (std::is_same_v<TText, QStringView>)
+      return AText[AIndex].unicode();
+    else
+      return static_cast<unsigned char>(AText[AIndex]);
+  };
+  const auto startsAt = [&](qsizetype AIndex, const char* ALiteral) {
+    for (qsizetype k = 0; ALiteral[k] != 0; ++k)
+      if (AIndex + k >= size || at(AIndex + k) != char16_t(ALiteral[k])) return false;
+    return true;
+  };
+  // The position after the next ALiteral from AFrom; the end when there is none.
+  const auto skipPast = [&](qsizetype AFrom, const char* ALiteral) {
+    for (qsizetype k = AFrom; k < size; ++k)
+      if (startsAt(k, ALiteral)) return k + qsizetype(std::strlen(ALiteral));
+    return size;
+  };
+  qsizetype most = 0;
+  qsizetype i = 0;
+  while (i < size) {
+    if (at(i) != u'<') {
+      ++i;
+    } else if (startsAt(i, "<?")) {
+      i = skipPast(i + 2, "?>");
+    } else if (startsAt(i, "<!--")) {
+      i = skipPast(i + 4, "-->");
+    } else if (startsAt(i, "<![CDATA[")) {
+      i = skipPast(i + 9, "]]>");
+    } else if (startsAt(i, "<!")) {
+      i = skipPast(i + 2, ">");
+    } else {
+      qsizetype count = 0;
+      char16_t quote = 0;
+      for (++i; i < size; ++i) {
+        const char16_t c = at(i);
+        if (quote != 0) {
+          if (c == quote) quote = 0;
+        } else if (c == u'"' || c == u'\'') {
+          quote = c;
+        } else if (c == u'=') {
+          ++count;
+        } else if (c == u'>') {
+          break;
+        }
+      }
+      most = std::max(most, count);
+    }
+  }
+  return most;
+}
+
+// Refuses a document beyond the limits with a message that says which.
+void CheckXmlLimits(const QByteArray& ABytes) {
+  if (ABytes.size() > MaxXmlBytes)
+    throw EVorlixError::CreateStr(
+        QStringLiteral("The XML document (%1 bytes) is larger than %2 bytes and is not read")
+            .arg(ABytes.size())
+            .arg(MaxXmlBytes),
+        TVorlixErrorCategorie::EC_IOError);
+  // Texts in 16 or 32 bits are counted in their characters, not their bytes.
+  const auto encoding = QStringConverter::encodingForData(ABytes, u'<');
+  qsizetype most = 0;
+  if (encoding && *encoding != QStringConverter::Utf8) {
+    QStringDecoder decoder(*encoding);
+    const QString text = decoder(ABytes);
+    most = MostAttributesOfOneElement(QStringView(text));
+  } else {
+    most = MostAttributesOfOneElement(QByteArrayView(ABytes));
+  }
+  if (most > MaxXmlAttributes)
+    throw EVorlixError::CreateStr(
+        QStringLiteral("An element of the XML document has %1 attributes, more than %2, and the "
+                       "document is not read")
+            .arg(most)
+            .arg(MaxXmlAttributes),
+        TVorlixErrorCategorie::EC_IOError);
+}
+
 // AEncoding nil: the document's declaration decides.
 TXmlDoc ParseDocument(const QByteArray& ABytes, const char* AEncoding) {
   InitXmlLibrary();
-  if (ABytes.size() > std::numeric_limits<int>::max())
-    throw EVorlixError::CreateStr(QStringLiteral("The XML document is too large"),
-                                  TVorlixErrorCategorie::EC_IOError);
+  CheckXmlLimits(ABytes);
   std::unique_ptr<xmlParserCtxt, TXmlParserFree> ctxt(xmlNewParserCtxt());
   if (!ctxt) throw EVorlixError::CreateStr(QStringLiteral("Out of memory reading XML"));
   TParseGuard guard;
   ctxt->_private = &guard;
   ctxt->sax->entityDecl = RefuseEntityDecl;
   ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
+  // Without XML_PARSE_HUGE the parser keeps its own limits on text, name and nesting sizes.
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   TXmlDoc doc(xmlCtxtReadMemory(ctxt.get(), ABytes.constData(), static_cast<int>(ABytes.size()),
                                 nullptr, AEncoding, options));
@@ -270,6 +364,90 @@ std::unique_ptr<TV_Property> ReadProperty(const QString& ATag, const QString& AT
 }
 
 // ---------------------------------------------------------------------------
+// Texts XML cannot hold
+
+// XML 1.0 holds no control characters but tab and line breaks, no U+FFFE and
+// U+FFFF and no lone surrogates. An attribute value holding any of them is
+// written escaped, and the element's attribute "Escaped" lists (blank-separated)
+// the attributes so written: in their values "\\" stands for a backslash and
+// "\\u" with four hex digits for one UTF-16 unit. Other values are written as
+// they stand, so texts without such characters look as they always did, and a
+// backslash means an escape only where "Escaped" says so.
+const char* const EscapedAttribute = "Escaped";
+
+bool IsXmlChar(const QString& AText, qsizetype AIndex) {
+  const char16_t c = AText.at(AIndex).unicode();
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+  if (c == 0xFFFE || c == 0xFFFF) return false;
+  if (QChar::isHighSurrogate(c))
+    return AIndex + 1 < AText.size() && AText.at(AIndex + 1).isLowSurrogate();
+  if (QChar::isLowSurrogate(c)) return AIndex > 0 && AText.at(AIndex - 1).isHighSurrogate();
+  return true;
+}
+
+bool NeedsXmlEscape(const QString& AText) {
+  for (qsizetype i = 0; i < AText.size(); ++i)
+    if (!IsXmlChar(AText, i)) return true;
+  return false;
+}
+
+QString EscapeXmlText(const QString& AText) {
+  QString result;
+  result.reserve(AText.size() + 16);
+  for (qsizetype i = 0; i < AText.size(); ++i) {
+    const QChar c = AText.at(i);
+    if (c == u'\\')
+      result += QStringLiteral("\\\\");
+    else if (!IsXmlChar(AText, i))
+      result += QStringLiteral("\\u") +
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+    else
+      result += c;
+  }
+  return result;
+}
+
+// The writer's escapes back to their characters; any other backslash stays.
+QString UnescapeXmlText(const QString& AText) {
+  QString result;
+  result.reserve(AText.size());
+  for (qsizetype i = 0; i < AText.size(); ++i) {
+    const QChar c = AText.at(i);
+    if (c == u'\\' && i + 1 < AText.size() && AText.at(i + 1) == u'\\') {
+      result += c;
+      ++i;
+      continue;
+    }
+    if (c == u'\\' && i + 5 < AText.size() && AText.at(i + 1) == u'u') {
+      bool ok = false;
+      const ushort unit = AText.mid(i + 2, 4).toUShort(&ok, 16);
+      if (ok) {
+        result += QChar(unit);
+        i += 5;
+        continue;
+      }
+    }
+    result += c;
+  }
+  return result;
+}
+
+// Sets a text attribute, escaped where XML could not hold it, and notes the name.
+void SetTextAttribute(xmlNode* ANode, const QByteArray& AName, const QString& AValue,
+                      QByteArrayList& AEscaped) {
+  if (!NeedsXmlEscape(AValue)) {
+    xmlNewProp(ANode, X(AName), X(AValue.toUtf8()));
+    return;
+  }
+  xmlNewProp(ANode, X(AName), X(EscapeXmlText(AValue).toUtf8()));
+  AEscaped.append(AName);
+}
+
+void NoteEscapedAttributes(xmlNode* ANode, const QByteArrayList& AEscaped) {
+  if (!AEscaped.isEmpty()) xmlNewProp(ANode, X(EscapedAttribute), X(AEscaped.join(' ')));
+}
+
+// ---------------------------------------------------------------------------
 // Writing
 
 QString ElementName(const TV_Vorlix& AObject) {
@@ -287,11 +465,14 @@ void WriteElement(TV_Vorlix& AObject, xmlNode* AParent, TV_Vorlix::TTV_ClassXMLO
     for (TV_Object* item : AObject) {
       if (!item->Is<TV_Property>()) continue;
       xmlNode* itemNode = xmlNewChild(node, nullptr, X("Item"), nullptr);
-      xmlNewProp(itemNode, X("Value"), X(ValueText(*static_cast<TV_Property*>(item)).toUtf8()));
+      QByteArrayList escaped;
+      SetTextAttribute(itemNode, "Value", ValueText(*static_cast<TV_Property*>(item)), escaped);
+      NoteEscapedAttributes(itemNode, escaped);
     }
     return;
   }
 
+  QByteArrayList escaped;
   for (TV_Object* item : ClassXMLWriteOrder(AObject)) {
     if (item->Is<TV_Property>()) {
       const auto* property = static_cast<const TV_Property*>(item);
@@ -299,11 +480,12 @@ void WriteElement(TV_Vorlix& AObject, xmlNode* AParent, TV_Vorlix::TTV_ClassXMLO
           (u'P' + IntToZeroPadded(property->Ident(), 2) + property->ClassXMLIdent()).toUtf8();
       // An identifier held twice: the first item wins, as loading takes the first.
       if (xmlHasProp(node, X(name))) continue;
-      xmlNewProp(node, X(name), X(ValueText(*property).toUtf8()));
+      SetTextAttribute(node, name, ValueText(*property), escaped);
     } else if (item->Is<TV_Vorlix>()) {
       WriteElement(*static_cast<TV_Vorlix*>(item), node, AOptions);
     }
   }
+  NoteEscapedAttributes(node, escaped);
 }
 
 TXmlDoc BuildClassXMLDocument(TV_Vorlix& AObject, TV_Vorlix::TTV_ClassXMLOptions AOptions) {
@@ -345,6 +527,18 @@ bool SplitPropertyAttribute(const QString& AName, quint8& AIdent, QString& ATag)
   return true;
 }
 
+QStringList EscapedAttributesOf(xmlNode* AElement) {
+  QString names;
+  if (!FindAttribute(AElement, EscapedAttribute, names)) return {};
+  return names.split(u' ', Qt::SkipEmptyParts);
+}
+
+// The attribute's value with the writer's escapes undone where the element says so.
+QString TextAttributeValue(xmlAttr* AAttribute, const QStringList& AEscaped) {
+  const QString value = AttributeValue(AAttribute);
+  return AEscaped.contains(FromX(AAttribute->name)) ? UnescapeXmlText(value) : value;
+}
+
 void FillShadow(TV_VorlixLoaded& AShadow, xmlNode* AElement) {
   QString text;
   bool ok = false;
@@ -356,6 +550,8 @@ void FillShadow(TV_VorlixLoaded& AShadow, xmlNode* AElement) {
     for (xmlNode* child = AElement->children; child; child = child->next) {
       QString value;
       if (child->type != XML_ELEMENT_NODE || !FindAttribute(child, "Value", value)) continue;
+      if (EscapedAttributesOf(child).contains(QStringLiteral("Value")))
+        value = UnescapeXmlText(value);
       if (std::unique_ptr<TV_Property> property = ReadProperty(tag, value)) {
         property->SetIdent(0);
         AShadow.Insert(std::move(property));
@@ -364,10 +560,11 @@ void FillShadow(TV_VorlixLoaded& AShadow, xmlNode* AElement) {
     return;
   }
 
+  const QStringList escaped = EscapedAttributesOf(AElement);
   for (xmlAttr* a = AElement->properties; a; a = a->next) {
     quint8 propertyIdent = 0;
     if (!SplitPropertyAttribute(FromX(a->name), propertyIdent, tag)) continue;
-    if (std::unique_ptr<TV_Property> property = ReadProperty(tag, AttributeValue(a))) {
+    if (std::unique_ptr<TV_Property> property = ReadProperty(tag, TextAttributeValue(a, escaped))) {
       property->SetIdent(propertyIdent);
       AShadow.Insert(std::move(property));
     }
@@ -521,8 +718,27 @@ void TV_Vorlix::LoadFromClassXMLVariant(const QVariant& V) {
   LoadFromClassXMLStream(stream);
 }
 
-void TV_Vorlix::DebugXML(const QString& ASuffix) {
-  SaveToClassXMLFile(QDir::temp().filePath(ClassName() + ASuffix + QStringLiteral(".XML")));
+QString TV_Vorlix::DebugXML(const QString& ASuffix) {
+  // The user's own cache folder, closed to others, and a new file of a name no
+  // one can foresee: a shared temporary folder would let others read the
+  // settings or plant a link where the file is written.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder) || QFileInfo(folder).isSymLink() ||
+      QFileInfo(folder).ownerId() != ::getuid() ||
+      !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner))
+    throw EVorlixError::CreateStr(
+        QStringLiteral("The cache folder %1 cannot hold the class XML").arg(folder),
+        TVorlixErrorCategorie::EC_IOError);
+  TVorlixStream stream;
+  SaveToClassXMLStream(stream, TTV_ClassXMLOptions());
+  QTemporaryFile file(QDir(folder).filePath(ClassName() + ASuffix + QStringLiteral("-XXXXXX.XML")));
+  file.setAutoRemove(false);
+  if (!file.open() || file.write(stream.Data()) != stream.Data().size() || !file.flush())
+    throw EVorlixError::CreateStr(
+        QStringLiteral("Unable to write file %1: %2").arg(file.fileName(), file.errorString()),
+        TVorlixErrorCategorie::EC_IOError);
+  return file.fileName();
 }
 
 // ---------------------------------------------------------------------------

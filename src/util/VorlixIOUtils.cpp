@@ -28,16 +28,22 @@ qsizetype LastDelimiter(const QString& APath) {
   return std::max(APath.lastIndexOf(u'/'), APath.lastIndexOf(u'\\'));
 }
 
-// The entry of AFolder named like AName ignoring case; the first in sorted order
-// when several differ only in case. Empty when there is none.
-QString FindEntryIgnoringCase(const QString& AFolder, const QString& AName) {
+// The entries of AFolder named like AName ignoring case, in sorted order.
+QStringList FindEntriesIgnoringCase(const QString& AFolder, const QString& AName) {
   const QDir dir(AFolder.isEmpty() ? QStringLiteral(".") : AFolder);
   const QStringList entries = dir.entryList(
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  QStringList found;
   for (const QString& entry : entries)
-    if (entry.compare(AName, Qt::CaseInsensitive) == 0) return entry;
-  return QString();
+    if (entry.compare(AName, Qt::CaseInsensitive) == 0) found.append(entry);
+  return found;
 }
+
+// How far a name may be matched ignoring case: a name to read takes the first
+// of several variants; a name to write takes a variant only where it is the
+// only one; the target of a replacing, emptying or deleting operation keeps its
+// last component as given, so that "README" never stands for "readme".
+enum class TCaseLookup { Read, Write, Target };
 
 // Path components with the root kept apart: "/a/b/" gives root "/", parts a, b.
 struct TPathParts {
@@ -118,7 +124,9 @@ QString ExtractFileExt(const QString& AFileName) {
   return dot > LastDelimiter(AFileName) ? AFileName.sliced(dot) : QString();
 }
 
-QString ExpandFileNameCase(const QString& AFileName) {
+namespace {
+
+QString ExpandNameCase(const QString& AFileName, TCaseLookup ALookup) {
   QString path = AFileName;
   path.replace(u'\\', u'/');
   if (path.isEmpty() || PathEntryExists(path)) return path;
@@ -128,20 +136,38 @@ QString ExpandFileNameCase(const QString& AFileName) {
   QString current = parts.Root;
   for (qsizetype i = 0; i < parts.Parts.size(); ++i) {
     const QString& part = parts.Parts[i];
+    const bool last = i + 1 == parts.Parts.size();
     QString name = part;
     if (part != u"." && part != u".." && !PathEntryExists(current + part)) {
-      name = FindEntryIgnoringCase(current, part);
-      if (name.isEmpty()) {
+      const QStringList found = ALookup == TCaseLookup::Target && last
+                                    ? QStringList()
+                                    : FindEntriesIgnoringCase(current, part);
+      if (found.isEmpty() || (ALookup != TCaseLookup::Read && found.size() > 1)) {
         // Nothing further down can exist: keep the rest as given.
         current += parts.Parts.sliced(i).join(u'/');
         break;
       }
+      name = found.first();
     }
     current += name;
-    if (i + 1 < parts.Parts.size()) current += u'/';
+    if (!last) current += u'/';
   }
   if (trailing && !current.endsWith(u'/')) current += u'/';
   return current;
+}
+
+} // namespace
+
+QString ExpandFileNameCase(const QString& AFileName) {
+  return ExpandNameCase(AFileName, TCaseLookup::Read);
+}
+
+QString ExpandWriteFileName(const QString& AFileName) {
+  return ExpandNameCase(AFileName, TCaseLookup::Write);
+}
+
+QString ExpandTargetFileName(const QString& AFileName) {
+  return ExpandNameCase(AFileName, TCaseLookup::Target);
 }
 
 bool PathEntryExists(const QString& APath) {

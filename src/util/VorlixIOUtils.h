@@ -7,7 +7,9 @@
 // Paths: stored paths may come from Windows ("C:\data\plan.VLO"), so "\" counts
 // as a delimiter beside "/" wherever a path is taken apart, and names that stand
 // for existing files are matched without regard to letter case
-// (ExpandFileNameCase). Texts that are only cut keep their form; delimiters this
+// (ExpandFileNameCase) to read them; a file that is deleted, emptied or
+// replaced is always the one of exactly the given name (ExpandTargetFileName).
+// Texts that are only cut keep their form; delimiters this
 // unit adds follow the form the path already has.
 #pragma once
 
@@ -46,6 +48,13 @@ QString ExtractFileExt(const QString& AFileName);
 // existing one (an exact match wins). Components that do not exist, and all
 // after them, are kept as given. An empty name stays empty.
 QString ExpandFileNameCase(const QString& AFileName);
+// The same for a file that is written in place (appended to): a component is
+// matched in another letter case only where exactly one such variant exists.
+QString ExpandWriteFileName(const QString& AFileName);
+// The same for the target of an operation that replaces, empties or deletes:
+// folders as ExpandWriteFileName matches them, the last component exactly as
+// given, so that such an operation never hits a file named only alike.
+QString ExpandTargetFileName(const QString& AFileName);
 // A file (not a folder) exists under the name, ignoring case.
 bool FileExists(const QString& AFileName);
 // An entry of any kind, a dangling link too, exactly under the name.
@@ -87,7 +96,8 @@ bool FolderExists(const QString& APath);
 // delimiter) with all missing parents; raises text 2759 when there is no folder
 // part or it cannot be created.
 void ForceFileFolder(const QString& AFileName);
-// Deletes the folder with everything in it (links are removed, not followed);
+// Deletes the folder of exactly that name with everything in it (links are
+// removed, not followed);
 // a missing folder or a failure raises EInOutError.
 void DeleteFolderTree(const QString& AFolder);
 // Size in bytes; -1 when nothing is found.
@@ -97,9 +107,10 @@ TDateTime GetFileDateTime(const QString& AFileName);
 // Sets the last-write time at the two-second steps of a DOS file date (years
 // 1980 to 2107, seconds rounded down to even); other dates and failures leave it.
 void SetFileDateTime(const QString& AFileName, TDateTime ADateTime);
-// Copies ASource over ATarget (an existing target, found ignoring case, is
-// replaced atomically; a read-only one is refused) with the source's
-// last-write time, and makes the target readable and writable for the user.
+// Copies ASource over ATarget (an existing target of exactly that name is
+// replaced atomically, a link there is replaced, not written through; a
+// read-only target is refused) with the source's last-write time and
+// permissions, made readable and writable for the user.
 // A missing source raises text 1044; any other failure is raised with text 1709
 // added to the platform's message.
 void CopyFileNormalAttr(const QString& ASource, const QString& ATarget);
@@ -116,18 +127,22 @@ inline constexpr quint8 ufcAlways = 2;
 bool UpdateFileCopy(const QString& ASource, const QString& ATarget, quint8 AMode);
 // Copies the files of ASourceFolder matching AMasks (";"-separated) to the same
 // places below ATargetFolder. With ADeleteSource a source file is deleted only
-// after it was copied in this run. A failing copy stops with its exception.
+// after it was copied in this run. A failing copy stops with its exception; a
+// link to a folder at a place the copy would write through raises text 2759
+// before anything is copied.
 void CopyFolderFiles(const QString& ASourceFolder, const QString& ATargetFolder,
                      const QString& AMasks, bool AWithSubFolders, quint8 AMode, bool AClearReadOnly,
                      bool ADeleteSource);
 // Appends AText and CR LF in UTF-8; a missing file is created.
 void AppendLineToFile(const QString& AFileName, const QString& AText);
-// Creates the file empty (truncating an existing one); failures raise EInOutError.
+// Creates the file empty (truncating an existing one of exactly that name);
+// failures raise EInOutError.
 void CreateEmptyFile(const QString& AFileName);
 // Raises text 1709 when AFileName could not be created. A missing file is
 // created and deleted again; an existing one is only opened for writing and
 // kept as it is.
 void EnsureFileCreatable(const QString& AFileName);
+// Deletes the file of exactly that name; false when there is none or it stays.
 bool TryDeleteFile(const QString& AFileName);
 // Moves the file to the name with AExtension (with its point); a failing move is
 // ignored and the new name returned all the same.

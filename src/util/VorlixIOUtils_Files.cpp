@@ -74,25 +74,28 @@ void TakeOverFileTime(const QString& ASource, const QString& ATarget) {
 }
 
 // Copies over an existing target atomically; a read-only target is refused.
+// The copy is written beside the target with the source's permissions and
+// renamed onto the name, so that a link at the target's place is replaced and
+// never written through, and the copy is never readable by more than the source.
 void CopyReplacing(const QString& ASource, const QString& ATarget) {
   const QFileInfo target(ATarget);
-  if (target.exists()) {
+  if (target.exists() && !target.isSymLink()) {
     if (target.isDir()) RaiseOSError(EISDIR);
     if (IsReadOnly(target)) RaiseOSError(EACCES);
   }
-  QSaveFile out(ATarget);
-  if (!out.open(QIODevice::WriteOnly)) RaiseIOError(out.errorString());
-  try {
-    CopyContents(ASource, out);
-  } catch (...) {
-    out.cancelWriting();
-    throw;
-  }
-  if (!out.commit()) RaiseIOError(out.errorString());
-  QFile::setPermissions(ATarget, QFile::permissions(ATarget) | QFileDevice::ReadOwner |
-                                     QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                     QFileDevice::WriteUser);
-  TakeOverFileTime(ASource, ATarget);
+  QTemporaryFile temp(ExtractFilePath(ATarget) + QStringLiteral(".vlx-copy-XXXXXX"));
+  if (!temp.open()) RaiseIOError(temp.errorString());
+  CopyContents(ASource, temp);
+  if (!temp.flush() || ::fsync(temp.handle()) != 0) RaiseIOError(temp.errorString());
+  if (!temp.setPermissions(QFile::permissions(ASource) | QFileDevice::ReadOwner |
+                           QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                           QFileDevice::WriteUser))
+    RaiseIOError(temp.errorString());
+  TakeOverFileTime(ASource, temp.fileName());
+  if (::rename(QFile::encodeName(temp.fileName()).constData(),
+               QFile::encodeName(ATarget).constData()) != 0)
+    RaiseOSError(errno);
+  temp.setAutoRemove(false);
 }
 
 // Copies to a target that must not exist yet: the copy is written beside the
@@ -166,12 +169,12 @@ bool FolderExists(const QString& APath) {
 
 void ForceFileFolder(const QString& AFileName) {
   const QString folder = ExtractFilePath(AFileName);
-  if (folder.isEmpty() || !QDir().mkpath(ExpandFileNameCase(folder)))
+  if (folder.isEmpty() || !QDir().mkpath(ExpandWriteFileName(folder)))
     throw EVorlixError::CreateResFmt(2759, {AFileName});
 }
 
 void DeleteFolderTree(const QString& AFolder) {
-  const QString folder = ExcludeTrailingPathDelimiter(ExpandFileNameCase(AFolder));
+  const QString folder = ExcludeTrailingPathDelimiter(ExpandTargetFileName(AFolder));
   const QFileInfo info(folder);
   if (AFolder.isEmpty() || (!info.exists() && !info.isSymLink())) RaiseOSError(ENOENT);
   if (info.isSymLink()) {
@@ -213,18 +216,19 @@ void CopyFileNormalAttr(const QString& ASource, const QString& ATarget) {
   if (ASource.isEmpty() || !QFileInfo(source).isFile())
     throw EVorlixError::CreateResFmt(1044, {ASource});
   try {
-    CopyReplacing(source, ExpandFileNameCase(ATarget));
+    CopyReplacing(source, ExpandTargetFileName(ATarget));
   } catch (...) {
     ReRaiseWithMessageRes(std::current_exception(), 2, 1709, {ATarget});
   }
 }
 
 void MoveFileWithMessages(const QString& ASource, const QString& ATarget) {
-  const QString source = ExpandFileNameCase(ASource);
+  const QString source = ExpandWriteFileName(ASource);
   const QFileInfo info(source);
   if (ASource.isEmpty() || !(info.isFile() || info.isSymLink()))
     throw EVorlixError::CreateResFmt(1044, {ASource});
   try {
+    // A move never replaces, so a target alike in another case is found and refused.
     MoveNoReplace(source, ExpandFileNameCase(ATarget));
   } catch (...) {
     ReRaiseWithMessageRes(std::current_exception(), 2, 1709, {ATarget});
@@ -234,7 +238,7 @@ void MoveFileWithMessages(const QString& ASource, const QString& ATarget) {
 bool UpdateFileCopy(const QString& ASource, const QString& ATarget, quint8 AMode) {
   const QFileInfo source(ExpandFileNameCase(ASource));
   if (ASource.isEmpty() || !source.isFile()) return false;
-  const QFileInfo target(ExpandFileNameCase(ATarget));
+  const QFileInfo target(ExpandTargetFileName(ATarget));
   bool copy = !target.exists();
   if (!copy) {
     const QDateTime sourceTime = source.lastModified();
@@ -265,7 +269,7 @@ void CopyFolderFiles(const QString& ASourceFolder, const QString& ATargetFolder,
                      bool ADeleteSource) {
   if (ASourceFolder.isEmpty() || ATargetFolder.isEmpty()) return;
   const QString source = IncludeTrailingPathDelimiter(ExpandFileNameCase(ASourceFolder));
-  const QString target = IncludeTrailingPathDelimiter(ExpandFileNameCase(ATargetFolder));
+  const QString target = IncludeTrailingPathDelimiter(ExpandWriteFileName(ATargetFolder));
   ForceFileFolder(target);
   // A folder copied onto itself would, with delete source, lose every file.
   const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
@@ -279,6 +283,11 @@ void CopyFolderFiles(const QString& ASourceFolder, const QString& ATargetFolder,
   if (AWithSubFolders) {
     QStringList folders;
     ListSubFolders(source, folders, true, true);
+    // A link inside the target folder would carry the copies elsewhere:
+    // refused before anything is written.
+    for (const QString& folder : folders)
+      if (QFileInfo(mirror(folder)).isSymLink())
+        throw EVorlixError::CreateResFmt(2759, {mirror(folder)});
     for (const QString& folder : folders)
       ForceFileFolder(IncludeTrailingPathDelimiter(mirror(folder)));
   }
@@ -286,10 +295,10 @@ void CopyFolderFiles(const QString& ASourceFolder, const QString& ATargetFolder,
   FindFilesInFolders(source, AMasks, files, AWithSubFolders);
   for (const QString& file : files) {
     const QString copyName = mirror(file);
-    const QFileInfo existing(ExpandFileNameCase(copyName));
+    const QFileInfo existing(ExpandTargetFileName(copyName));
     if (existing.exists() && existing.canonicalFilePath() == QFileInfo(file).canonicalFilePath())
       continue; // the same file under another name
-    if (AClearReadOnly && existing.isFile() && IsReadOnly(existing))
+    if (AClearReadOnly && existing.isFile() && !existing.isSymLink() && IsReadOnly(existing))
       QFile::setPermissions(existing.filePath(), existing.permissions() | QFileDevice::WriteOwner |
                                                      QFileDevice::WriteUser);
     bool copied = true;
@@ -303,19 +312,19 @@ void CopyFolderFiles(const QString& ASourceFolder, const QString& ATargetFolder,
 }
 
 void AppendLineToFile(const QString& AFileName, const QString& AText) {
-  QFile file(ExpandFileNameCase(AFileName));
+  QFile file(ExpandWriteFileName(AFileName));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) RaiseIOError(file.errorString());
   const QByteArray data = (AText + QStringLiteral("\r\n")).toUtf8();
   if (file.write(data) != data.size()) RaiseIOError(file.errorString());
 }
 
 void CreateEmptyFile(const QString& AFileName) {
-  QFile file(ExpandFileNameCase(AFileName));
+  QFile file(ExpandTargetFileName(AFileName));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) RaiseIOError(file.errorString());
 }
 
 void EnsureFileCreatable(const QString& AFileName) {
-  const QString name = ExpandFileNameCase(AFileName);
+  const QString name = ExpandTargetFileName(AFileName);
   const QFileInfo info(name);
   bool ok = false;
   if (AFileName.isEmpty()) {
@@ -337,7 +346,7 @@ void EnsureFileCreatable(const QString& AFileName) {
 
 bool TryDeleteFile(const QString& AFileName) {
   if (AFileName.isEmpty()) return false;
-  const QString name = ExpandFileNameCase(AFileName);
+  const QString name = ExpandTargetFileName(AFileName);
   const QFileInfo info(name);
   if (info.isDir() && !info.isSymLink()) return false;
   return QFile::remove(name);
@@ -346,7 +355,7 @@ bool TryDeleteFile(const QString& AFileName) {
 QString RenameFileExt(const QString& AFileName, const QString& AExtension) {
   const QString newName = ChangeFileExtension(AFileName, AExtension);
   try {
-    MoveNoReplace(ExpandFileNameCase(AFileName), ExpandFileNameCase(newName));
+    MoveNoReplace(ExpandWriteFileName(AFileName), ExpandFileNameCase(newName));
   } catch (const EInOutError&) {
     // The caller goes on with the new name either way.
   }
@@ -367,7 +376,7 @@ void VariantBytesToFile(const QString& AFileName, const QVariant& AValue) {
         QStringLiteral("Could not convert variant of type (%1) into type (Array Byte)")
             .arg(QString::fromLatin1(AValue.typeName())));
   const QByteArray data = AValue.toByteArray();
-  QSaveFile file(ExpandFileNameCase(AFileName));
+  QSaveFile file(ExpandTargetFileName(AFileName));
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
     RaiseIOError(file.errorString());
 }

@@ -90,15 +90,35 @@ bool TryParseInteger(const QString& AText, qint32& AValue) {
   return true;
 }
 
+// One line's bytes: UTF-8, or Latin-1 where they are no valid UTF-8.
+QString DecodeLine(QByteArrayView ALine) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder(ALine);
+  return decoder.hasError() ? QString::fromLatin1(ALine) : text;
+}
+
+// A byte-order mark names the encoding of the whole file. Without one each line
+// is decoded on its own, so that a line saved in an 8-bit code page by a hand
+// edit does not turn the UTF-8 of every other line into Latin-1.
 QString DecodeFileText(const QByteArray& AData) {
-  if (const auto encoding = QStringConverter::encodingForData(AData)) {
+  const auto encoding = QStringConverter::encodingForData(AData);
+  if (encoding && *encoding != QStringConverter::Utf8) {
     QStringDecoder decoder(*encoding);
     return decoder(AData);
   }
-  QStringDecoder decoder(QStringConverter::Utf8);
-  QString text = decoder(AData);
-  // Files written by older programs in an 8-bit code page are not UTF-8.
-  if (decoder.hasError()) return QString::fromLatin1(AData);
+  QByteArrayView data(AData);
+  if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+  QString text;
+  text.reserve(data.size());
+  qsizetype start = 0;
+  while (start < data.size()) {
+    qsizetype end = start;
+    while (end < data.size() && data[end] != '\r' && data[end] != '\n')
+      ++end;
+    text += DecodeLine(data.sliced(start, end - start));
+    if (end < data.size()) text += QChar::fromLatin1(data[end]);
+    start = end + 1;
+  }
   return text;
 }
 
@@ -135,7 +155,9 @@ void TMemIniFile::UpdateFile() {
     data += "\r\n";
   }
   QSaveFile file(FFileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) ||
+      (FFilePermissions && !file.setPermissions(*FFilePermissions)) ||
+      file.write(data) != data.size() || !file.commit())
     throw EVorlixError::CreateStr(
         QStringLiteral("Cannot write the ini file %1: %2").arg(FFileName, file.errorString()),
         TVorlixErrorCategorie::EC_IOError);
@@ -239,8 +261,11 @@ void TMemIniFile::WriteString(const QString& ASection, const QString& AIdent,
                               const QString& AValue) {
   if (HasLineBreak(ASection))
     RaiseBadText(QStringLiteral("a line break in the section name"), ASection, AIdent);
-  if (HasLineBreak(AIdent) || AIdent.contains(u'=') || AIdent.startsWith(u';') ||
-      AIdent.startsWith(u'['))
+  // A reader trims names, so blanks around one would be lost and a trimmed ";"
+  // or "[" would read back as a comment or a section.
+  const QString trimmed = TrimBlanks(AIdent);
+  if (HasLineBreak(AIdent) || AIdent.contains(u'=') || trimmed != AIdent ||
+      trimmed.startsWith(u';') || trimmed.startsWith(u'['))
     RaiseBadText(QStringLiteral("the value name"), ASection, AIdent);
   if (HasLineBreak(AValue))
     RaiseBadText(QStringLiteral("a line break in the value"), ASection, AIdent);

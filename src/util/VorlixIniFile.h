@@ -13,7 +13,7 @@
 // (in any case) continues that section.
 //
 // Files are read as UTF-8 (a byte-order mark for UTF-8 or UTF-16 is honoured,
-// and a file that is not valid UTF-8 is taken as Latin-1) and always written as
+// and a line that is not valid UTF-8 is taken as Latin-1) and always written as
 // UTF-8 without byte-order mark, with CR LF after every line, through QSaveFile.
 //
 // TMemIniFile holds the text in memory; TIniFile works on the file itself, as
@@ -23,7 +23,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QByteArray>
+#include <QFileDevice>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,11 @@ public:
   // Writes the contents to FileName atomically; raises EVorlixError when the
   // file cannot be written, leaving the file on disk as it was.
   void UpdateFile();
+  // Permissions UpdateFile gives the file before it takes the old one's place,
+  // so that it is never readable by more; by default those of the file it replaces.
+  void SetFilePermissions(QFileDevice::Permissions APermissions) {
+    FFilePermissions = APermissions;
+  }
   // True after a change of the contents, until the next load or UpdateFile.
   bool Modified() const { return FModified; }
   void SetModified(bool AValue) { FModified = AValue; }
@@ -61,8 +68,9 @@ public:
   QString ReadString(const QString& ASection, const QString& AIdent, const QString& ADefault) const;
   // Replaces the first value named AIdent (its stored name is kept) or appends
   // one, adding the section when needed. A section, name or value that would
-  // change the text's structure (a line break anywhere; "=" in the name, or a
-  // name starting with ";" or "[") raises EVorlixError and changes nothing.
+  // change the text's structure (a line break anywhere; "=" in the name, a name
+  // with leading or trailing blanks, or one starting with ";" or "[") raises
+  // EVorlixError and changes nothing.
   void WriteString(const QString& ASection, const QString& AIdent, const QString& AValue);
   // A decimal or hexadecimal ("$1F", "0x1F") 32-bit integer; ADefault when the
   // value is missing or no such number.
@@ -104,6 +112,7 @@ private:
   // Case-folded section name to its position in FSections.
   QHash<QString, qsizetype> FIndex;
   bool FModified = false;
+  std::optional<QFileDevice::Permissions> FFilePermissions;
 };
 
 // An ini file on disk. Each change reads the file's current contents, applies

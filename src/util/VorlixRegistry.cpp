@@ -17,8 +17,16 @@ namespace {
 
 QString StoreFolder;
 
-// Another instance may be writing; its lock is held for one read-change-write only.
-constexpr int LockWaitMs = 10000;
+// Another instance holds the lock for one read-change-write only; waiting
+// longer than this would freeze the window when it holds it for good.
+constexpr int LockWaitMs = 300;
+
+// User settings are private to the user, like the user's registry hive.
+constexpr QFileDevice::Permissions StoreFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+    QFileDevice::WriteUser;
+constexpr QFileDevice::Permissions StoreFolderPermissions =
+    StoreFilePermissions | QFileDevice::ExeOwner | QFileDevice::ExeUser;
 
 const QString IntegerMarker = QStringLiteral("@Integer(");
 const QString BinaryMarker = QStringLiteral("@Binary(");
@@ -261,14 +269,21 @@ TMemIniFile OpenStore() {
 template <typename TChange> void ChangeStore(TChange&& AChange) {
   const QString fileName = StoreFile();
   const QString folder = QFileInfo(fileName).absolutePath();
-  if (!QDir().mkpath(folder))
+  if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, StoreFolderPermissions))
     RaiseStoreError(QStringLiteral("Cannot create the settings folder %1.").arg(folder));
   QLockFile lock(fileName + QStringLiteral(".lock"));
-  if (!lock.tryLock(LockWaitMs))
+  if (!lock.tryLock(LockWaitMs)) {
+    if (lock.error() == QLockFile::LockFailedError)
+      RaiseStoreError(QStringLiteral("The setting was not saved: another running instance of "
+                                     "the program holds the settings file %1. Try again when it "
+                                     "has finished.")
+                          .arg(fileName));
     RaiseStoreError(QStringLiteral("Cannot lock the settings file %1 (error %2).")
                         .arg(fileName)
                         .arg(static_cast<int>(lock.error())));
+  }
   TMemIniFile ini(fileName);
+  ini.SetFilePermissions(StoreFilePermissions);
   QStringList before;
   ini.GetStrings(before);
   AChange(ini);
@@ -276,8 +291,6 @@ template <typename TChange> void ChangeStore(TChange&& AChange) {
   ini.GetStrings(after);
   if (after == before) return;
   ini.UpdateFile();
-  // User settings are private to the user, like the user's registry hive.
-  QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString ReadStringAt(const QString& ARoot, const QString& APath, const QString& ASection,

@@ -88,16 +88,60 @@ bool HasUrlScheme(const QString& AText) {
   return scheme.match(AText).hasMatch();
 }
 
-// Local files that would start a program when "opened".
-bool IsProgramFile(const QFileInfo& AInfo) {
-  if (!AInfo.isFile()) return false;
-  if (AInfo.isExecutable()) return true;
-  const QMimeType type = QMimeDatabase().mimeTypeForFile(AInfo);
-  for (const char* launcher :
-       {"application/x-desktop", "application/x-executable", "application/x-sharedlib",
-        "application/x-shellscript", "application/x-ms-dos-executable"})
-    if (type.inherits(QString::fromLatin1(launcher))) return true;
+// Types that run or install something when the desktop "opens" them. A type
+// that specialises one of these (a Python script is an executable) counts too.
+bool IsRunnableType(const QMimeType& AType) {
+  static const char* const runnable[] = {
+      "application/x-executable", "application/x-sharedlib", "application/x-shellscript",
+      "application/x-desktop", "application/x-ms-dos-executable", "application/x-msdownload",
+      "application/vnd.microsoft.portable-executable", "application/x-java-archive",
+      "application/x-java-jnlp-file", "application/x-msi", "application/x-ms-shortcut",
+      "application/x-bat", "application/vnd.flatpak", "application/vnd.flatpak.ref",
+      "application/vnd.flatpak.repo", "application/vnd.appimage",
+      "application/x-iso9660-appimage", "application/vnd.debian.binary-package",
+      "application/x-rpm", "application/vnd.snap", "application/vnd.android.package-archive",
+      "application/javascript", "text/vbscript"};
+  for (const char* name : runnable)
+    if (AType.inherits(QString::fromLatin1(name))) return true;
   return false;
+}
+
+// Documents the program hands to the desktop: text, pictures, office and PDF
+// files and archives. Anything else might be a launcher of some kind.
+bool IsDocumentType(const QMimeType& AType) {
+  if (!AType.isValid() || AType.isDefault() || IsRunnableType(AType)) return false;
+  const QString name = AType.name();
+  static const char* const prefixes[] = {
+      "image/", "application/vnd.oasis.opendocument.",
+      "application/vnd.openxmlformats-officedocument.", "application/vnd.ms-excel",
+      "application/vnd.ms-powerpoint", "application/vnd.ms-word"};
+  for (const char* prefix : prefixes)
+    if (name.startsWith(QString::fromLatin1(prefix))) return true;
+  static const char* const documents[] = {
+      "inode/directory", "application/pdf", "application/msword", "application/rtf",
+      "application/xml", "application/zip", "application/x-tar", "application/gzip",
+      "application/x-compressed-tar", "application/x-bzip2", "application/x-bzip2-compressed-tar",
+      "application/x-xz", "application/x-xz-compressed-tar", "application/x-7z-compressed",
+      "application/vnd.rar", "application/zstd", "application/x-zstd-compressed-tar"};
+  for (const char* document : documents)
+    if (name == QString::fromLatin1(document)) return true;
+  return name.startsWith(QStringLiteral("text/")) && AType.inherits(QStringLiteral("text/plain"));
+}
+
+// Only documents are opened: the type by name must be a document type, and the
+// content must not say otherwise (a ".txt" that holds a desktop launcher). The
+// content may name a more general type the named one builds on (a ".docx" is a
+// zip archive) or none the database recognises.
+bool IsOpenableDocument(const QFileInfo& AInfo) {
+  if (AInfo.isDir()) return true;
+  if (!AInfo.isFile() || AInfo.isExecutable()) return false;
+  const QMimeDatabase database;
+  const QMimeType byName =
+      database.mimeTypeForFile(AInfo.fileName(), QMimeDatabase::MatchExtension);
+  const QMimeType byContent = database.mimeTypeForFile(AInfo, QMimeDatabase::MatchContent);
+  if (!IsDocumentType(byName) || IsRunnableType(byContent)) return false;
+  return byContent.isDefault() || IsDocumentType(byContent) ||
+         byName.inherits(byContent.name());
 }
 
 [[noreturn]] void RaiseProcessError(const QString& ACommandLine, const QString& AReason) {
@@ -206,7 +250,7 @@ bool ShellOpenFile(const QString& AFileName) {
   }
   const QFileInfo info(url.toLocalFile());
   if (!info.exists()) return false;
-  if (IsProgramFile(info)) throw EVorlixError::CreateResFmt(11161, {AFileName});
+  if (!IsOpenableDocument(info)) throw EVorlixError::CreateResFmt(11161, {AFileName});
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 

@@ -14,11 +14,12 @@
 bool HasAssociatedApplication(const QString& AFileType);
 
 // Opens a document, folder or web address with its desktop program. Only local
-// files and file, http and https addresses are opened: any other address, and
-// any local program or desktop launcher, raises EVorlixError (text 11160 for
-// the address, 11161 for the program), since names read from files must never
-// start a program. False when the file does not exist or the desktop could
-// not open it.
+// files and file, http and https addresses are opened: any other address
+// raises EVorlixError 11160. A local file is opened only when it is a document
+// (text, picture, office, PDF or archive) both by its name and by its content;
+// a program, launcher, package or installer, or a file of unknown type, raises
+// EVorlixError 11161, since names read from files must never start a program.
+// False when the file does not exist or the desktop could not open it.
 bool ShellOpenFile(const QString& AFileName);
 
 // Show states callers pass to RunProcess. The desktop decides how another

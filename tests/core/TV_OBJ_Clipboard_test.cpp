@@ -321,7 +321,8 @@ TEST_F(ClassClipboard, ObjectsKeepThemselvesInTheUserRegistry) {
   ASSERT_TRUE(dir.isValid());
   RegSetStoreFolder(dir.path());
   auto object = TV_Vorlix::CreateRoot<TVClass_ClipHeadered>();
-  object->SetPVString(1, QStringLiteral("kept"));
+  // Characters XML 1.0 cannot hold no longer make the kept object unreadable.
+  object->SetPVString(1, QStringLiteral("kept") + QChar(0x0001) + QChar(0xFFFE));
   Fill(*object->GetChild<TVClass_ClipItems>(3), {"a"});
   object->SaveToUserRegistry(QStringLiteral("Clip"), QStringLiteral("Object"));
   EXPECT_TRUE(RegReadString(QString(), QStringLiteral("Clip"), QStringLiteral("Object"), QString())

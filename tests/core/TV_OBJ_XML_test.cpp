@@ -2,6 +2,7 @@
 // the object's element, damaged and hostile input, and user XML.
 #include "core/TV_OBJ.h"
 #include "core/VorlixIDList.h"
+#include "core/VorlixStringList.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
@@ -13,7 +14,13 @@
 
 #include <cmath>
 #include <functional>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -363,6 +370,131 @@ TEST_F(ClassXML, HostileOrBrokenDocumentsAreRefused) {
     EXPECT_TRUE(e.Message().contains(QLatin1String(row.Message))) << e.Message().toStdString();
     EXPECT_EQ(object->GetPVString(1), QStringLiteral("kept"));
   }
+}
+
+// Characters XML 1.0 cannot hold are written in a form the reader turns back,
+// so every string comes back as the class stream and JSON give it back.
+TEST_F(ClassXML, StringsXMLCannotHoldRoundTrip) {
+  RegisterStringListClasses();
+  const QString texts[] = {
+      QStringLiteral("a") + QChar(0x0000) + QStringLiteral("b"), // NUL in the middle
+      QString(QChar(0x0001)),
+      QStringLiteral("x") + QChar(0x0008) + QChar(0x000B) + QChar(0x000C) + QChar(0x000E) +
+          QChar(0x001F),
+      QStringLiteral("end") + QChar(0xFFFE),
+      QString(QChar(0xFFFF)) + QStringLiteral("start"),
+      QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" high"),
+      QStringLiteral("lone ") + QChar(0xDC00) + QStringLiteral(" low"),
+      QString(QChar(0xDC00)) + QChar(0xD800), // two lone halves in the wrong order
+      // The escape's own characters beside one that needs it, and alone.
+      QStringLiteral("C:\\u0041\\\\x") + QChar(0x0002),
+      QStringLiteral("C:\\u0041\\\\x"),
+      QStringLiteral("pair \U0001F600 tab\t"),
+  };
+  for (const QString& text : texts) {
+    auto object = TV_Vorlix::CreateRoot<TVClass_XmlAll>();
+    object->SetPVString(1, text);
+    object->SetPVString(10, text);
+    object->GetChild<TVClass_XmlChild>(13)->SetPVString(1, text);
+    const QString xml = object->SaveToClassXMLString();
+    auto loaded = TV_Vorlix::CreateRoot<TVClass_XmlAll>();
+    loaded->LoadFromClassXMLString(xml);
+    EXPECT_EQ(loaded->GetPVString(1), text) << xml.toStdString();
+    EXPECT_EQ(loaded->GetPVString(10), text);
+    EXPECT_EQ(loaded->GetChild<TVClass_XmlChild>(13)->GetPVString(1), text);
+
+    auto list = TV_Vorlix::CreateRoot<TVClass_StringList>();
+    list->AddString(text);
+    list->AddString(QStringLiteral("plain"));
+    auto listLoaded = TV_Vorlix::CreateRoot<TVClass_StringList>();
+    listLoaded->LoadFromClassXMLString(list->SaveToClassXMLString());
+    ASSERT_EQ(listLoaded->Count(), 2);
+    EXPECT_EQ(listLoaded->GetString(0), text);
+    EXPECT_EQ(listLoaded->GetString(1), QStringLiteral("plain"));
+  }
+  // Texts XML holds are written as they stand, as files of earlier versions hold them.
+  auto plain = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
+  plain->SetPVString(1, QStringLiteral("C:\\u0041"));
+  EXPECT_TRUE(
+      plain->SaveToClassXMLString().contains(QLatin1String("<XmlChild P01ST=\"C:\\u0041\"/>")));
+  plain->LoadFromClassXMLString(Document(QStringLiteral("<XmlChild P01ST=\"C:\\u0041\\\\\"/>")));
+  EXPECT_EQ(plain->GetPVString(1), QStringLiteral("C:\\u0041\\\\"));
+}
+
+// The text's UTF-16 units in this machine's byte order (little-endian here).
+QByteArray Utf16Bytes(const QString& AText) {
+  return QByteArray(reinterpret_cast<const char*>(AText.utf16()), AText.size() * 2);
+}
+
+// The parser needs time growing with the square of an element's attributes:
+// such input and input beyond the size limit are refused before parsing.
+TEST_F(ClassXML, OversizedInputIsRefusedBeforeParsing) {
+  QByteArray manyAttributes = "<XmlChild";
+  for (int i = 0; i < 40000; ++i)
+    manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
+  manyAttributes += "/>";
+  QByteArray tooLarge = "<XmlChild P01ST=\"";
+  tooLarge += QByteArray(65 * 1024 * 1024, 'x');
+  tooLarge += "\"/>";
+  const struct {
+    QByteArray Bytes;
+    const char* Message;
+  } cases[] = {
+      {manyAttributes, "40000 attributes"},
+      {QByteArray("\xFF\xFE", 2) + Utf16Bytes(QString::fromLatin1(manyAttributes)),
+       "40000 attributes"},
+      {tooLarge, "larger than"},
+  };
+  auto object = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
+  object->SetPVString(1, QStringLiteral("kept"));
+  for (const auto& c : cases) {
+    TVorlixStream stream(c.Bytes);
+    const EVorlixError e = CatchVorlixError([&] { object->LoadFromClassXMLStream(stream); });
+    EXPECT_TRUE(e.Message().contains(QLatin1String(c.Message))) << e.Message().toStdString();
+    EXPECT_EQ(object->GetPVString(1), QStringLiteral("kept"));
+  }
+  // Equals signs in values, comments and declarations are no attributes.
+  QByteArray quoted = "<?xml version=\"1.0\"?><!-- a=1 ";
+  for (int i = 0; i < 2000; ++i)
+    quoted += "b=2 ";
+  quoted += "--><XmlChild P01ST=\"" + QByteArray(3000, '=') + "\"/>";
+  TVorlixStream stream(quoted);
+  object->LoadFromClassXMLStream(stream);
+  EXPECT_EQ(object->GetPVString(1), QString(3000, u'='));
+}
+
+// The debug copy goes to the user's own cache folder under a name no one else
+// can foresee or plant, readable by the user only.
+TEST_F(ClassXML, DebugXMLWritesAPrivateFileOfTheCacheFolder) {
+  QTemporaryDir cache;
+  ASSERT_TRUE(cache.isValid());
+  const QByteArray previous = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+  auto object = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
+  object->SetPVString(1, QStringLiteral("debug"));
+  const QString first = object->DebugXML(QStringLiteral("_dbg"));
+  const QString second = object->DebugXML(QStringLiteral("_dbg"));
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (previous.isNull())
+    qunsetenv("XDG_CACHE_HOME");
+  else
+    qputenv("XDG_CACHE_HOME", previous);
+
+  EXPECT_TRUE(folder.startsWith(cache.path()));
+  EXPECT_NE(first, second);
+  for (const QString& name : {first, second}) {
+    EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QLatin1String("TVClass_XmlChild_dbg")));
+    EXPECT_EQ(QFile::permissions(name) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto loaded = TV_Vorlix::CreateRoot<TVClass_XmlChild>();
+    loaded->LoadFromClassXMLFile(name);
+    EXPECT_EQ(loaded->GetPVString(1), QStringLiteral("debug"));
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_FALSE(QFile::exists(QDir::temp().filePath("TVClass_XmlChild_dbg.XML")));
 }
 
 TEST_F(ClassXML, BareVorlixItemsAreLeftOut) {

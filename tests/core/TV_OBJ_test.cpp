@@ -422,7 +422,7 @@ TEST(PersistentObject, PathsBelowTheProgramDataFolderAreStoredWithTheMacro) {
   const QByteArray previous = qgetenv("VORLIX_ROOT");
   qputenv("VORLIX_ROOT", "/srv/Vorlix/");
   auto layer = TV_Vorlix::Create<TVClass_TestLayer>();
-  layer->SetPVPathString(1, "/SRV/vorlix/Layouts/log.vlo");
+  layer->SetPVPathString(1, "/srv/Vorlix/Layouts/log.vlo");
   EXPECT_EQ(layer->GetPVString(1), "$%VORLIXROOT$/Layouts/log.vlo");
   EXPECT_EQ(layer->GetPVPathString(1), "/srv/Vorlix/Layouts/log.vlo");
   layer->SetPVPathString(1, "/srv/VorlixOther/a.vlo"); // not below the folder

@@ -12,6 +12,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 class IOUtilsTest : public ::testing::Test {
@@ -172,7 +174,7 @@ TEST_F(IOUtilsTest, CopyReplacesTheExistingTargetAndKeepsTheTime) {
   SetTime(source, time);
   const QString existing = Write("dst/PLAN.vlo", "old");
 
-  CopyFileNormalAttr(source, Path("dst/plan.VLO"));
+  CopyFileNormalAttr(source, Path("DST/PLAN.vlo"));
   EXPECT_EQ(Read(existing), "new contents");
   EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files), QStringList({"PLAN.vlo"}));
   EXPECT_EQ(QFileInfo(existing).lastModified(), time);
@@ -182,6 +184,95 @@ TEST_F(IOUtilsTest, CopyReplacesTheExistingTargetAndKeepsTheTime) {
       CatchVorlixError([&] { CopyFileNormalAttr(Path("none"), existing); });
   EXPECT_EQ(missing.VDError(), 1044);
   EXPECT_EQ(missing.Errors(), QStringList({ResText(1044, {Path("none")})}));
+}
+
+// Deleting, emptying and replacing never hit a file that is only named alike;
+// folders on the way are still found ignoring case where only one matches.
+TEST_F(IOUtilsTest, DestructiveOperationsUseTheExactName) {
+  const QString source = Write("src.txt", "copy");
+  const struct {
+    const char* Existing;
+    const char* Asked;
+    std::function<void(const QString&)> Operation;
+  } cases[] = {
+      {"d/readme", "D/README", [](const QString& A) { EXPECT_FALSE(TryDeleteFile(A)); }},
+      {"d/build/f.o", "D/BUILD",
+       [](const QString& A) { EXPECT_THROW(DeleteFolderTree(A), EInOutError); }},
+      {"d/Notes.TXT", "D/NOTES.txt", [](const QString& A) { CreateEmptyFile(A); }},
+      {"d/plan.vlo", "d/PLAN.VLO", [&](const QString& A) { CopyFileNormalAttr(source, A); }},
+      {"d/plan2.vlo", "d/PLAN2.VLO",
+       [&](const QString& A) { EXPECT_TRUE(UpdateFileCopy(source, A, ufcNotOlder)); }},
+      {"d/data.bin", "d/DATA.BIN",
+       [](const QString& A) { VariantBytesToFile(A, QVariant(QByteArray("new"))); }},
+      {"d/out.txt", "d/OUT.TXT", [](const QString& A) { EnsureFileCreatable(A); }},
+  };
+  for (const auto& c : cases) {
+    const QString existing = Write(c.Existing, "keep");
+    c.Operation(Path(c.Asked));
+    EXPECT_EQ(Read(existing), "keep") << c.Asked;
+  }
+  // The asked names that were written went beside the alike ones, into the one folder "d".
+  EXPECT_EQ(Read(Path("d/NOTES.txt")), "");
+  EXPECT_EQ(Read(Path("d/PLAN.VLO")), "copy");
+  EXPECT_FALSE(QFileInfo::exists(Path("D")));
+
+  // A folder on the way is found ignoring case where only one matches; of
+  // several none is chosen.
+  const QString sub = Write("one/Sub/f.txt", "x");
+  EXPECT_TRUE(TryDeleteFile(Path("ONE/sub/f.txt")));
+  EXPECT_FALSE(QFile::exists(sub));
+  const QString first = Write("two/Xy/f.txt", "1");
+  const QString second = Write("two/xY/f.txt", "2");
+  EXPECT_EQ(ExpandTargetFileName(Path("TWO/XY/f.txt")), Path("two/XY/f.txt"));
+  EXPECT_FALSE(TryDeleteFile(Path("TWO/XY/f.txt")));
+  EXPECT_TRUE(QFile::exists(first) && QFile::exists(second));
+
+  // Appending is no destruction: the one file alike is appended to, of two none.
+  const QString log = Write("logs/Run.LOG", "a\r\n");
+  AppendLineToFile(Path("LOGS/run.log"), "b");
+  EXPECT_EQ(Read(log), "a\r\nb\r\n");
+  Write("logs/run.log", "");
+  AppendLineToFile(Path("logs/RUN.log"), "c");
+  EXPECT_EQ(Read(Path("logs/RUN.log")), "c\r\n");
+  EXPECT_EQ(Read(log), "a\r\nb\r\n");
+}
+
+// Copies carry the source's permissions and never write through a link that
+// sits in the target folder.
+TEST_F(IOUtilsTest, CopiesKeepPermissionsAndReplaceLinksInTheTarget) {
+  const QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+  const QString secret = Write("src/secret.txt", "secret");
+  ASSERT_TRUE(QFile::setPermissions(secret, privateFile));
+  const QString replaced = Write("dst/secret.txt", "old");
+  ASSERT_TRUE(QFile::setPermissions(replaced, privateFile | QFileDevice::ReadOther |
+                                                  QFileDevice::ReadGroup));
+  CopyFileNormalAttr(secret, Path("single.txt"));
+  CopyFolderFiles(Path("src"), Path("dst"), "*.txt", false, ufcAlways, false, false);
+  for (const QString& copy : {Path("single.txt"), replaced}) {
+    EXPECT_EQ(Read(copy), "secret");
+    EXPECT_EQ(QFile::permissions(copy), privateFile) << copy.toStdString();
+  }
+
+  // A file link in the target is replaced by the copy; what it points at stays.
+  const QString outside = Write("outside/victim.txt", "victim");
+  Write("src/link.txt", "copied");
+  ASSERT_TRUE(QFile::link(outside, Path("dst/link.txt")));
+  CopyFolderFiles(Path("src"), Path("dst"), "*.txt", false, ufcAlways, false, false);
+  EXPECT_EQ(Read(outside), "victim");
+  EXPECT_FALSE(QFileInfo(Path("dst/link.txt")).isSymLink());
+  EXPECT_EQ(Read(Path("dst/link.txt")), "copied");
+
+  // A folder link in the target is refused before anything is copied.
+  Write("src2/a.txt", "a");
+  Write("src2/sub/b.txt", "b");
+  QDir().mkpath(Path("dst2"));
+  ASSERT_TRUE(QFile::link(Path("outside"), Path("dst2/sub")));
+  const EVorlixError e = CatchVorlixError(
+      [&] { CopyFolderFiles(Path("src2"), Path("dst2"), "*.txt", true, ufcAlways, false, false); });
+  EXPECT_EQ(e.VDError(), 2759);
+  EXPECT_FALSE(QFile::exists(Path("outside/b.txt")));
+  EXPECT_FALSE(QFile::exists(Path("dst2/a.txt")));
 }
 
 TEST_F(IOUtilsTest, CopyOntoReadOnlyTargetRaises1709AndKeepsIt) {
@@ -382,7 +473,8 @@ TEST_F(IOUtilsTest, SmallFileRoutines) {
   EXPECT_EQ(Read(Path("bytes.dat")), bytes);
   EXPECT_EQ(RenameFileExt(Path("gone.bin"), ".dat"), Path("gone.dat")); // failure ignored
 
-  EXPECT_TRUE(TryDeleteFile(Path("BYTES.DAT")));
+  EXPECT_FALSE(TryDeleteFile(Path("BYTES.DAT")));
+  EXPECT_TRUE(TryDeleteFile(Path("bytes.dat")));
   EXPECT_FALSE(QFile::exists(Path("bytes.dat")));
   EXPECT_FALSE(TryDeleteFile(Path("bytes.dat")));
 

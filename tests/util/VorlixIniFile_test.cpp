@@ -135,6 +135,10 @@ TEST(MemIniFile, RejectsTextsThatWouldBreakTheLines) {
       {"S", "A=B", "v"},
       {"S", ";Name", "v"},
       {"S", "[Name]", "v"},
+      {"S", " Name", "v"},
+      {"S", "Name\t", "v"},
+      {"S", " ;Name", "v"},
+      {"S", "\t[Name]", "v"},
       {"S", "Na\nme", "v"},
       {"S", "Name", "line1\r\nline2"},
       {"Sec\ntion", "Name", "v"},
@@ -199,6 +203,25 @@ TEST(MemIniFile, LoadsOtherEncodingsOfOlderFiles) {
     const TMemIniFile ini(fileName);
     EXPECT_EQ(ini.ReadString("a", "v", "-"), expected) << c.Label;
   }
+}
+
+// A hand edit saved in Latin-1 spoils only its own line: the UTF-8 lines around
+// it keep their letters, and the next write keeps every line.
+TEST(MemIniFile, OneLatin1LineLeavesTheUtf8LinesIntact) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fileName = dir.filePath("mixed.ini");
+  WriteFileBytes(fileName, "[Orte]\r\nA=K\xC3\xB6ln\r\nB=M\xFCnchen\r\nC=Stra\xC3\x9F"
+                           "e \xE2\x82\xAC\r\n");
+  TMemIniFile ini(fileName);
+  EXPECT_EQ(ini.ReadString("Orte", "A", ""), QString::fromUtf8("K\u00F6ln"));
+  EXPECT_EQ(ini.ReadString("Orte", "B", ""), QString::fromUtf8("M\u00FCnchen"));
+  EXPECT_EQ(ini.ReadString("Orte", "C", ""), QString::fromUtf8("Stra\u00DFe \u20AC"));
+  ini.WriteString("Orte", "D", "neu");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(fileName), QByteArray("[Orte]\r\nA=K\xC3\xB6ln\r\nB=M\xC3\xBCnchen\r\n"
+                                                "C=Stra\xC3\x9F"
+                                                "e \xE2\x82\xAC\r\nD=neu\r\n\r\n"));
 }
 
 TEST(MemIniFile, FileErrorsRaiseAndLeaveNoFile) {

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -310,6 +312,46 @@ TEST_F(Registry, WritesTheFileOnlyWhenSomethingChanged) {
   RegWriteString("", "System\\", "Name", "changed");
   EXPECT_NE(StoreInode(), first);
   EXPECT_FALSE(QFile::exists(RegStoreFileName() + ".lock"));
+}
+
+// Written under a permissive umask, the file still never leaves the owner:
+// its permissions are set before it replaces the old one, its folder is closed.
+TEST_F(Registry, SettingsFileAndFolderArePrivateFromTheStart) {
+  const QFileDevice::Permissions everyone = QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  ASSERT_TRUE(QDir().mkpath(FDir.filePath("config")));
+  ASSERT_TRUE(QFile::setPermissions(FDir.filePath("config"),
+                                    QFile::permissions(FDir.filePath("config")) | everyone));
+  const mode_t previous = ::umask(0);
+  RegWriteString("", "System\\", "Name", "value");
+  ::umask(previous);
+  EXPECT_EQ(QFile::permissions(RegStoreFileName()) & everyone, QFileDevice::Permissions());
+  struct stat folder {};
+  ASSERT_EQ(::stat(QFile::encodeName(FDir.filePath("config")).constData(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+}
+
+// A write that finds the store held by another running instance gives up soon
+// with a message that says so, and leaves the stored settings as they were.
+TEST_F(Registry, StoreHeldByAnotherInstanceIsReportedNotWaitedFor) {
+  RegWriteString("", "System\\", "Name", "kept");
+  QLockFile other(RegStoreFileName() + ".lock");
+  other.setStaleLockTime(0);
+  ASSERT_TRUE(other.tryLock(0));
+  QElapsedTimer timer;
+  timer.start();
+  try {
+    RegWriteString("", "System\\", "Name", "lost?");
+    ADD_FAILURE() << "written through another instance's lock";
+  } catch (const EVorlixError& e) {
+    EXPECT_TRUE(e.Message().contains("another running instance")) << e.Message().toStdString();
+  }
+  // Far below the ten seconds the window used to freeze.
+  EXPECT_LT(timer.elapsed(), 5000);
+  other.unlock();
+  EXPECT_EQ(RegReadString("", "System\\", "Name", "-"), "kept");
+  RegWriteString("", "System\\", "Name", "after");
+  EXPECT_EQ(RegReadString("", "System\\", "Name", "-"), "after");
 }
 
 TEST_F(Registry, StoreLocationAndFailures) {

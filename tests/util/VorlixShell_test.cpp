@@ -200,6 +200,60 @@ TEST_F(ShellOpen, ProgramsAndLaunchersAreNotOpened) {
   EXPECT_TRUE(FRecorder.Urls.empty());
 }
 
+// Installers, packages, Java archives and launchers are refused whatever
+// their name says; a file is judged by its name and by its content.
+TEST_F(ShellOpen, InstallersPackagesAndDisguisedLaunchersAreNotOpened) {
+  const QByteArray elf("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x3e\0", 20);
+  const QByteArray ole("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8);
+  const struct {
+    const char* Name;
+    QByteArray Content;
+  } cases[] = {
+      {"notes.txt", "[Desktop Entry]\nType=Application\nName=x\nExec=touch pwned\n"},
+      {"tool.jar", QByteArray("PK\x03\x04", 4) + "META-INF/MANIFEST.MF"},
+      {"setup.msi", ole + QByteArray(504, '\0')},
+      {"run.bat", "@echo off\r\ndel /q *\r\n"},
+      {"app.flatpakref", "[Flatpak Ref]\nName=org.example.App\nUrl=https://example.org/repo\n"},
+      {"Tool.AppImage", elf + QByteArray(64, '\0')},
+      {"tool.deb", "!<arch>\ndebian-binary   1342943216  0     0     100644  4         `\n2.0\n"},
+      {"tool.rpm", QByteArray("\xed\xab\xee\xdb\x03\x00\x00\x00", 8) + QByteArray(96, '\0')},
+      {"picture.png", elf + QByteArray(64, '\0')},
+      {"no-extension", "plain text of unknown type\n"},
+  };
+  for (const auto& c : cases) {
+    const QString name = FDir.filePath(QString::fromLatin1(c.Name));
+    WriteFile(name, c.Content);
+    try {
+      ShellOpenFile(name);
+      ADD_FAILURE() << "opened " << c.Name;
+    } catch (const EVorlixError& e) {
+      EXPECT_EQ(e.VDError(), 11161) << c.Name;
+    }
+  }
+  EXPECT_TRUE(FRecorder.Urls.empty());
+}
+
+TEST_F(ShellOpen, DocumentsMatchingTheirContentAreOpened) {
+  const struct {
+    const char* Name;
+    QByteArray Content;
+  } cases[] = {
+      {"notes.txt", "Köln, Bohrung 1\n"},
+      {"layers.csv", "depth;code\n1.5;Mu\n"},
+      {"sheet.xlsx", QByteArray("PK\x03\x04", 4) + "[Content_Types].xml"},
+      {"log.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, '\0')},
+      {"data.zip", QByteArray("PK\x03\x04", 4) + QByteArray(32, '\0')},
+  };
+  for (const auto& c : cases) {
+    const QString name = FDir.filePath(QString::fromLatin1(c.Name));
+    WriteFile(name, c.Content);
+    FRecorder.Urls.clear();
+    EXPECT_TRUE(ShellOpenFile(name)) << c.Name;
+    ASSERT_EQ(FRecorder.Urls.size(), 1u) << c.Name;
+    EXPECT_EQ(FRecorder.Urls[0], QUrl::fromLocalFile(name));
+  }
+}
+
 TEST_F(ShellOpen, MissingFileOrEmptyNameIsNotOpened) {
   EXPECT_FALSE(ShellOpenFile(FDir.filePath("gone.pdf")));
   EXPECT_FALSE(ShellOpenFile(QUrl::fromLocalFile(FDir.filePath("gone.pdf")).toString()));
