@@ -110,6 +110,7 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateFromLoaded(TV_VorlixClass AClass,
   auto object = NewRaw(AClass);
   object->FLoadedVorlix = AShadow;
   object->ParentVorlix = AParent;
+  object->FItems.reserve(AShadow->FItems.size());
   try {
     object->InitClassProperties();
     object->CreateRuntimeFields();
@@ -121,13 +122,21 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateFromLoaded(TV_VorlixClass AClass,
     throw;
   }
   object->FLoadedVorlix = nullptr;
+  // The stored subtree has served its object: free it now, so that a load
+  // never holds two whole trees. The shadow item itself stays, so look-ups
+  // by identifier (LoaderHasClass) still find it.
+  AShadow->FreeAll();
   return object;
 }
 
 void TV_Vorlix::InitClassProperties() {
-  std::vector<TV_ClassRef> chain;
-  for (TV_ClassRef c = &ClassType(); c; c = c->ClassParent()) chain.push_back(c);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) DeclareItems(**it);
+  // Ancestors first.
+  auto declareChain = [this](auto& ASelf, TV_ClassRef AClass) -> void {
+    if (!AClass) return;
+    ASelf(ASelf, AClass->ClassParent());
+    DeclareItems(*AClass);
+  };
+  declareChain(declareChain, &ClassType());
 }
 
 void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
@@ -547,6 +556,36 @@ void TV_Vorlix::DeepCopyFrom(const TV_Vorlix& ASource) {
   InitHelp();
 }
 
+void TV_Vorlix::TakeOverStoredTree(TV_VorlixLoaded& AStored) {
+  // The steps of AssignClass, with the stored items moved: the stored
+  // children stay loaded shadows with their stored class numbers, as copies
+  // of them would be.
+  FreeAll();
+  FItems = std::move(static_cast<TV_Vorlix&>(AStored).FItems);
+  static_cast<TV_Vorlix&>(AStored).FItems.clear();
+  auto finishChild = [](auto& ASelf, TV_Vorlix& AChild) -> void {
+    AChild.CreateRuntimeFields();
+    for (auto& item : AChild.FItems) {
+      if (!item->Is<TV_Vorlix>()) continue;
+      auto& grandChild = static_cast<TV_Vorlix&>(*item);
+      grandChild.ParentVorlix = &AChild;
+      ASelf(ASelf, grandChild);
+    }
+    AChild.AfterInitClass();
+    AChild.InitHelp();
+  };
+  for (auto& item : FItems) {
+    if (!item->Is<TV_Vorlix>()) continue;
+    auto& child = static_cast<TV_Vorlix&>(*item);
+    child.ParentVorlix = this;
+    finishChild(finishChild, child);
+  }
+  AssignRuntime(&AStored);
+  AfterInitClass();
+  InitHelp();
+  SetClassFileName(AStored.GetClassFileName());
+}
+
 void TV_Vorlix::AssignClass(const TV_Vorlix* ASource) {
   if (!ASource || ASource == this) return;
   if (HasInSubtree(ASource)) {
@@ -603,7 +642,12 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateCopy() const {
 // Registry number and comparison record
 
 quint16 TV_Vorlix::VorlixClassRegGUID() const {
-  return VorlixClassRegistry().GetVorlixClassGUID(ClassName());
+  // Writers ask once per object: the number is looked up by name once per class.
+  const TV_ClassInfo& info = ClassType();
+  if (const quint16 cached = info.CachedRegistryNumber()) return cached;
+  const quint16 number = VorlixClassRegistry().GetVorlixClassGUID(info.ClassName());
+  info.SetCachedRegistryNumber(number);
+  return number;
 }
 
 bool TV_Vorlix::Compare_HasCompareClassCompareInfo() const {

@@ -632,9 +632,10 @@ public:
   std::unique_ptr<TV_Vorlix> CreateRootClassCopy() const;
 
   // --- Class stream
-  // The object record with all items (slot 0); the loaded shadow reads (slot 1).
-  void TVStore(TSWriter& AWriter) override;
-  void TVLoad(TSReader& /*AReader*/) override {}
+  // TVStore (slot 0) writes the object record with all items; TVLoad (slot
+  // 1) reads only in the loaded shadow.
+  void StoreRecord(TV_StreamSink& ASink) override;
+  void LoadRecord(TV_StreamCursor& /*ACursor*/) override {}
   // Without a header: the empty identity and 0.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID);
   // Header fields, written and skipped when the class offers IVorlixStream
@@ -884,6 +885,7 @@ protected:
 
 private:
   friend class TV_ClassInfo;
+  friend class TV_VorlixLoaded; // the stream reader fills the item list directly
 
   static std::unique_ptr<TV_Vorlix> NewRaw(TV_VorlixClass AClass);
   static std::unique_ptr<TV_Vorlix> CreateWithParent(TV_VorlixClass AClass, TV_Vorlix* AParent);
@@ -892,6 +894,9 @@ private:
                                                      TV_VorlixLoaded* AShadow, TV_Vorlix* AParent);
   void RunCreate();
   void DeepCopyFrom(const TV_Vorlix& ASource);
+  // AssignClass of a stored tree that is not needed afterwards: its items
+  // move over instead of being copied.
+  void TakeOverStoredTree(TV_VorlixLoaded& AStored);
   bool HasInSubtree(const TV_Object* AItem) const;
   void CheckIndex(qint32 AIndex, qint32 AUpper) const;
   TV_Property* PropertyByIdent(quint8 AIdent) const;
@@ -919,7 +924,7 @@ class TV_VorlixLoaded : public TV_Vorlix {
 public:
   quint16 LoadedVorlixClassID = 0;
   // Reads the rest of an object record: identifier, class number, items.
-  void TVLoad(TSReader& AReader) override;
+  void LoadRecord(TV_StreamCursor& ACursor) override;
 
 protected:
   void InitClassProperties() override {}
