@@ -20,6 +20,16 @@ bool TV_ClassInfo::InheritsFrom(TV_ClassRef AClass) const {
   return false;
 }
 
+TV_ClassRef TV_ClassInfo::DeclaredClass(quint8 AIdent) const {
+  if (AIdent == 0) return nullptr;
+  for (TV_ClassRef c = this; c; c = c->FParent) {
+    for (const TV_ItemDecl& decl : c->FItems) {
+      if (decl.Ident == AIdent) return &decl.ItemClass();
+    }
+  }
+  return nullptr;
+}
+
 std::unique_ptr<TV_Object> TV_ClassInfo::NewInstance() const {
   if (!FFactory) throw Exception(QStringLiteral("Abstract class %1 cannot be created").arg(FName));
   return std::unique_ptr<TV_Object>(FFactory());
@@ -402,6 +412,21 @@ void TV_Vorlix::ResetProperties() {
 TV_Property* TV_Vorlix::PropertyByIdent(quint8 AIdent) const {
   TV_Object* item = GetObject(AIdent);
   return item && item->Is<TV_Property>() ? static_cast<TV_Property*>(item) : nullptr;
+}
+
+TV_Property* TV_Vorlix::TypedProperty(quint8 AIdent, const TV_ClassInfo& AClass) const {
+  TV_Object* item = GetObject(AIdent);
+  TV_ClassRef declared = ClassType().DeclaredClass(AIdent);
+  // The table decides; an item the table does not declare is checked as held.
+  TV_ClassRef expected = declared ? declared : (item ? &item->ClassType() : &AClass);
+  if (expected != &AClass || (item && &item->ClassType() != &AClass))
+    throw EVorlixError::CreateStr(
+        QStringLiteral("Property %1 of %2 is a %3, not a %4")
+            .arg(AIdent)
+            .arg(ClassName(), item && declared == &AClass ? item->ClassName()
+                                                           : expected->ClassName(),
+                 AClass.ClassName()));
+  return static_cast<TV_Property*>(item);
 }
 
 QVariant TV_Vorlix::GetPropertyValueVariant(quint8 APropertyIdent) const {

@@ -270,6 +270,21 @@ public:
   void SetPVTDateTime(quint8 AIdent, double AValue);
   void SetPVTTime(quint8 AIdent, double AValue);
 
+  // Typed access through the property class that the declaration table
+  // gives: PV<TV_PropertyString>(1), SetPV<TV_PropertyString>(1, AValue). A
+  // class that does not match the table (or, for an item the table does not
+  // declare, the item held) raises EVorlixError; nothing is converted. A
+  // missing item reads as the empty value and ignores writes.
+  template <class T> auto PV(quint8 AIdent) const {
+    using TValue = std::decay_t<decltype(std::declval<const T&>().Value())>;
+    const T* property = static_cast<const T*>(TypedProperty(AIdent, T::StaticClass()));
+    return property ? property->Value() : TValue{};
+  }
+  template <class T, class TValue> void SetPV(quint8 AIdent, const TValue& AValue) {
+    if (T* property = static_cast<T*>(TypedProperty(AIdent, T::StaticClass())))
+      property->SetValue(AValue);
+  }
+
   QString GetPVPathString(quint8 AIdent) const;
   void SetPVPathString(quint8 AIdent, const QString& AValue);
   void SetPVBoolean_ExclusiveInCollection(quint8 AIdent, bool AValue);
@@ -900,6 +915,9 @@ private:
   bool HasInSubtree(const TV_Object* AItem) const;
   void CheckIndex(qint32 AIndex, qint32 AUpper) const;
   TV_Property* PropertyByIdent(quint8 AIdent) const;
+  // The property under AIdent when its class is AClass; nil when there is
+  // none; raises when the table or the item names another class.
+  TV_Property* TypedProperty(quint8 AIdent, const TV_ClassInfo& AClass) const;
   void ReorderSorted(const std::vector<TV_Vorlix*>& ASorted, bool AUp);
 
   template <class T> static std::unique_ptr<T> Cast(std::unique_ptr<TV_Vorlix> AObject) {
@@ -953,7 +971,7 @@ private:
 class TVClass_String : public TV_Vorlix {
   VORLIX_CLASS(TVClass_String, TV_Vorlix)
 public:
-  QString GetUserClassName() const override { return GetPVString(1); }
+  QString GetUserClassName() const override { return PV<TV_PropertyString>(1); }
 };
 
 // A collection that keeps items of any registered class.

@@ -60,6 +60,9 @@ public:
   bool IsAbstract() const { return FFactory == nullptr; }
   // The items this class itself declares, in declaration order.
   const std::vector<TV_ItemDecl>& Items() const { return FItems; }
+  // The class that the tables of this class and its ancestors declare under
+  // AIdent; nil when none does.
+  TV_ClassRef DeclaredClass(quint8 AIdent) const;
   // A new object of exactly this class with its fields set up; nothing declared.
   std::unique_ptr<TV_Object> NewInstance() const;
   // The registry number found for the class name; 0 until first found. The
