@@ -1,4 +1,56 @@
-// Benchmarks of the object core; run build/<preset>/bin/vorlix_bench.
-#include <benchmark/benchmark.h>
+// Benchmarks of the object core; scripts/bench builds the "bench" preset and
+// runs this program, which prints each ratio after the table.
+#include "ClassStreamBench.h"
 
-BENCHMARK_MAIN();
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// Keeps each run's time per iteration, so the ratios come from this run.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+  std::map<std::string, double> Times;
+
+  void ReportRuns(const std::vector<Run>& AReports) override {
+    for (const Run& run : AReports) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(AReports);
+  }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  std::printf("\nSpeed as a share of a minimal reader/writer of the same input:\n");
+  for (const TBenchRatio& ratio : ClassStreamRatios()) {
+    const auto baseline = reporter.Times.find(ratio.Baseline);
+    const auto measured = reporter.Times.find(ratio.Measured);
+    if (baseline == reporter.Times.end() || measured == reporter.Times.end()) continue;
+    const double share = baseline->second / measured->second;
+    if (ratio.Goal > 0)
+      std::printf("  %-50s %6.1f %%  (goal >= %.0f %%: %s)\n", ratio.Title, share * 100,
+                  ratio.Goal * 100, share >= ratio.Goal ? "met" : "NOT met");
+    else
+      std::printf("  %-50s %6.1f %%\n", ratio.Title, share * 100);
+  }
+
+  std::printf("\nPeak allocation of one read beside the loaded tree:\n");
+  for (const TBenchMemoryLine& line : ClassStreamMemory()) {
+    const double ratio = line.PeakBytes / line.TreeBytes;
+    std::printf("  %-50s peak %.2f KB/object, tree %.2f KB/object, %.2fx  (goal <= %.1fx: %s)\n",
+                line.Title, line.PeakBytes / line.Objects / 1024, line.TreeBytes / line.Objects / 1024,
+                ratio, line.Goal, ratio <= line.Goal ? "met" : "NOT met");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -20,6 +20,16 @@ bool TV_ClassInfo::InheritsFrom(TV_ClassRef AClass) const {
   return false;
 }
 
+TV_ClassRef TV_ClassInfo::DeclaredClass(quint8 AIdent) const {
+  if (AIdent == 0) return nullptr;
+  for (TV_ClassRef c = this; c; c = c->FParent) {
+    for (const TV_ItemDecl& decl : c->FItems) {
+      if (decl.Ident == AIdent) return &decl.ItemClass();
+    }
+  }
+  return nullptr;
+}
+
 std::unique_ptr<TV_Object> TV_ClassInfo::NewInstance() const {
   if (!FFactory) throw Exception(QStringLiteral("Abstract class %1 cannot be created").arg(FName));
   return std::unique_ptr<TV_Object>(FFactory());
@@ -110,6 +120,7 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateFromLoaded(TV_VorlixClass AClass,
   auto object = NewRaw(AClass);
   object->FLoadedVorlix = AShadow;
   object->ParentVorlix = AParent;
+  object->FItems.reserve(AShadow->FItems.size());
   try {
     object->InitClassProperties();
     object->CreateRuntimeFields();
@@ -121,13 +132,21 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateFromLoaded(TV_VorlixClass AClass,
     throw;
   }
   object->FLoadedVorlix = nullptr;
+  // The stored subtree has served its object: free it now, so that a load
+  // never holds two whole trees. The shadow item itself stays, so look-ups
+  // by identifier (LoaderHasClass) still find it.
+  AShadow->FreeAll();
   return object;
 }
 
 void TV_Vorlix::InitClassProperties() {
-  std::vector<TV_ClassRef> chain;
-  for (TV_ClassRef c = &ClassType(); c; c = c->ClassParent()) chain.push_back(c);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) DeclareItems(**it);
+  // Ancestors first.
+  auto declareChain = [this](auto& ASelf, TV_ClassRef AClass) -> void {
+    if (!AClass) return;
+    ASelf(ASelf, AClass->ClassParent());
+    DeclareItems(*AClass);
+  };
+  declareChain(declareChain, &ClassType());
 }
 
 void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
@@ -395,6 +414,21 @@ TV_Property* TV_Vorlix::PropertyByIdent(quint8 AIdent) const {
   return item && item->Is<TV_Property>() ? static_cast<TV_Property*>(item) : nullptr;
 }
 
+TV_Property* TV_Vorlix::TypedProperty(quint8 AIdent, const TV_ClassInfo& AClass) const {
+  TV_Object* item = GetObject(AIdent);
+  TV_ClassRef declared = ClassType().DeclaredClass(AIdent);
+  // The table decides; an item the table does not declare is checked as held.
+  TV_ClassRef expected = declared ? declared : (item ? &item->ClassType() : &AClass);
+  if (expected != &AClass || (item && &item->ClassType() != &AClass))
+    throw EVorlixError::CreateStr(
+        QStringLiteral("Property %1 of %2 is a %3, not a %4")
+            .arg(AIdent)
+            .arg(ClassName(), item && declared == &AClass ? item->ClassName()
+                                                           : expected->ClassName(),
+                 AClass.ClassName()));
+  return static_cast<TV_Property*>(item);
+}
+
 QVariant TV_Vorlix::GetPropertyValueVariant(quint8 APropertyIdent) const {
   TV_Property* property = PropertyByIdent(APropertyIdent);
   return property ? property->VariantValue() : QVariant();
@@ -547,6 +581,36 @@ void TV_Vorlix::DeepCopyFrom(const TV_Vorlix& ASource) {
   InitHelp();
 }
 
+void TV_Vorlix::TakeOverStoredTree(TV_VorlixLoaded& AStored) {
+  // The steps of AssignClass, with the stored items moved: the stored
+  // children stay loaded shadows with their stored class numbers, as copies
+  // of them would be.
+  FreeAll();
+  FItems = std::move(static_cast<TV_Vorlix&>(AStored).FItems);
+  static_cast<TV_Vorlix&>(AStored).FItems.clear();
+  auto finishChild = [](auto& ASelf, TV_Vorlix& AChild) -> void {
+    AChild.CreateRuntimeFields();
+    for (auto& item : AChild.FItems) {
+      if (!item->Is<TV_Vorlix>()) continue;
+      auto& grandChild = static_cast<TV_Vorlix&>(*item);
+      grandChild.ParentVorlix = &AChild;
+      ASelf(ASelf, grandChild);
+    }
+    AChild.AfterInitClass();
+    AChild.InitHelp();
+  };
+  for (auto& item : FItems) {
+    if (!item->Is<TV_Vorlix>()) continue;
+    auto& child = static_cast<TV_Vorlix&>(*item);
+    child.ParentVorlix = this;
+    finishChild(finishChild, child);
+  }
+  AssignRuntime(&AStored);
+  AfterInitClass();
+  InitHelp();
+  SetClassFileName(AStored.GetClassFileName());
+}
+
 void TV_Vorlix::AssignClass(const TV_Vorlix* ASource) {
   if (!ASource || ASource == this) return;
   if (HasInSubtree(ASource)) {
@@ -603,7 +667,12 @@ std::unique_ptr<TV_Vorlix> TV_Vorlix::CreateCopy() const {
 // Registry number and comparison record
 
 quint16 TV_Vorlix::VorlixClassRegGUID() const {
-  return VorlixClassRegistry().GetVorlixClassGUID(ClassName());
+  // Writers ask once per object: the number is looked up by name once per class.
+  const TV_ClassInfo& info = ClassType();
+  if (const quint16 cached = info.CachedRegistryNumber()) return cached;
+  const quint16 number = VorlixClassRegistry().GetVorlixClassGUID(info.ClassName());
+  info.SetCachedRegistryNumber(number);
+  return number;
 }
 
 bool TV_Vorlix::Compare_HasCompareClassCompareInfo() const {

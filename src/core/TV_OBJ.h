@@ -283,6 +283,21 @@ public:
   void SetPVTDateTime(quint8 AIdent, double AValue);
   void SetPVTTime(quint8 AIdent, double AValue);
 
+  // Typed access through the property class that the declaration table
+  // gives: PV<TV_PropertyString>(1), SetPV<TV_PropertyString>(1, AValue). A
+  // class that does not match the table (or, for an item the table does not
+  // declare, the item held) raises EVorlixError; nothing is converted. A
+  // missing item reads as the empty value and ignores writes.
+  template <class T> auto PV(quint8 AIdent) const {
+    using TValue = std::decay_t<decltype(std::declval<const T&>().Value())>;
+    const T* property = static_cast<const T*>(TypedProperty(AIdent, T::StaticClass()));
+    return property ? property->Value() : TValue{};
+  }
+  template <class T, class TValue> void SetPV(quint8 AIdent, const TValue& AValue) {
+    if (T* property = static_cast<T*>(TypedProperty(AIdent, T::StaticClass())))
+      property->SetValue(AValue);
+  }
+
   QString GetPVPathString(quint8 AIdent) const;
   void SetPVPathString(quint8 AIdent, const QString& AValue);
   void SetPVBoolean_ExclusiveInCollection(quint8 AIdent, bool AValue);
@@ -669,9 +684,10 @@ public:
   std::unique_ptr<TV_Vorlix> CreateRootClassCopy() const;
 
   // --- Class stream
-  // The object record with all items (slot 0); the loaded shadow reads (slot 1).
-  void TVStore(TSWriter& AWriter) override;
-  void TVLoad(TSReader& /*AReader*/) override {}
+  // TVStore (slot 0) writes the object record with all items; TVLoad (slot
+  // 1) reads only in the loaded shadow.
+  void StoreRecord(TV_StreamSink& ASink) override;
+  void LoadRecord(TV_StreamCursor& /*ACursor*/) override {}
   // Without a header: the empty identity and 0.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID);
   // Header fields, written and skipped when the class offers IVorlixStream
@@ -926,6 +942,7 @@ protected:
 
 private:
   friend class TV_ClassInfo;
+  friend class TV_VorlixLoaded; // the stream reader fills the item list directly
 
   static std::unique_ptr<TV_Vorlix> NewRaw(TV_VorlixClass AClass);
   static std::unique_ptr<TV_Vorlix> CreateWithParent(TV_VorlixClass AClass, TV_Vorlix* AParent);
@@ -934,9 +951,15 @@ private:
                                                      TV_VorlixLoaded* AShadow, TV_Vorlix* AParent);
   void RunCreate();
   void DeepCopyFrom(const TV_Vorlix& ASource);
+  // AssignClass of a stored tree that is not needed afterwards: its items
+  // move over instead of being copied.
+  void TakeOverStoredTree(TV_VorlixLoaded& AStored);
   bool HasInSubtree(const TV_Object* AItem) const;
   void CheckIndex(qint32 AIndex, qint32 AUpper) const;
   TV_Property* PropertyByIdent(quint8 AIdent) const;
+  // The property under AIdent when its class is AClass; nil when there is
+  // none; raises when the table or the item names another class.
+  TV_Property* TypedProperty(quint8 AIdent, const TV_ClassInfo& AClass) const;
   void ReorderSorted(const std::vector<TV_Vorlix*>& ASorted, bool AUp);
 
   template <class T> static std::unique_ptr<T> Cast(std::unique_ptr<TV_Vorlix> AObject) {
@@ -961,7 +984,7 @@ class TV_VorlixLoaded : public TV_Vorlix {
 public:
   quint16 LoadedVorlixClassID = 0;
   // Reads the rest of an object record: identifier, class number, items.
-  void TVLoad(TSReader& AReader) override;
+  void LoadRecord(TV_StreamCursor& ACursor) override;
 
 protected:
   void InitClassProperties() override {}
@@ -990,7 +1013,7 @@ private:
 class TVClass_String : public TV_Vorlix {
   VORLIX_CLASS(TVClass_String, TV_Vorlix)
 public:
-  QString GetUserClassName() const override { return GetPVString(1); }
+  QString GetUserClassName() const override { return PV<TV_PropertyString>(1); }
 };
 
 // A collection that keeps items of any registered class.

@@ -6,6 +6,7 @@
 #include "core/VorlixCollections.h"
 #include "util/V3_TC.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <QString>
@@ -21,6 +22,8 @@ class TV_VorlixLoaded;
 class TV_ClassInfo;
 class TSReader;
 class TSWriter;
+class TV_StreamCursor;
+class TV_StreamSink;
 
 
 // A class reference: the record of a class of the object model.
@@ -57,8 +60,17 @@ public:
   bool IsAbstract() const { return FFactory == nullptr; }
   // The items this class itself declares, in declaration order.
   const std::vector<TV_ItemDecl>& Items() const { return FItems; }
+  // The class that the tables of this class and its ancestors declare under
+  // AIdent; nil when none does.
+  TV_ClassRef DeclaredClass(quint8 AIdent) const;
   // A new object of exactly this class with its fields set up; nothing declared.
   std::unique_ptr<TV_Object> NewInstance() const;
+  // The registry number found for the class name; 0 until first found. The
+  // registry only grows, so a number once found stays valid.
+  quint16 CachedRegistryNumber() const { return FRegistryNumber.load(std::memory_order_relaxed); }
+  void SetCachedRegistryNumber(quint16 ANumber) const {
+    FRegistryNumber.store(ANumber, std::memory_order_relaxed);
+  }
 
   template <class T, class TBase>
   static TV_ClassInfo Of(const char* AName, std::initializer_list<TV_ItemDecl> AItems = {}) {
@@ -77,6 +89,7 @@ private:
   TV_ClassRef FParent;
   TFactory FFactory;
   std::vector<TV_ItemDecl> FItems;
+  mutable std::atomic<quint16> FRegistryNumber{0};
 };
 
 // Declares the class record of a class inside its body.
@@ -115,8 +128,11 @@ public:
   static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);
 
   // Writes the item to a class stream / reads it (its type code already read).
-  virtual void TVStore(TSWriter& AWriter) = 0;
-  virtual void TVLoad(TSReader& AReader) = 0;
+  virtual void TVStore(TSWriter& AWriter);
+  virtual void TVLoad(TSReader& AReader);
+  // The same on the byte buffers that TVStore and TVLoad hand down the tree.
+  virtual void StoreRecord(TV_StreamSink& ASink) = 0;
+  virtual void LoadRecord(TV_StreamCursor& ACursor) = 0;
 
 protected:
   friend class TV_ClassInfo;

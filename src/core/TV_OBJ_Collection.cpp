@@ -651,7 +651,7 @@ void TVClass_VorlixCollection::GetCollectionClassInfo(
 
 void TVClass_VorlixCollection::BuildStringCollection(const QStringList& AItems) {
   for (const QString& line : AItems)
-    AddClassToCollection<TVClass_String>()->SetPVString(1, line);
+    AddClassToCollection<TVClass_String>()->SetPV<TV_PropertyString>(1, line);
 }
 
 // ---------------------------------------------------------------------------

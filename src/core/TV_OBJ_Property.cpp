@@ -1,6 +1,11 @@
 // The twelve typed property classes.
 #include "core/TV_OBJ.h"
 
+#include "core/older/TSObject.h"
+#include "util/VorlixError.h"
+
+#include <array>
+
 
 const TV_ClassInfo& TV_Property::StaticClass() {
   static const TV_ClassInfo Info = TV_ClassInfo::Of<TV_Property, TV_Object>("TV_Property");
@@ -73,3 +78,107 @@ QVariant TV_PropertyStream::GetVariantValue() const { return VarByte(0); }
 void TV_PropertyStream::SetVariantValue(const QVariant&) {}
 
 bool TV_PropertyStream::GetIsEmptyValue() const { return !FData || FData->Size() == 0; }
+
+// ---------------------------------------------------------------------------
+// The list of the twelve classes
+
+namespace {
+
+struct TPropertyRow {
+  TV_PropertyClass Class;
+  quint8 TypeCode;
+  const char* Tag;
+  TV_Property* (*New)();
+};
+
+template <class... T> std::array<TPropertyRow, sizeof...(T)> PropertyRows() {
+  return {TPropertyRow{&T::StaticClass(), T::TypeCode, T::Tag,
+                       []() -> TV_Property* { return new T(); }}...};
+}
+
+const auto& PropertyClassList() {
+  static const auto Rows =
+      PropertyRows<TV_PropertyString, TV_PropertyByte, TV_PropertyInt16, TV_PropertyInt32,
+                   TV_PropertyWord16, TV_PropertyWord32, TV_PropertyReal, TV_PropertyDateTime,
+                   TV_PropertyStream, TV_PropertyMemo, TV_PropertyTime, TV_PropertyUInt64>();
+  return Rows;
+}
+
+// The reader makes a property per stored item: one table step per type code.
+const std::array<const TPropertyRow*, 256>& RowsByTypeCode() {
+  static const auto Table = [] {
+    std::array<const TPropertyRow*, 256> table{};
+    for (const TPropertyRow& row : PropertyClassList()) table[row.TypeCode] = &row;
+    return table;
+  }();
+  return Table;
+}
+
+} // namespace
+
+std::unique_ptr<TV_Property> TV_Property::CreateForTypeCode(quint8 ATypeCode) {
+  const TPropertyRow* row = RowsByTypeCode()[ATypeCode];
+  return row ? std::unique_ptr<TV_Property>(row->New()) : nullptr;
+}
+
+TV_PropertyClass PropertyClassOfTypeCode(quint8 ATypeCode) {
+  const TPropertyRow* row = RowsByTypeCode()[ATypeCode];
+  return row ? row->Class : nullptr;
+}
+
+TV_PropertyClass PropertyClassOfTag(QStringView ATag) {
+  for (const TPropertyRow& row : PropertyClassList()) {
+    if (ATag == QLatin1String(row.Tag)) return row.Class;
+  }
+  return nullptr;
+}
+
+QString PropertyClassTag(TV_PropertyClass AClass) {
+  for (const TPropertyRow& row : PropertyClassList()) {
+    if (row.Class == AClass) return QString::fromLatin1(row.Tag);
+  }
+  return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Class-stream bytes
+
+void TV_RaiseStreamReadError() { throw EReadError(QStringLiteral("Stream read error")); }
+
+TV_StreamCursor::TDepth::TDepth(TV_StreamCursor& ACursor) : FCursor(ACursor) {
+  // As deep as the older records may nest; a deeper stream is hostile.
+  constexpr int MaxNestingDepth = 256;
+  if (++FCursor.FDepth > MaxNestingDepth) {
+    --FCursor.FDepth;
+    throw EVorlixError::CreateRes(1631, TVorlixErrorCategorie::EC_IOError);
+  }
+}
+
+QString TV_StreamCursor::ReadText(bool AsMemo, QByteArray* ARaw) {
+  if (StreamStringMode == 3) {
+    const qint64 n = CheckedCount(Read<qint32>(), 1);
+    const char* bytes = Take(n);
+    // One copy, from the stream's bytes into the text.
+    QString text(n / 2, Qt::Uninitialized);
+    if (n >= 2) std::memcpy(text.data(), bytes, static_cast<size_t>(n / 2 * 2));
+    return text;
+  }
+  // Earlier versions: a byte count and single-byte characters.
+  const qint64 n = CheckedCount(AsMemo ? qint64(Read<qint32>()) : qint64(Read<quint16>()), 1);
+  const QByteArray raw(Take(n), n);
+  if (ARaw) *ARaw = raw;
+  return n == 0 ? QString() : TSReader::ConvertAnsiString(raw);
+}
+
+void TV_StreamSink::Grow(qint64 ANeeded) {
+  FCapacity = std::max<qint64>({FCapacity * 2, FSize + ANeeded, 4096});
+  FData.resize(FCapacity);
+}
+
+QByteArray TV_StreamSink::TakeBytes() {
+  FData.resize(FSize);
+  QByteArray bytes = std::move(FData);
+  FData = QByteArray();
+  FSize = FCapacity = 0;
+  return bytes;
+}

@@ -8,8 +8,99 @@
 #include "core/VorlixVariant.h"
 
 #include <cmath>
+#include <cstring>
 #include <QByteArray>
 #include <QStringList>
+
+// ---------------------------------------------------------------------------
+// Class-stream bytes
+
+[[noreturn]] void TV_RaiseStreamReadError();
+
+// Reads class-stream values straight from the bytes of a stream. Every read
+// is checked against the bytes left; a short stream raises EReadError.
+class TV_StreamCursor {
+public:
+  TV_StreamCursor(const char* ABegin, const char* AEnd) : FPos(ABegin), FEnd(AEnd) {}
+
+  qint64 Remaining() const { return FEnd - FPos; }
+  const char* Position() const { return FPos; }
+  // ACount bytes, consumed; the pointer stays valid while the stream lives.
+  const char* Take(qint64 ACount) {
+    if (ACount < 0 || ACount > Remaining()) TV_RaiseStreamReadError();
+    const char* bytes = FPos;
+    FPos += ACount;
+    return bytes;
+  }
+  template <class T> T Read() {
+    T value;
+    std::memcpy(&value, Take(sizeof value), sizeof value);
+    return value;
+  }
+  quint8 ReadByte() {
+    if (FPos == FEnd) TV_RaiseStreamReadError();
+    return static_cast<quint8>(*FPos++);
+  }
+  // A stored count, checked against the bytes left: each unit needs at
+  // least AMinUnitSize bytes. 0 for a count of 0 or below.
+  qint64 CheckedCount(qint64 ACount, qint64 AMinUnitSize) const {
+    if (ACount <= 0) return 0;
+    if (ACount > Remaining() / AMinUnitSize) TV_RaiseStreamReadError();
+    return ACount;
+  }
+  // A text in the stream's text mode (UTF-16 behind a 32-bit byte count, or
+  // the single-byte forms of earlier versions); ARaw receives the raw
+  // single-byte text when there is one.
+  QString ReadText(bool AsMemo, QByteArray* ARaw = nullptr);
+
+  // Nesting guard of object records.
+  class TDepth {
+  public:
+    explicit TDepth(TV_StreamCursor& ACursor);
+    ~TDepth() { --FCursor.FDepth; }
+    TDepth(const TDepth&) = delete;
+    TDepth& operator=(const TDepth&) = delete;
+
+  private:
+    TV_StreamCursor& FCursor;
+  };
+
+private:
+  const char* FPos;
+  const char* FEnd;
+  int FDepth = 0;
+};
+
+// Collects class-stream bytes in one growing buffer; the caller hands them on
+// to the stream once.
+class TV_StreamSink {
+public:
+  void Write(const void* ABuffer, qint64 ACount) {
+    if (FCapacity - FSize < ACount) Grow(ACount);
+    std::memcpy(FData.data() + FSize, ABuffer, static_cast<size_t>(ACount));
+    FSize += ACount;
+  }
+  template <class T> void WriteValue(T AValue) { Write(&AValue, sizeof AValue); }
+  void WriteByte(quint8 AValue) {
+    if (FCapacity == FSize) Grow(1);
+    FData.data()[FSize++] = static_cast<char>(AValue);
+  }
+  // UTF-16 bytes behind a 32-bit byte count.
+  void WriteText(const QString& AText) {
+    const qint32 count = static_cast<qint32>(AText.size() * 2);
+    WriteValue(count);
+    if (count > 0) Write(AText.utf16(), count);
+  }
+  qint64 Size() const { return FSize; }
+  // The bytes written; the sink is empty afterwards.
+  QByteArray TakeBytes();
+
+private:
+  void Grow(qint64 ANeeded);
+  QByteArray FData;
+  qint64 FSize = 0;
+  qint64 FCapacity = 0;
+};
 
 // ---------------------------------------------------------------------------
 // Typed properties
@@ -29,14 +120,14 @@ public:
   virtual quint8 StreamTypeCode() const = 0;
 
   // Type code, identifier, then the value.
-  void TVStore(TSWriter& AWriter) override;
-  void TVLoad(TSReader& AReader) override;
+  void StoreRecord(TV_StreamSink& ASink) override;
+  void LoadRecord(TV_StreamCursor& ACursor) override;
   // A new empty property for a stream type code, nil for an unknown code.
   static std::unique_ptr<TV_Property> CreateForTypeCode(quint8 ATypeCode);
 
 protected:
-  virtual void WriteValue(TSWriter& AWriter) const = 0;
-  virtual void ReadValue(TSReader& AReader) = 0;
+  virtual void WriteValue(TV_StreamSink& ASink) const = 0;
+  virtual void ReadValue(TV_StreamCursor& ACursor) = 0;
 
 public:
   QVariant VariantValue() const { return GetVariantValue(); }
@@ -59,18 +150,15 @@ public:
   QString GetClassXMLIdent() const override { return QString::fromLatin1(TTraits::Tag); }
   bool GetIsEmptyValue() const override { return TTraits::IsEmpty(FValue); }
   quint8 StreamTypeCode() const override { return TTraits::TypeCode; }
+  // The class's stream type code and XML tag.
+  static constexpr quint8 TypeCode = TTraits::TypeCode;
+  static constexpr const char* Tag = TTraits::Tag;
 
 protected:
-  void WriteValue(TSWriter& AWriter) const override { TTraits::Write(AWriter, FValue); }
-  void ReadValue(TSReader& AReader) override { FValue = TTraits::Read(AReader); }
+  void WriteValue(TV_StreamSink& ASink) const override { TTraits::Write(ASink, FValue); }
+  void ReadValue(TV_StreamCursor& ACursor) override { FValue = TTraits::Read(ACursor); }
   TValue FValue{};
 };
-
-// Raw little-endian values of the class stream.
-void TV_WriteRaw(TSWriter& AWriter, const void* AValue, qint64 ASize);
-void TV_ReadRaw(TSReader& AReader, void* AValue, qint64 ASize);
-QString TV_ReadText(TSReader& AReader, bool AsMemo);
-void TV_WriteText(TSWriter& AWriter, const QString& AText);
 
 // Value kinds of the property classes: XML tag, stream type code, the
 // variant they give, the conversion they take and their emptiness rule.
@@ -83,14 +171,8 @@ void TV_WriteText(TSWriter& AWriter, const QString& AText);
       return static_cast<TValue>(AConvert(AValue));                                                \
     }                                                                                              \
     static bool IsEmpty(TValue AValue) { return AValue == 0; }                                     \
-    static void Write(TSWriter& AWriter, TValue AValue) {                                          \
-      TV_WriteRaw(AWriter, &AValue, sizeof AValue);                                                \
-    }                                                                                              \
-    static TValue Read(TSReader& AReader) {                                                        \
-      TValue value{};                                                                              \
-      TV_ReadRaw(AReader, &value, sizeof value);                                                   \
-      return value;                                                                                \
-    }                                                                                              \
+    static void Write(TV_StreamSink& ASink, TValue AValue) { ASink.WriteValue(AValue); }           \
+    static TValue Read(TV_StreamCursor& ACursor) { return ACursor.Read<TValue>(); }                \
   };
 VORLIX_INT_TRAITS(TV_ByteTraits, quint8, "BY", 3, VarToInt32)
 VORLIX_INT_TRAITS(TV_Int16Traits, qint16, "IS", 4, VarToInt32)
@@ -111,12 +193,8 @@ struct TV_RealTraits {
   static QVariant ToVariant(double AValue) { return AValue; }
   static double FromVariant(const QVariant& AValue) { return VarToDouble(AValue); }
   static bool IsEmpty(double AValue) { return IsEmptyReal(AValue); }
-  static void Write(TSWriter& AWriter, double AValue) { TV_WriteRaw(AWriter, &AValue, 8); }
-  static double Read(TSReader& AReader) {
-    double value = 0;
-    TV_ReadRaw(AReader, &value, 8);
-    return value;
-  }
+  static void Write(TV_StreamSink& ASink, double AValue) { ASink.WriteValue(AValue); }
+  static double Read(TV_StreamCursor& ACursor) { return ACursor.Read<double>(); }
 };
 struct TV_DateTimeTraits : TV_RealTraits {
   static constexpr const char* Tag = "DT";
@@ -133,8 +211,8 @@ struct TV_MemoTraits {
   static QVariant ToVariant(const QString& AValue) { return AValue; }
   static QString FromVariant(const QVariant& AValue) { return VarToText(AValue); }
   static bool IsEmpty(const QString& AValue) { return AValue.isEmpty(); }
-  static void Write(TSWriter& AWriter, const QString& AValue) { TV_WriteText(AWriter, AValue); }
-  static QString Read(TSReader& AReader) { return TV_ReadText(AReader, true); }
+  static void Write(TV_StreamSink& ASink, const QString& AValue) { ASink.WriteText(AValue); }
+  static QString Read(TV_StreamCursor& ACursor) { return ACursor.ReadText(true); }
 };
 
 #define VORLIX_PROPERTY_CLASS(Name, TValue, TTraits)                                               \
@@ -182,13 +260,15 @@ public:
   void AssignValue(const TV_Property& ASource) override;
   QVariant GetVariantValue() const override { return FValue; }
   void SetVariantValue(const QVariant& AValue) override;
-  QString GetClassXMLIdent() const override { return QStringLiteral("ST"); }
+  QString GetClassXMLIdent() const override { return QString::fromLatin1(Tag); }
   bool GetIsEmptyValue() const override { return FValue.isEmpty(); }
-  quint8 StreamTypeCode() const override { return 2; }
+  quint8 StreamTypeCode() const override { return TypeCode; }
+  static constexpr quint8 TypeCode = 2;
+  static constexpr const char* Tag = "ST";
 
 protected:
-  void WriteValue(TSWriter& AWriter) const override;
-  void ReadValue(TSReader& AReader) override;
+  void WriteValue(TV_StreamSink& ASink) const override { ASink.WriteText(FValue); }
+  void ReadValue(TV_StreamCursor& ACursor) override;
 
 private:
   QString FValue;
@@ -214,13 +294,15 @@ public:
   void AssignValue(const TV_Property& ASource) override;
   QVariant GetVariantValue() const override;
   void SetVariantValue(const QVariant& AValue) override;
-  QString GetClassXMLIdent() const override { return QStringLiteral("BS"); }
+  QString GetClassXMLIdent() const override { return QString::fromLatin1(Tag); }
   bool GetIsEmptyValue() const override;
-  quint8 StreamTypeCode() const override { return 10; }
+  quint8 StreamTypeCode() const override { return TypeCode; }
+  static constexpr quint8 TypeCode = 10;
+  static constexpr const char* Tag = "BS";
 
 protected:
-  void WriteValue(TSWriter& AWriter) const override;
-  void ReadValue(TSReader& AReader) override;
+  void WriteValue(TV_StreamSink& ASink) const override;
+  void ReadValue(TV_StreamCursor& ACursor) override;
 
 private:
   std::unique_ptr<TVorlixStream> FData;
@@ -228,3 +310,13 @@ private:
 
 // Makes a new memory stream holding a copy of ABytes.
 std::unique_ptr<TVorlixStream> NewVorlixStream(const QByteArray& ABytes = QByteArray());
+
+// ---------------------------------------------------------------------------
+// The one list of the twelve property classes: each class gives its stream
+// type code and its XML tag, and the look-ups below are built from the list.
+
+// The property class of a stream type code / an XML tag; nil when none.
+TV_PropertyClass PropertyClassOfTypeCode(quint8 ATypeCode);
+TV_PropertyClass PropertyClassOfTag(QStringView ATag);
+// The XML tag of a property class; empty for a class that is none of the twelve.
+QString PropertyClassTag(TV_PropertyClass AClass);

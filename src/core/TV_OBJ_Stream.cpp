@@ -29,109 +29,80 @@ template <class TLoad> void LoadWithBadBlockLine(TLoad ALoad) {
   }
 }
 
-std::unique_ptr<TV_VorlixLoaded> ReadObjectRecord(TSReader& AReader) {
-  if (AReader.ReadByte() != ObjectRecordMark) RaiseBadBlock();
+// Hands the buffered bytes to the writer in one piece.
+void FlushSink(TV_StreamSink& ASink, TSWriter& AWriter) {
+  const QByteArray bytes = ASink.TakeBytes();
+  AWriter.Write(bytes.constData(), bytes.size());
+}
+
+// Reads from the stream's position through a cursor over its bytes and
+// moves the position behind what was consumed.
+template <class TRead> void ReadAtPosition(TVorlixStream& AStream, TRead ARead) {
+  const char* begin = AStream.Data().constData();
+  TV_StreamCursor cursor(begin + AStream.Position(), begin + AStream.Size());
+  ARead(cursor);
+  AStream.SetPosition(cursor.Position() - begin);
+}
+
+std::unique_ptr<TV_VorlixLoaded> ReadObjectRecord(TVorlixStream& AStream) {
   auto shadow = TV_Vorlix::Create<TV_VorlixLoaded>();
-  shadow->TVLoad(AReader);
+  ReadAtPosition(AStream, [&](TV_StreamCursor& ACursor) {
+    if (ACursor.ReadByte() != ObjectRecordMark) RaiseBadBlock();
+    shadow->LoadRecord(ACursor);
+  });
   return shadow;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Values
+// Items
 
-void TV_WriteRaw(TSWriter& AWriter, const void* AValue, qint64 ASize) {
-  AWriter.Write(AValue, ASize);
+void TV_Object::TVStore(TSWriter& AWriter) {
+  TV_StreamSink sink;
+  StoreRecord(sink);
+  FlushSink(sink, AWriter);
 }
 
-void TV_ReadRaw(TSReader& AReader, void* AValue, qint64 ASize) {
-  AReader.Read(AValue, ASize);
+void TV_Object::TVLoad(TSReader& AReader) {
+  TSReader::TDepth depth(AReader);
+  ReadAtPosition(AReader.Stream(), [&](TV_StreamCursor& ACursor) { LoadRecord(ACursor); });
 }
 
-QString TV_ReadText(TSReader& AReader, bool AsMemo) {
-  return AReader.ReadZeichenkette(AsMemo);
+void TV_Property::StoreRecord(TV_StreamSink& ASink) {
+  ASink.WriteByte(StreamTypeCode());
+  ASink.WriteByte(Ident());
+  WriteValue(ASink);
 }
 
-void TV_WriteText(TSWriter& AWriter, const QString& AText) {
-  AWriter.WriteString(AText);
+void TV_Property::LoadRecord(TV_StreamCursor& ACursor) {
+  SetIdent(ACursor.ReadByte());
+  ReadValue(ACursor);
 }
 
-void TV_Property::TVStore(TSWriter& AWriter) {
-  AWriter.WriteByte(StreamTypeCode());
-  AWriter.WriteByte(Ident());
-  WriteValue(AWriter);
-}
-
-void TV_Property::TVLoad(TSReader& AReader) {
-  SetIdent(AReader.ReadByte());
-  ReadValue(AReader);
-}
-
-std::unique_ptr<TV_Property> TV_Property::CreateForTypeCode(quint8 ATypeCode) {
-  switch (ATypeCode) {
-  case 2:
-    return std::make_unique<TV_PropertyString>();
-  case 3:
-    return std::make_unique<TV_PropertyByte>();
-  case 4:
-    return std::make_unique<TV_PropertyInt16>();
-  case 5:
-    return std::make_unique<TV_PropertyInt32>();
-  case 6:
-    return std::make_unique<TV_PropertyWord16>();
-  case 7:
-    return std::make_unique<TV_PropertyWord32>();
-  case 8:
-    return std::make_unique<TV_PropertyReal>();
-  case 9:
-    return std::make_unique<TV_PropertyDateTime>();
-  case 10:
-    return std::make_unique<TV_PropertyStream>();
-  case 11:
-    return std::make_unique<TV_PropertyMemo>();
-  case 12:
-    return std::make_unique<TV_PropertyTime>();
-  case 14:
-    return std::make_unique<TV_PropertyUInt64>();
-  default:
-    return nullptr;
-  }
-}
-
-void TV_PropertyString::WriteValue(TSWriter& AWriter) const {
-  AWriter.WriteString(FValue);
-}
-
-void TV_PropertyString::ReadValue(TSReader& AReader) {
+void TV_PropertyString::ReadValue(TV_StreamCursor& ACursor) {
+  // Older streams hold single-byte characters, kept raw so that they can be
+  // decoded anew with another code page.
   FAnsiValue.clear();
-  if (StreamStringMode == 3) {
-    FValue = AReader.ReadString();
-    return;
-  }
-  // Older streams: a 16-bit byte count and single-byte characters, kept raw
-  // so that they can be decoded anew with another code page.
-  FAnsiValue = AReader.ReadAnsiString();
-  FValue = TSReader::ConvertAnsiString(FAnsiValue);
+  FValue = ACursor.ReadText(false, &FAnsiValue);
 }
 
-void TV_PropertyStream::WriteValue(TSWriter& AWriter) const {
+void TV_PropertyStream::WriteValue(TV_StreamSink& ASink) const {
   const QByteArray bytes = Bytes();
-  AWriter.WriteInt32(static_cast<qint32>(bytes.size()));
-  AWriter.Write(bytes.constData(), bytes.size());
+  ASink.WriteValue(static_cast<qint32>(bytes.size()));
+  ASink.Write(bytes.constData(), bytes.size());
 }
 
-void TV_PropertyStream::ReadValue(TSReader& AReader) {
+void TV_PropertyStream::ReadValue(TV_StreamCursor& ACursor) {
   FData.reset();
-  const qint32 length = AReader.ReadInt32();
-  if (length < 1) return;
-  FData = NewVorlixStream(AReader.ReadBytes(AReader.CheckedCount(length, 1)));
+  const qint64 length = ACursor.CheckedCount(ACursor.Read<qint32>(), 1);
+  if (length > 0) FData = NewVorlixStream(QByteArray(ACursor.Take(length), length));
 }
 
 // ---------------------------------------------------------------------------
 // Object records
 
-void TV_Vorlix::TVStore(TSWriter& AWriter) {
+void TV_Vorlix::StoreRecord(TV_StreamSink& ASink) {
   BeforeTVStore();
   if (auto* tracker = dynamic_cast<IVorlixChangeTracker*>(this); tracker && tracker->Modified())
     tracker->DoCommit();
@@ -143,30 +114,39 @@ void TV_Vorlix::TVStore(TSWriter& AWriter) {
   const quint16 classNumber = Is<TV_VorlixLoaded>()
                                   ? static_cast<TV_VorlixLoaded*>(this)->LoadedVorlixClassID
                                   : VorlixClassRegGUID();
-  AWriter.WriteByte(ObjectRecordMark);
-  AWriter.WriteByte(Ident());
-  AWriter.WriteWord16(classNumber);
-  AWriter.WriteInt32(Count());
+  struct {
+    quint8 Mark;
+    quint8 Ident;
+    quint16 ClassNumber;
+    qint32 Count;
+  } head{ObjectRecordMark, Ident(), classNumber, Count()};
+  static_assert(sizeof head == 8);
+  ASink.WriteValue(head);
   for (auto& item : FItems)
-    item->TVStore(AWriter);
+    item->StoreRecord(ASink);
 }
 
-void TV_VorlixLoaded::TVLoad(TSReader& AReader) {
-  TSReader::TDepth depth(AReader);
-  SetIdent(AReader.ReadByte());
-  LoadedVorlixClassID = AReader.ReadWord16();
+void TV_VorlixLoaded::LoadRecord(TV_StreamCursor& ACursor) {
+  TV_StreamCursor::TDepth depth(ACursor);
+  SetIdent(ACursor.ReadByte());
+  LoadedVorlixClassID = ACursor.Read<quint16>();
   // Every item takes at least two bytes: its type code and identifier.
-  const qint64 count = AReader.CheckedCount(AReader.ReadInt32(), 2);
+  const qint64 count = ACursor.CheckedCount(ACursor.Read<qint32>(), 2);
+  FItems.reserve(static_cast<size_t>(count));
   for (qint64 i = 0; i < count; ++i) {
-    const quint8 typeCode = AReader.ReadByte();
+    const quint8 typeCode = ACursor.ReadByte();
     std::unique_ptr<TV_Object> item;
-    if (typeCode == ObjectRecordMark)
-      item = TV_Vorlix::Create<TV_VorlixLoaded>();
-    else
+    if (typeCode == ObjectRecordMark) {
+      // A stored child has no class of its own: nothing to declare.
+      auto child = std::make_unique<TV_VorlixLoaded>();
+      child->ParentVorlix = this;
+      item = std::move(child);
+    } else {
       item = TV_Property::CreateForTypeCode(typeCode);
-    if (!item) RaiseBadBlock();
-    item->TVLoad(AReader);
-    Insert(std::move(item));
+      if (!item) RaiseBadBlock();
+    }
+    item->LoadRecord(ACursor);
+    FItems.push_back(std::move(item));
   }
 }
 
@@ -213,13 +193,23 @@ void TV_Vorlix::ReadStreamHeader(TSReader& AReader) {
 void TV_Vorlix::SaveVorlixClassToStream(TVorlixStream& S) {
   TSWriter writer(S);
   WriteStreamHeader(writer);
-  TVStore(writer);
+  TV_StreamSink sink;
+  StoreRecord(sink);
+  if (S.Size() == 0) {
+    // A new stream takes the buffer over without a copy.
+    S.SetData(sink.TakeBytes());
+    S.SetPosition(S.Size());
+  } else {
+    FlushSink(sink, writer);
+  }
 }
 
 void TV_Vorlix::LoadVorlixClassFromStream(TVorlixStream& S) {
-  TSReader reader(S);
-  ReadStreamHeader(reader);
-  LoadFromShadow(ReadObjectRecord(reader));
+  {
+    TSReader reader(S);
+    ReadStreamHeader(reader);
+  }
+  LoadFromShadow(ReadObjectRecord(S));
 }
 
 void TV_Vorlix::LoadVorlixClassFromFile(const QString& AFileName, bool ACheckHeader) {
@@ -282,10 +272,10 @@ void TV_Vorlix::LoadAbstractVorlixClassFromStream(TVorlixStream& S, qint16 AStre
     const quint8 lo = reader.ReadByte();
     if (hi < AMinVHi || lo < AMinVLo) RaiseBadBlock();
   }
-  std::unique_ptr<TV_VorlixLoaded> shadow = ReadObjectRecord(reader);
+  std::unique_ptr<TV_VorlixLoaded> shadow = ReadObjectRecord(S);
   FLoadedVorlix = shadow.get();
   try {
-    AssignClass(shadow.get());
+    TakeOverStoredTree(*shadow);
   } catch (...) {
     FLoadedVorlix = nullptr;
     throw;

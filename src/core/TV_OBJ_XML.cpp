@@ -231,34 +231,6 @@ TXmlDoc ParseDocument(const QByteArray& ABytes, const char* AEncoding) {
 // ---------------------------------------------------------------------------
 // Value texts by type tag
 
-struct TTagClass {
-  const char* Tag;
-  const TV_ClassInfo& (*Class)();
-};
-
-const TTagClass TagClasses[] = {
-    {"ST", &TV_PropertyString::StaticClass}, {"ME", &TV_PropertyMemo::StaticClass},
-    {"BY", &TV_PropertyByte::StaticClass},   {"IS", &TV_PropertyInt16::StaticClass},
-    {"IL", &TV_PropertyInt32::StaticClass},  {"WS", &TV_PropertyWord16::StaticClass},
-    {"WL", &TV_PropertyWord32::StaticClass}, {"W6", &TV_PropertyUInt64::StaticClass},
-    {"FL", &TV_PropertyReal::StaticClass},   {"DT", &TV_PropertyDateTime::StaticClass},
-    {"TI", &TV_PropertyTime::StaticClass},   {"BS", &TV_PropertyStream::StaticClass},
-};
-
-const TV_ClassInfo* PropertyClassOfTag(const QString& ATag) {
-  for (const TTagClass& row : TagClasses) {
-    if (ATag == QLatin1String(row.Tag)) return &row.Class();
-  }
-  return nullptr;
-}
-
-QString TagOfPropertyClass(const TV_ClassInfo& AClass) {
-  for (const TTagClass& row : TagClasses) {
-    if (&row.Class() == &AClass) return QString::fromLatin1(row.Tag);
-  }
-  return QString();
-}
-
 // "DD.MM.YYYY HH:NN:SS:ZZZ"; empty for 0, NaN and values no calendar holds.
 QString DateTimeText(double AValue) {
   int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
@@ -461,7 +433,7 @@ void WriteElement(TV_Vorlix& AObject, xmlNode* AParent, TV_Vorlix::TTV_ClassXMLO
   if (AObject.Ident() != 0) xmlNewProp(node, X("ID"), X(QByteArray::number(AObject.Ident())));
 
   if (TV_PropertyClass propertyClass = AObject.CollectionPropertyClass()) {
-    xmlNewProp(node, X("PropertyClass"), X(TagOfPropertyClass(*propertyClass).toUtf8()));
+    xmlNewProp(node, X("PropertyClass"), X(PropertyClassTag(propertyClass).toUtf8()));
     for (TV_Object* item : AObject) {
       if (!item->Is<TV_Property>()) continue;
       xmlNode* itemNode = xmlNewChild(node, nullptr, X("Item"), nullptr);

@@ -60,7 +60,7 @@ void TVClass_LocalizeString::GetJSONExportPropertyNames(QStringList& AList) cons
 }
 
 bool TVClass_LocalizeString::CollectionCompareItemID(QString& ID) const {
-  ID = QString::number(GetPVByte(1));
+  ID = QString::number(PV<TV_PropertyByte>(1));
   return true;
 }
 

@@ -21,10 +21,10 @@ enum class TBuildLocalizeStringType : quint8 {
 class TVClass_LocalizeString : public TV_Vorlix {
   VORLIX_CLASS(TVClass_LocalizeString, TV_Vorlix)
 public:
-  TResourceLanguage Language() const { return static_cast<TResourceLanguage>(GetPVByte(1)); }
-  void SetLanguage(TResourceLanguage AValue) { SetPVByte(1, static_cast<quint8>(AValue)); }
-  QString Content() const { return GetPVString(2); }
-  void SetContent(const QString& AValue) { SetPVString(2, AValue); }
+  TResourceLanguage Language() const { return static_cast<TResourceLanguage>(PV<TV_PropertyByte>(1)); }
+  void SetLanguage(TResourceLanguage AValue) { SetPV<TV_PropertyByte>(1, static_cast<quint8>(AValue)); }
+  QString Content() const { return PV<TV_PropertyString>(2); }
+  void SetContent(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
 
   // The name of its language.
   QString GetUserClassName() const override;

@@ -28,24 +28,24 @@ public:
 class TVClass_SolutionResources : public TV_Vorlix {
   VORLIX_CLASS(TVClass_SolutionResources, TV_Vorlix)
 public:
-  QString VorlixCaption() const { return GetPVString(1); }
-  void SetVorlixCaption(const QString& AValue) { SetPVString(1, AValue); }
-  QString ShuttleCaption() const { return GetPVString(2); }
-  void SetShuttleCaption(const QString& AValue) { SetPVString(2, AValue); }
-  QString CopyRight() const { return GetPVString(3); }
-  void SetCopyRight(const QString& AValue) { SetPVString(3, AValue); }
-  QString Edition() const { return GetPVString(4); }
-  void SetEdition(const QString& AValue) { SetPVString(4, AValue); }
-  QString Authors() const { return GetPVString(5); }
-  void SetAuthors(const QString& AValue) { SetPVString(5, AValue); }
-  QString WebSite() const { return GetPVString(6); }
-  void SetWebSite(const QString& AValue) { SetPVString(6, AValue); }
-  QString HelpFile() const { return GetPVString(7); }
-  void SetHelpFile(const QString& AValue) { SetPVString(7, AValue); }
-  QString SolutionName() const { return GetPVString(8); }
-  void SetSolutionName(const QString& AValue) { SetPVString(8, AValue); }
-  QString SolutionVersion() const { return GetPVString(9); }
-  void SetSolutionVersion(const QString& AValue) { SetPVString(9, AValue); }
+  QString VorlixCaption() const { return PV<TV_PropertyString>(1); }
+  void SetVorlixCaption(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
+  QString ShuttleCaption() const { return PV<TV_PropertyString>(2); }
+  void SetShuttleCaption(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
+  QString CopyRight() const { return PV<TV_PropertyString>(3); }
+  void SetCopyRight(const QString& AValue) { SetPV<TV_PropertyString>(3, AValue); }
+  QString Edition() const { return PV<TV_PropertyString>(4); }
+  void SetEdition(const QString& AValue) { SetPV<TV_PropertyString>(4, AValue); }
+  QString Authors() const { return PV<TV_PropertyString>(5); }
+  void SetAuthors(const QString& AValue) { SetPV<TV_PropertyString>(5, AValue); }
+  QString WebSite() const { return PV<TV_PropertyString>(6); }
+  void SetWebSite(const QString& AValue) { SetPV<TV_PropertyString>(6, AValue); }
+  QString HelpFile() const { return PV<TV_PropertyString>(7); }
+  void SetHelpFile(const QString& AValue) { SetPV<TV_PropertyString>(7, AValue); }
+  QString SolutionName() const { return PV<TV_PropertyString>(8); }
+  void SetSolutionName(const QString& AValue) { SetPV<TV_PropertyString>(8, AValue); }
+  QString SolutionVersion() const { return PV<TV_PropertyString>(9); }
+  void SetSolutionVersion(const QString& AValue) { SetPV<TV_PropertyString>(9, AValue); }
 };
 
 // The methods a solution hides, by method VUID.

@@ -143,7 +143,7 @@ quint8 TVClass_StringResourceEntry::LanguageColumn(TResourceLanguage ALanguage) 
 
 QString TVClass_StringResourceEntry::GetResourceString(TResourceLanguage Language) const {
   const quint8 column = LanguageColumn(Language);
-  return column == 0 ? QString() : GetPVString(column);
+  return column == 0 ? QString() : PV<TV_PropertyString>(column);
 }
 
 QString TVClass_StringResourceEntry::GetResourceString() const {
@@ -155,7 +155,7 @@ QString TVClass_StringResourceEntry::GetResourceString() const {
 
 void TVClass_StringResourceEntry::SetResourceString(TResourceLanguage Language,
                                                     const QString& AText) {
-  if (const quint8 column = LanguageColumn(Language)) SetPVString(column, AText);
+  if (const quint8 column = LanguageColumn(Language)) SetPV<TV_PropertyString>(column, AText);
 }
 
 QVariant TVClass_StringResourceEntry::GetSortValue() const {

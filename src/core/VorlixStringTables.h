@@ -64,8 +64,8 @@ class EResNotFound : public Exception {
 class TVClass_StringResourceEntry : public TV_Vorlix {
   VORLIX_CLASS(TVClass_StringResourceEntry, TV_Vorlix)
 public:
-  quint32 ResourceID() const { return GetPVWord32(1); }
-  void SetResourceID(quint32 AValue) { SetPVWord32(1, AValue); }
+  quint32 ResourceID() const { return PV<TV_PropertyWord32>(1); }
+  void SetResourceID(quint32 AValue) { SetPV<TV_PropertyWord32>(1, AValue); }
   // The property identifier of a language's text; 0 for a language without a column.
   static quint8 LanguageColumn(TResourceLanguage ALanguage);
   // The text of exactly that column; empty for a language without a column.

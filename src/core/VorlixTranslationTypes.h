@@ -18,24 +18,24 @@ inline const QString DefaultSignSymbTable = QStringLiteral("VORLDEF");
 class TVClass_TranslationType : public TV_Vorlix {
   VORLIX_CLASS(TVClass_TranslationType, TV_Vorlix)
 public:
-  quint16 TranslationID() const { return GetPVWord16(1); }
-  void SetTranslationID(quint16 AValue) { SetPVWord16(1, AValue); }
-  QString TranslationName() const { return GetPVString(2); }
-  void SetTranslationName(const QString& AValue) { SetPVString(2, AValue); }
+  quint16 TranslationID() const { return PV<TV_PropertyWord16>(1); }
+  void SetTranslationID(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
+  QString TranslationName() const { return PV<TV_PropertyString>(2); }
+  void SetTranslationName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
   // File name of the fill-sign table without extension.
-  QString TranslationSignTable() const { return GetPVString(3); }
-  void SetTranslationSignTable(const QString& AValue) { SetPVString(3, AValue); }
+  QString TranslationSignTable() const { return PV<TV_PropertyString>(3); }
+  void SetTranslationSignTable(const QString& AValue) { SetPV<TV_PropertyString>(3, AValue); }
   // Empty when the default symbol table is used.
-  QString TranslationSymbTable() const { return GetPVString(4); }
-  void SetTranslationSymbTable(const QString& AValue) { SetPVString(4, AValue); }
+  QString TranslationSymbTable() const { return PV<TV_PropertyString>(4); }
+  void SetTranslationSymbTable(const QString& AValue) { SetPV<TV_PropertyString>(4, AValue); }
   TDrawBoreholeOption DrawBoreholeOption() const {
-    return static_cast<TDrawBoreholeOption>(GetPVByte(5));
+    return static_cast<TDrawBoreholeOption>(PV<TV_PropertyByte>(5));
   }
   void SetDrawBoreholeOption(TDrawBoreholeOption AValue) {
-    SetPVByte(5, static_cast<quint8>(AValue));
+    SetPV<TV_PropertyByte>(5, static_cast<quint8>(AValue));
   }
-  TResourceLanguage Language() const { return static_cast<TResourceLanguage>(GetPVByte(6)); }
-  void SetLanguage(TResourceLanguage AValue) { SetPVByte(6, static_cast<quint8>(AValue)); }
+  TResourceLanguage Language() const { return static_cast<TResourceLanguage>(PV<TV_PropertyByte>(6)); }
+  void SetLanguage(TResourceLanguage AValue) { SetPV<TV_PropertyByte>(6, static_cast<quint8>(AValue)); }
 
   QString GetUserClassName() const override { return TranslationName(); }
 };

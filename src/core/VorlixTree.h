@@ -114,8 +114,8 @@ public:
   using TV_Vorlix::HasAsParent;
 
   TVClass_VorlixTreeNodes* Items() const { return GetChild<TVClass_VorlixTreeNodes>(1); }
-  QString Text() const { return GetPVString(2); }
-  void SetText(const QString& AValue) { SetPVString(2, AValue); }
+  QString Text() const { return PV<TV_PropertyString>(2); }
+  void SetText(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
   // Run-time values, neither stored nor copied.
   void SetNodeImage(qint32 AValue) { FNodeImage = AValue; }
   void* Data() const { return FData; }

@@ -453,3 +453,34 @@ TEST(PersistentObject, HooksOfLaterSubsystemsHaveTheirBaseBehaviour) {
   EXPECT_FALSE(layer->Compare_CanShowDifferenceDetails());
   EXPECT_TRUE(framed->Compare_CanShowDifferenceDetails());
 }
+
+TEST(TypedAccess, ReadsAndWritesThroughTheDeclaredClass) {
+  auto layer = TV_Vorlix::Create<TVClass_TestLayer>();
+  EXPECT_EQ(layer->PV<TV_PropertyString>(1), "Sand");
+  EXPECT_EQ(layer->PV<TV_PropertyReal>(2), 1.5);
+  layer->SetPV<TV_PropertyString>(1, QStringLiteral("Clay"));
+  layer->SetPV<TV_PropertyInt32>(3, 12);
+  EXPECT_EQ(layer->GetPVString(1), "Clay");
+  EXPECT_EQ(layer->GetPVInt32(3), 12);
+  // A missing item reads as the empty value and ignores writes.
+  layer->FreeObject(quint8(1));
+  EXPECT_EQ(layer->PV<TV_PropertyString>(1), QString());
+  layer->SetPV<TV_PropertyString>(1, QStringLiteral("lost"));
+  EXPECT_EQ(layer->GetObject(1), nullptr);
+}
+
+TEST(TypedAccess, ClassOtherThanTheTableRaisesAtTheFirstCall) {
+  auto layer = TV_Vorlix::Create<TVClass_TestLayer>();
+  // The table declares 2 as a real and 1 as a string: no quiet conversion.
+  EXPECT_THROW(layer->PV<TV_PropertyInt32>(2), EVorlixError);
+  EXPECT_THROW(layer->PV<TV_PropertyMemo>(1), EVorlixError);
+  EXPECT_THROW(layer->SetPV<TV_PropertyByte>(4 - 1, quint8(1)), EVorlixError);
+  EXPECT_EQ(layer->GetPVInt32(3), 7);
+  // The item held must match too: a stored tree may hold another class.
+  auto shadow = Shadow();
+  shadow->Insert(StoredProperty<TV_PropertyInt32>(1, 5));
+  auto loaded = TV_Vorlix::Create<TV_Vorlix>();
+  loaded->AssignClass(shadow.get());
+  EXPECT_EQ(loaded->PV<TV_PropertyInt32>(1), 5);
+  EXPECT_THROW(loaded->PV<TV_PropertyString>(1), EVorlixError);
+}
