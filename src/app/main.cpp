@@ -1,6 +1,7 @@
 // Program entry. For now the program starts, builds its string tables, reads
 // its configuration, loads the solution design and the user's languages,
 // makes sure its settings exist and reports its version.
+#include "config/VorlixClassIDs.h"
 #include "config/VorlixConfig.h"
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 
   try {
     LoadLocaleFormatSettings();
-    RegisterSolutionDesignClasses();
+    RegisterClassIDs();
     InitStringTable();
     CreateVorlixConfig(QString());
     // First start: the default configuration ini, then read the configuration again.

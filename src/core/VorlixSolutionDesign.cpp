@@ -5,7 +5,6 @@
 #include "core/VorlixStringTables.h"
 #include "util/VorlixRegistry.h"
 
-#include <mutex>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -111,18 +110,6 @@ void TVClass_SolutionDesign::LoadVorlixClassFromStream(TVorlixStream& S) {
   inherited::LoadVorlixClassFromStream(S);
 }
 
-void RegisterSolutionDesignClasses() {
-  RegisterIDListClasses();
-  RegisterStringTableClasses();
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVorlixClass(&TVClass_SolutionData::StaticClass(), 376);
-    RegisterVorlixClass(&TVClass_SolutionDesign::StaticClass(), 377);
-    RegisterVorlixClass(&TVClass_SolutionResources::StaticClass(), 378);
-    RegisterVorlixClass(&TVClass_SolutionMethods::StaticClass(), 752);
-  });
-}
-
 TVClass_SolutionDesign* ActiveSolutionDesign() {
   return GActiveSolutionDesign.get();
 }
@@ -163,7 +150,6 @@ bool IsSolutionHiddenMethod(qint32 AVUID) {
 }
 
 bool Init_SolutionDesign(const QString& ASyslibFolder) {
-  RegisterSolutionDesignClasses();
   try {
     CreateSolutionDesign();
     const QString fileName = FindFileAnyCase(ASyslibFolder, SolutionFileName);
