@@ -6,8 +6,8 @@
 #include "core/VorlixStringTables.h"
 #include "util/Ext_Str_Text.h"
 #include "util/VorlixFormatSettings.h"
-#include "util/VorlixIOUtils.h"
 #include "util/VorlixIniFile.h"
+#include "util/VorlixIOUtils.h"
 #include "util/VorlixRegistry.h"
 #include "util/VorlixShell.h"
 
@@ -314,8 +314,7 @@ void TVClass_VorlixConfig::InitFolders(const QString& AProgramDataFolder) {
     return;
   }
   if (!IsBuildTree(system->ApplicationFolder()))
-    system->SetProgramDataFolder(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    system->SetProgramDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   // A build tree: the application folder serves.
 }
 
@@ -346,7 +345,8 @@ void TVClass_VorlixConfig::ReadVorlixIni() {
 
   const QString localRTF =
       ini.ReadString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), QString());
-  LocalRTFFolder = localRTF.isEmpty() ? QString() : SystemFolder(ExpandVorlixRootMacroPlain(localRTF));
+  LocalRTFFolder =
+      localRTF.isEmpty() ? QString() : SystemFolder(ExpandVorlixRootMacroPlain(localRTF));
   OstrelDefaultUnitSystem =
       ini.ReadString(QStringLiteral("Ostrel"), QStringLiteral("DefaultUnitSystem"), QString());
 
@@ -402,8 +402,7 @@ QStringList TVClass_VorlixConfig::SystemDataBases() {
   FSystemDataBases.clear();
   QStringList files;
   const QString folder = ConfigSystem()->ConfigFolder();
-  if (FolderExists(folder))
-    FindFilesInFolders(folder, QStringLiteral("*.CON"), files, false);
+  if (FolderExists(folder)) FindFilesInFolders(folder, QStringLiteral("*.CON"), files, false);
   QStringList names;
   for (const QString& file : files) {
     const QString name = StrBeforeChar(ExtractFileName(file), u'.', true);
@@ -477,7 +476,8 @@ void FreeVorlixConfig() {
 }
 
 bool InstallDefaultConfiguration(const QString& AProgramDataFolder) {
-  const QString iniFile = SystemPath(IncludeTrailingPathDelimiter(AProgramDataFolder) + VorlixIniName);
+  const QString iniFile =
+      SystemPath(IncludeTrailingPathDelimiter(AProgramDataFolder) + VorlixIniName);
   if (FileExists(iniFile)) return false;
   ForceFileFolder(iniFile);
   CopyFileNormalAttr(QStringLiteral(":/system/VORLIX.INI"), iniFile);

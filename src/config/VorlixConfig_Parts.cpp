@@ -6,8 +6,8 @@
 #include "util/Ext_Str_Text.h"
 #include "util/V3_TC.h"
 #include "util/VorlixError.h"
-#include "util/VorlixIOUtils.h"
 #include "util/VorlixIniFile.h"
+#include "util/VorlixIOUtils.h"
 
 #include <QRegularExpression>
 
@@ -98,10 +98,10 @@ void TVClass_VorlixConfigDatabase::ReadFromVorlixIni(TExtIniFile& TheIniFile) {
 // Special-functions part
 
 void TVClass_VorlixConfigSpecialFunctions::CreateRuntimeFields() {
-  for (bool* flag : {&FNetworkKRT, &FNetworkRolva, &FNetworkJEPO, &FNetworkYREN, &FNetworkRWPKB,
-                     &FNetworkZIBO, &FNetworkXAFE, &FNetworkMOTRAS, &FNetworkKZAM, &FTalgenbund,
-                     &FNetworkPellwyn, &FNetworkQR, &FNetworkDRUQE, &FLaborSolution,
-                     &FDBSep3Convert, &FObjectCompare})
+  for (bool* flag :
+       {&FNetworkKRT, &FNetworkRolva, &FNetworkJEPO, &FNetworkYREN, &FNetworkRWPKB, &FNetworkZIBO,
+        &FNetworkXAFE, &FNetworkMOTRAS, &FNetworkKZAM, &FTalgenbund, &FNetworkPellwyn, &FNetworkQR,
+        &FNetworkDRUQE, &FLaborSolution, &FDBSep3Convert, &FObjectCompare})
     *flag = false;
   FNIPROGetHoehe.clear();
   FNIPROGetGemarkung.clear();
@@ -171,8 +171,8 @@ void TVClass_VorlixConfigInputCategories::ReadFromVorlixIni(TExtIniFile& TheIniF
   TheIniFile.ReadSectionValues(QStringLiteral("InputCategories"), Categories);
 }
 
-QString TVClass_VorlixConfigInputCategories::ObjectTypeInputCategory(
-    const QString& ObjectTypeDesc) const {
+QString
+TVClass_VorlixConfigInputCategories::ObjectTypeInputCategory(const QString& ObjectTypeDesc) const {
   return ValueOfName(Categories, ObjectTypeDesc);
 }
 

@@ -33,9 +33,8 @@ QString ProgramFileName() {
 bool IsSupportComputer() {
   // The service instance bypasses the single-instance rule of normal starts;
   // an administrator allows it per installation, no computer is built in.
-  return IsTrueSetting(
-      RegReadStringSystemRoot(QString(), QStringLiteral("System"),
-                              QStringLiteral("AllowServiceInstance"), QString()));
+  return IsTrueSetting(RegReadStringSystemRoot(QString(), QStringLiteral("System"),
+                                               QStringLiteral("AllowServiceInstance"), QString()));
 }
 
 void ParseStartInfo(VORLIX_StartInfo& AInfo) {

@@ -167,8 +167,8 @@ TEST_F(Config, LongHelpShortCut) {
     const char* Value;
     quint16 Key;
   } cases[] = {
-      {"F1", 112}, {"F12", 123}, {"F123", 123}, {"F5", 116}, {"F0", 112}, {"F13", 112},
-      {"Fx", 112}, {"f5", 112},  {"12", 112},   {"", 112},
+      {"F1", 112},  {"F12", 123}, {"F123", 123}, {"F5", 116}, {"F0", 112},
+      {"F13", 112}, {"Fx", 112},  {"f5", 112},   {"12", 112}, {"", 112},
   };
   for (const auto& c : cases) {
     TVClass_VorlixConfig& config =
@@ -214,13 +214,13 @@ TEST_F(Config, SystemSwitchesAndTexts) {
 }
 
 TEST_F(Config, ListSections) {
-  TVClass_VorlixConfig& config = ConfigWithIni(
-      "[SystemDataBasesGroups]\nG1=zeta\nG2=Alpha\nG3=alpha\n"
-      "[DBCreateList]\nD1=Main\n"
-      "[DBHiddenList]\nH1=Hidden\n"
-      "[Zovar]\nZovarShowLocation=viewer *LOC_ID*\n"
-      "[TextMacros]\nLAYERS_MainLayerDescription=$A$\n"
-      "[LayoutLists]\nL1=$%VORLIXROOT$lists\\a.vll\n");
+  TVClass_VorlixConfig& config =
+      ConfigWithIni("[SystemDataBasesGroups]\nG1=zeta\nG2=Alpha\nG3=alpha\n"
+                    "[DBCreateList]\nD1=Main\n"
+                    "[DBHiddenList]\nH1=Hidden\n"
+                    "[Zovar]\nZovarShowLocation=viewer *LOC_ID*\n"
+                    "[TextMacros]\nLAYERS_MainLayerDescription=$A$\n"
+                    "[LayoutLists]\nL1=$%VORLIXROOT$lists\\a.vll\n");
   EXPECT_EQ(config.SystemDatabasesGroups, QStringList({"Alpha", "alpha", "zeta"}));
   EXPECT_EQ(config.DBHiddenList, QStringList{"Hidden"});
   EXPECT_EQ(config.ZovarCommands, QStringList{"ZovarShowLocation=viewer *LOC_ID*"});
@@ -244,7 +244,7 @@ TEST_F(Config, DatabaseSettings) {
     const char* AutoCalc; // nullptr: key absent
     bool On;
     bool SetFalse;
-  } cases[] = {{nullptr, false, false}, {"0", false, true}, {"1", true, false},
+  } cases[] = {{nullptr, false, false}, {"0", false, true},     {"1", true, false},
                {"yes", false, false},   {"FALSE", false, true}, {"True", true, false}};
   for (const auto& c : cases) {
     QByteArray ini = "[Database]\n";
@@ -290,8 +290,9 @@ TEST_F(Config, SpecialFunctionsAndTheirRecords) {
   EXPECT_EQ(sf->FHOQA_WFM_FireDACConnection, "conn");
   EXPECT_EQ(sf->FHOQA_WFM_Procedure, "proc");
 
-  sf = ConfigWithIni("[SpecialFunctions]\nNetworkRolva=1\nNetworkZIBO=true\nNetworkRWPKB=1\n" + keys)
-           .ConfigSpecialFunctions();
+  sf =
+      ConfigWithIni("[SpecialFunctions]\nNetworkRolva=1\nNetworkZIBO=true\nNetworkRWPKB=1\n" + keys)
+          .ConfigSpecialFunctions();
   EXPECT_TRUE(sf->ShowMethod_JEPOYRENImportExtData());
   EXPECT_EQ(sf->RolvaSettings.URL_PradisStreetList, "http://h/streets");
   EXPECT_EQ(sf->RolvaSettings.XTR_XML2DS_Streets, Root + "XTR/s.xsl");
@@ -339,7 +340,8 @@ TEST_F(Config, DictionaryEditForTheLogonUser) {
   EXPECT_TRUE(config.CanEditDictionary("D2"));
 
   TVClass_VorlixConfig& locked = ConfigWithIni("[System]\nSysObjChange=0\n[DictionaryEdit]\n"
-                                               "D1=" + user + "\nD2=nobody\n");
+                                               "D1=" +
+                                               user + "\nD2=nobody\n");
   EXPECT_TRUE(locked.CanEditDictionary("D1"));
   EXPECT_FALSE(locked.CanEditDictionary("D2"));
 }
@@ -370,9 +372,9 @@ TEST_F(Config, InputCategoriesAndDataSequenceCalculations) {
 
 TEST_F(Config, MapViewerValuesStaySingleArguments) {
   const QString out = Path("viewer.out");
-  TVClass_VorlixConfig& config = ConfigWithIni(
-      QByteArray("[Zovar]\nZovarShowLocation=\"") + VORLIX_SHELL_TEST_PROGRAM + "\" \"" +
-      out.toUtf8() + "\" --loc=*LOC_ID* *PRJ_ID* $%VORLIXROOT$map.cfg\n");
+  TVClass_VorlixConfig& config =
+      ConfigWithIni(QByteArray("[Zovar]\nZovarShowLocation=\"") + VORLIX_SHELL_TEST_PROGRAM +
+                    "\" \"" + out.toUtf8() + "\" --loc=*LOC_ID* *PRJ_ID* $%VORLIXROOT$map.cfg\n");
   EXPECT_FALSE(config.StartZovarCommand("ZovarMissing", "P1", "L1"));
 
   const QString hostile = QStringLiteral("7 \"; touch ") + Path("pwned") + QStringLiteral("\"");
