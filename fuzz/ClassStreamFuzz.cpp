@@ -2,6 +2,7 @@
 // record class registered, to the older-stream reader in each text mode: every
 // input must end in the program's error or a loaded object, never a crash,
 // a leak or a huge allocation.
+#include "config/VorlixClassIDs.h"
 #include "config/VorlixSClassRegistration.h"
 #include "core/older/TSObject.h"
 #include "core/TV_OBJ.h"
@@ -37,6 +38,7 @@ template <class TCall> void Guarded(TCall ACall) {
 bool Initialise() {
   RegisterVorlixClass(&TVClass_FuzzHeader::StaticClass(), 1990);
   RegisterAllSClasses();
+  RegisterClassIDs();
   return true;
 }
 

@@ -7,6 +7,7 @@
 // Each INPUT "NAME.txt" becomes OUTPUT_FOLDER/NAME. The file format is
 // described in resources/strings/README.md. Any fault in any file stops the
 // build with the file name and line number.
+#include "config/VorlixClassIDs.h"
 #include "core/VorlixStringTables.h"
 
 #include <cstdio>
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    RegisterStringTableClasses();
+    RegisterClassIDs();
     const QString outputFolder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(outputFolder))
       throw TInputError{QStringLiteral("cannot create %1").arg(outputFolder)};

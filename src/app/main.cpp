@@ -1,7 +1,8 @@
-// Program entry. For now the program starts, builds its string tables, loads
-// the solution design and the user's languages, makes sure its settings exist
-// and reports its version.
-#include "config/VorlixRootMacro.h"
+// Program entry. For now the program starts, builds its string tables, reads
+// its configuration, loads the solution design and the user's languages,
+// makes sure its settings exist and reports its version.
+#include "config/VorlixClassIDs.h"
+#include "config/VorlixConfig.h"
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringTables.h"
 #include "util/VorlixError.h"
@@ -9,7 +10,6 @@
 #include "util/VorlixRegistry.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
@@ -20,11 +20,13 @@ int main(int argc, char** argv) {
 
   try {
     LoadLocaleFormatSettings();
-    RegisterSolutionDesignClasses();
+    RegisterClassIDs();
     InitStringTable();
-    // The system library folder is the program-data folder until the
-    // configuration names its own.
-    Init_SolutionDesign(VorlixRootFolder() + QDir::separator());
+    CreateVorlixConfig(QString());
+    // First start: the default configuration ini, then read the configuration again.
+    if (InstallDefaultConfiguration(VorlixConfig()->ConfigSystem()->ProgramDataFolder()))
+      CreateVorlixConfig(QString());
+    Init_SolutionDesign(VorlixConfig()->ConfigSystem()->SyslibFolder());
     TVClass_StringResources::SetUserLanguageFromRegistry();
     LocalizeFormatSettings();
 
@@ -33,10 +35,12 @@ int main(int argc, char** argv) {
   } catch (...) {
     QTextStream(stderr) << GetErrorText(std::current_exception(), true) << "\n";
     Done_SolutionDesign();
+    FreeVorlixConfig();
     FreeStringTable();
     return 1;
   }
   Done_SolutionDesign();
+  FreeVorlixConfig();
   FreeStringTable();
   return 0;
 }

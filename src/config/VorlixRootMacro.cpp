@@ -1,5 +1,8 @@
 #include "config/VorlixRootMacro.h"
 
+#include "config/VorlixConfig.h"
+#include "util/VorlixIOUtils.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,6 +16,8 @@ bool IsDelimiter(QChar AChar) {
 } // namespace
 
 QString VorlixRootFolder() {
+  if (const TVClass_VorlixConfig* config = VorlixConfig())
+    return ExcludeTrailingPathDelimiter(config->ConfigSystem()->ProgramDataFolder());
   QString folder = qEnvironmentVariable("VORLIX_ROOT");
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   while (folder.size() > 1 && IsDelimiter(folder.back()))
@@ -22,7 +27,16 @@ QString VorlixRootFolder() {
 
 QString ExpandVorlixRootMacro(const QString& APath) {
   if (!APath.contains(RootMacro, Qt::CaseInsensitive)) return APath;
-  const QString root = VorlixRootFolder();
+  // "$%VORLIXROOT$\x" takes the folder without its delimiter, "$%VORLIXROOT$x"
+  // the folder with it, so that both give one delimiter before "x".
+  bool delimiterFollows = false;
+  for (qsizetype hit = APath.indexOf(RootMacro, 0, Qt::CaseInsensitive); hit >= 0;
+       hit = APath.indexOf(RootMacro, hit + 1, Qt::CaseInsensitive)) {
+    const qsizetype after = hit + RootMacro.size();
+    if (after < APath.size() && IsDelimiter(APath.at(after))) delimiterFollows = true;
+  }
+  const QString folder = VorlixRootFolder();
+  const QString root = delimiterFollows ? folder : IncludeTrailingPathDelimiter(folder);
   QString result;
   qsizetype pos = 0;
   for (;;) {
@@ -31,7 +45,8 @@ QString ExpandVorlixRootMacro(const QString& APath) {
     result += APath.mid(pos, hit - pos) + root;
     pos = hit + RootMacro.size();
   }
-  return result + APath.mid(pos);
+  // The path now names a place of this file system: "/" and existing names.
+  return ExpandFileNameCase(result + APath.mid(pos));
 }
 
 QString CompressVorlixRootMacro(const QString& APath) {

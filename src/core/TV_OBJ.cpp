@@ -199,7 +199,8 @@ TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
   TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
   if (stored && stored->Is<TV_VorlixLoaded>()) {
     auto* shadow = static_cast<TV_VorlixLoaded*>(stored);
-    if (TV_VorlixClass storedClass = VorlixClassRegistry().GetVorlixClass(shadow->LoadedVorlixClassID))
+    if (TV_VorlixClass storedClass =
+            VorlixClassRegistry().GetStoredVorlixClass(shadow->LoadedVorlixClassID))
       child = CreateFromLoaded(storedClass, shadow, this);
   }
   if (!child) child = CreateWithParent(&TV_Vorlix::StaticClass(), this);

@@ -43,7 +43,7 @@ QString CaseKey(const QString& AText, bool AIgnoreCase) {
 
 // The class registered under the number; raises 3208 when there is none.
 TV_VorlixClass NeedRegisteredClass(quint16 AVorlixClassGUID) {
-  TV_VorlixClass vorlixClass = VorlixClassRegistry().GetVorlixClass(AVorlixClassGUID);
+  TV_VorlixClass vorlixClass = VorlixClassRegistry().GetStoredVorlixClass(AVorlixClassGUID);
   if (!vorlixClass) throw EVorlixError::CreateResFmt(3208, {QString::number(AVorlixClassGUID)});
   return vorlixClass;
 }
@@ -61,7 +61,8 @@ void TV_Vorlix::LoadClassCollection(TV_VorlixClass AVorlixClass) {
   for (TV_Object* stored : *FLoadedVorlix) {
     if (!stored->Is<TV_VorlixLoaded>()) continue;
     auto* shadow = static_cast<TV_VorlixLoaded*>(stored);
-    TV_VorlixClass storedClass = VorlixClassRegistry().GetVorlixClass(shadow->LoadedVorlixClassID);
+    TV_VorlixClass storedClass =
+        VorlixClassRegistry().GetStoredVorlixClass(shadow->LoadedVorlixClassID);
     if (!storedClass || (!anyClass && storedClass != AVorlixClass)) continue;
     std::unique_ptr<TV_Vorlix> item = CreateFromLoaded(storedClass, shadow, this);
     item->SetIdent(0);

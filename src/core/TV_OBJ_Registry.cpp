@@ -32,13 +32,26 @@ TV_ClassRegistry::TV_ClassRegistry() : FImpl(std::make_unique<TImpl>()) {}
 TV_ClassRegistry::~TV_ClassRegistry() = default;
 
 void TV_ClassRegistry::RegisterVorlixClass(TV_VorlixClass AClass, quint16 AVorlixClassGUID) {
-  if (GetVorlixClass(AVorlixClassGUID))
-    throw Exception(QStringLiteral("Duplicate Class Registration: ") + AClass->ClassName());
+  RegisterVorlixClassName(AClass->ClassName(), AVorlixClassGUID);
+  FImpl->RegistryByGUID.at(AVorlixClassGUID)->VorlixClass = AClass;
+}
+
+void TV_ClassRegistry::RegisterVorlixClassName(const QString& AClassName,
+                                               quint16 AVorlixClassGUID) {
+  if (FindEntry(AVorlixClassGUID))
+    throw Exception(QStringLiteral("Duplicate Class Registration: ") + AClassName);
   auto entry = std::make_unique<TV_ClassRegistryEntry>();
-  entry->VorlixClass = AClass;
-  entry->VorlixClassName = AClass->ClassName();
+  entry->VorlixClassName = AClassName;
   entry->VorlixClassGUID = AVorlixClassGUID;
   AddVorlixClassEntry(std::move(entry));
+}
+
+void TV_ClassRegistry::BindVorlixClass(TV_VorlixClass AClass) {
+  TV_ClassRegistryEntry* entry = FImpl->RegistryByName.value(AClass->ClassName());
+  if (!entry) throw EVorlixError::CreateResFmt(3208, {AClass->ClassName()});
+  if (entry->VorlixClass && entry->VorlixClass != AClass)
+    throw Exception(QStringLiteral("Duplicate Class Registration: ") + AClass->ClassName());
+  entry->VorlixClass = AClass;
 }
 
 void TV_ClassRegistry::AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry> AEntry) {
@@ -52,8 +65,26 @@ void TV_ClassRegistry::AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry
 }
 
 TV_VorlixClass TV_ClassRegistry::GetVorlixClass(quint16 AVorlixClassGUID) const {
+  const TV_ClassRegistryEntry* entry = FindEntry(AVorlixClassGUID);
+  return entry ? entry->VorlixClass : nullptr;
+}
+
+TV_VorlixClass TV_ClassRegistry::GetStoredVorlixClass(quint16 AVorlixClassGUID) const {
+  const TV_ClassRegistryEntry* entry = FindEntry(AVorlixClassGUID);
+  if (!entry) return nullptr;
+  if (!entry->VorlixClass)
+    throw EVorlixError::CreateResFmt(
+        3208, {QStringLiteral("%1 (%2)").arg(entry->VorlixClassName).arg(AVorlixClassGUID)});
+  return entry->VorlixClass;
+}
+
+const TV_ClassRegistryEntry* TV_ClassRegistry::FindEntry(quint16 AVorlixClassGUID) const {
   auto it = FImpl->RegistryByGUID.find(AVorlixClassGUID);
-  return it == FImpl->RegistryByGUID.end() ? nullptr : it->second->VorlixClass;
+  return it == FImpl->RegistryByGUID.end() ? nullptr : it->second.get();
+}
+
+qint32 TV_ClassRegistry::EntryCount() const {
+  return static_cast<qint32>(FImpl->RegistryByGUID.size());
 }
 
 quint16 TV_ClassRegistry::GetVorlixClassGUID(const QString& AClassName) const {

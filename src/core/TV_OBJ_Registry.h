@@ -25,8 +25,23 @@ public:
   // Raises "Duplicate Class Registration: <name>" for a number in use and a
   // duplicate-key error for a name in use; the registry is then unchanged.
   void RegisterVorlixClass(TV_VorlixClass AClass, quint16 AVorlixClassGUID);
+  // The same for a class known by name only: its number is taken for ever,
+  // and the class itself is bound once it is built (BindVorlixClass).
+  void RegisterVorlixClassName(const QString& AClassName, quint16 AVorlixClassGUID);
+  // Binds a built class to the entry of its name. Raises 3208 when the name
+  // has no entry and "Duplicate Class Registration: <name>" when another
+  // class is bound to it already; binding the same class again does nothing.
+  void BindVorlixClass(TV_VorlixClass AClass);
   void AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry> AEntry);
+  // Nil for a number without an entry or whose class is not bound yet.
   TV_VorlixClass GetVorlixClass(quint16 AVorlixClassGUID) const;
+  // For stored data that names a class: nil for a number without an entry;
+  // a number whose class is not bound in this program raises 3208 with the
+  // class name and number, so that such data is not dropped silently.
+  TV_VorlixClass GetStoredVorlixClass(quint16 AVorlixClassGUID) const;
+  // The entry of a number, bound or not; nil when there is none.
+  const TV_ClassRegistryEntry* FindEntry(quint16 AVorlixClassGUID) const;
+  qint32 EntryCount() const;
   // Raises EVorlixError 3208 for a name that is not registered.
   quint16 GetVorlixClassGUID(const QString& AClassName) const;
 

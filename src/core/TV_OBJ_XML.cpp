@@ -550,7 +550,7 @@ void FillShadow(TV_VorlixLoaded& AShadow, xmlNode* AElement) {
     } catch (const EVorlixError&) {
       continue;
     }
-    if (!VorlixClassRegistry().GetVorlixClass(number)) continue;
+    if (!VorlixClassRegistry().GetStoredVorlixClass(number)) continue;
     auto childShadow = TV_Vorlix::Create<TV_VorlixLoaded>();
     childShadow->LoadedVorlixClassID = number;
     FillShadow(*childShadow, child);

@@ -4,7 +4,6 @@
 #include "util/VorlixError.h"
 
 #include <algorithm>
-#include <mutex>
 
 // Items are 32-bit word properties with identifier 0, declared one by one as
 // the collection is filled; the class itself declares nothing.
@@ -148,9 +147,4 @@ void TVClass_IDList::GetIDsToList(QStringList& List) const {
 void TVClass_IDList::CopyIds(TIntegerList& ADestinationList) const {
   for (TV_Object* item : *this)
     ADestinationList.append(IDOf(item));
-}
-
-void RegisterIDListClasses() {
-  static std::once_flag once;
-  std::call_once(once, [] { RegisterVorlixClass(&TVClass_IDList::StaticClass(), 207); });
 }

@@ -48,6 +48,3 @@ public:
 protected:
   void InitClassProperties() override;
 };
-
-// Registers the class number of the id list (207) once; later calls do nothing.
-void RegisterIDListClasses();

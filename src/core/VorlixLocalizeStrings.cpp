@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <mutex>
 
 // clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_LocalizeString, TV_Vorlix, {
@@ -237,12 +236,4 @@ void TVClass_LocalizeStrings::TreeViewUI_CreateChildNodes() {
   for (TV_Object* item : *this) {
     if (item->Is<TV_Vorlix>()) TreeViewUI_AddChildClass(static_cast<TV_Vorlix*>(item));
   }
-}
-
-void RegisterLocalizeStringClasses() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVorlixClass(&TVClass_LocalizeString::StaticClass(), 1171);
-    RegisterVorlixClass(&TVClass_LocalizeStrings::StaticClass(), 1172);
-  });
 }

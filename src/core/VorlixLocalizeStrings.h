@@ -92,6 +92,3 @@ private:
   TVClass_LocalizeString* FindLanguageItem(TResourceLanguage Language) const;
   QString FirstItemString() const;
 };
-
-// Registers the class numbers 1171 and 1172 once; later calls do nothing.
-void RegisterLocalizeStringClasses();

@@ -6,7 +6,6 @@
 #include "util/VorlixIOUtils.h"
 #include "util/VorlixRegistry.h"
 
-#include <mutex>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -101,18 +100,6 @@ void TVClass_SolutionDesign::LoadVorlixClassFromStream(TVorlixStream& S) {
   inherited::LoadVorlixClassFromStream(S);
 }
 
-void RegisterSolutionDesignClasses() {
-  RegisterIDListClasses();
-  RegisterStringTableClasses();
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVorlixClass(&TVClass_SolutionData::StaticClass(), 376);
-    RegisterVorlixClass(&TVClass_SolutionDesign::StaticClass(), 377);
-    RegisterVorlixClass(&TVClass_SolutionResources::StaticClass(), 378);
-    RegisterVorlixClass(&TVClass_SolutionMethods::StaticClass(), 752);
-  });
-}
-
 TVClass_SolutionDesign* ActiveSolutionDesign() {
   return GActiveSolutionDesign.get();
 }
@@ -153,7 +140,6 @@ bool IsSolutionHiddenMethod(qint32 AVUID) {
 }
 
 bool Init_SolutionDesign(const QString& ASyslibFolder) {
-  RegisterSolutionDesignClasses();
   try {
     CreateSolutionDesign();
     const QString fileName =

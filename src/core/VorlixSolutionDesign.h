@@ -71,10 +71,6 @@ public:
   void LoadVorlixClassFromStream(TVorlixStream& S) override;
 };
 
-// Registers the class numbers of the solution design (376, 377, 378, 752)
-// and of the id list and string tables it holds, once; later calls do nothing.
-void RegisterSolutionDesignClasses();
-
 // The active design, or nil; owned here.
 TVClass_SolutionDesign* ActiveSolutionDesign();
 // Makes a new empty design the active one (the previous one is freed).

@@ -4,8 +4,6 @@
 #include "util/Ext_Str_Text.h"
 #include "util/VorlixRegistry.h"
 
-#include <mutex>
-
 // Items are string properties with identifier 0, taken over one by one from
 // stored data; the class itself declares nothing.
 // clang-format off
@@ -232,9 +230,4 @@ bool TVClass_StringList::ConditionContains(const QString& ConditionType,
     if (!met) return false;
   }
   return true;
-}
-
-void RegisterStringListClasses() {
-  static std::once_flag once;
-  std::call_once(once, [] { RegisterVorlixClass(&TVClass_StringList::StaticClass(), 236); });
 }

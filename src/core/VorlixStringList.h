@@ -80,6 +80,3 @@ private:
   TV_PropertyString* StringItem(qint32 AIndex) const;
   bool OwnedByObjectType() const;
 };
-
-// Registers the class number 236 once; later calls do nothing.
-void RegisterStringListClasses();

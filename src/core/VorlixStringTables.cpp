@@ -97,7 +97,6 @@ std::unique_ptr<TVClass_StringResources> BuildProgramTable() {
   // The resources are current class streams, whatever an older-file reader
   // has set the text mode to while the first text is fetched.
   TStreamStringModeScope unicodeTexts(3);
-  RegisterStringTableClasses();
   auto table = TV_Vorlix::CreateRoot<TVClass_StringResources>();
   for (const char* name : StringTableResources)
     AppendResource(*table, QString::fromLatin1(name));
@@ -254,14 +253,6 @@ void TVClass_StringResources::SetUserLanguageFromRegistry() {
       RegReadInteger(QString(), section, QStringLiteral("UserDataPreviewLId"), 0);
 }
 
-void RegisterStringTableClasses() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVorlixClass(&TVClass_StringResourceEntry::StaticClass(), 440);
-    RegisterVorlixClass(&TVClass_StringResources::StaticClass(), 441);
-  });
-}
-
 qint32 SystemPrimaryLanguageID() {
   // The locale's language for each TResourceLanguage after automatic.
   static constexpr QLocale::Language LocaleLanguages[] = {
@@ -286,7 +277,6 @@ void InitStringTable() {
 void LoadStringTableResource(const QString& AResourceName) {
   UnderTableLock([&] {
     if (!GTableOwner) {
-      RegisterStringTableClasses();
       PublishTable(TV_Vorlix::CreateRoot<TVClass_StringResources>(), TTableState::Loaded);
     }
     AppendResource(*GTableOwner, AResourceName);

@@ -105,9 +105,6 @@ protected:
   void AfterInitClass() override;
 };
 
-// Registers the class numbers of the string tables (440, 441) once; later calls do nothing.
-void RegisterStringTableClasses();
-
 // The Windows primary language id of the user's locale (0 when it has none
 // the tables know).
 qint32 SystemPrimaryLanguageID();

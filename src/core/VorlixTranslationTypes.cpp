@@ -5,7 +5,6 @@
 #include "util/VorlixIOUtils.h"
 
 #include <algorithm>
-#include <mutex>
 
 // clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_TranslationType, TV_Vorlix, {
@@ -262,14 +261,6 @@ void TVClass_TranslationTypes::PrepareSearchIDs(TResourceLanguage Language,
 
 // ---------------------------------------------------------------------------
 // Registration and the global list
-
-void RegisterTranslationTypeClasses() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVorlixClass(&TVClass_TranslationType::StaticClass(), 932);
-    RegisterVorlixClass(&TVClass_TranslationTypes::StaticClass(), 933);
-  });
-}
 
 TVClass_TranslationTypes* GlobalTranslationTypes() {
   return GTranslationTypes.get();

@@ -91,9 +91,6 @@ private:
   void PrepareVorlixTranslationTypes();
 };
 
-// Registers the class numbers 932 and 933 once; later calls do nothing.
-void RegisterTranslationTypeClasses();
-
 // The program's one list; nil until CreateGlobalTranslationTypes.
 TVClass_TranslationTypes* GlobalTranslationTypes();
 // Start-up of the system data: a new list in place of the one before.

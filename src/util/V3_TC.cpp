@@ -189,10 +189,9 @@ qint32 GetDisplayPageNumber(const TPageInformation& AInfo) {
 }
 
 QString GetWindowsUserName() {
-  QString Name = PasswdUserName();
-  if (Name.trimmed().isEmpty()) Name = qEnvironmentVariable("USER");
-  if (Name.trimmed().isEmpty()) Name = qEnvironmentVariable("LOGNAME");
-  return Name.left(MaxUserNameLength).trimmed();
+  // Only the user database: an environment variable can name anyone, and the
+  // name decides what the user may edit.
+  return PasswdUserName().left(MaxUserNameLength).trimmed();
 }
 
 QString GetWindowsUserNameCased() {

@@ -87,8 +87,6 @@ protected:
     EnsureRegistered(&TVClass_ColOther::StaticClass(), OtherNumber);
     EnsureRegistered(&TVClass_ColList::StaticClass(), ListNumber);
     EnsureRegistered(&TVClass_ColNumbers::StaticClass(), NumbersNumber);
-    EnsureRegistered(&TVClass_String::StaticClass(), 927);
-    EnsureRegistered(&TVClass_VorlixCollection::StaticClass(), 883);
   }
 
   // A collection of TVClass_ColItem with the names and identifiers given.

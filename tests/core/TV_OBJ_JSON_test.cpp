@@ -204,7 +204,6 @@ protected:
     EnsureRegistered(&TVClass_JsonVersioned::StaticClass(), 1935);
     EnsureRegistered(&TVClass_JsonRenamed::StaticClass(), 1936);
     EnsureRegistered(&TVClass_JsonDerived::StaticClass(), 1937);
-    RegisterIDListClasses();
   }
 };
 
@@ -459,7 +458,6 @@ TEST_F(ClassJSON, ExportOfACollectionIsAnArray) {
 // Key names are matched as the writer wrote them, so id lists (a property
 // collection keyed by its item line) and the 16-bit translation ids survive.
 TEST_F(ClassJSON, IDListsAndTranslationIdsRoundTrip) {
-  RegisterTranslationTypeClasses();
   auto ids = TV_Vorlix::CreateRoot<TVClass_IDList>();
   ids->AddIDs({12, 0, -5, 7});
   const QJsonObject idsJson = Parse(ids->SaveToClassJSONString());

@@ -79,3 +79,40 @@ TEST(ClassRegistry, ProgramRegistryKnowsThePersistentBaseAsNumberOne) {
   auto unregistered = TV_Vorlix::Create<TVClass_RegB>();
   EXPECT_THROW(unregistered->VorlixClassRegGUID(), EVorlixError);
 }
+
+TEST(ClassRegistry, NamesFirstClassesLater) {
+  TV_ClassRegistry registry;
+  registry.RegisterVorlixClassName("TVClass_RegA", 100);
+  // Known by name and number, not yet readable.
+  EXPECT_EQ(registry.GetVorlixClassGUID("TVClass_RegA"), 100);
+  EXPECT_EQ(registry.GetVorlixClass(100), nullptr);
+  ASSERT_NE(registry.FindEntry(100), nullptr);
+  EXPECT_EQ(registry.FindEntry(100)->VorlixClassName, "TVClass_RegA");
+  try {
+    registry.GetStoredVorlixClass(100);
+    FAIL() << "stored data of a class that is not built must not be dropped silently";
+  } catch (const EVorlixError& e) {
+    EXPECT_EQ(e.VDError(), 3208);
+    EXPECT_EQ(e.Message(), "Class TVClass_RegA (100) not found.");
+  }
+  EXPECT_EQ(registry.GetStoredVorlixClass(555), nullptr);
+
+  // A number is taken by its name: neither another name nor a class gets it.
+  EXPECT_THROW(registry.RegisterVorlixClassName("TVClass_RegB", 100), Exception);
+  EXPECT_THROW(registry.RegisterVorlixClass(&TVClass_RegB::StaticClass(), 100), Exception);
+  EXPECT_EQ(registry.EntryCount(), 1);
+
+  registry.BindVorlixClass(&TVClass_RegA::StaticClass());
+  registry.BindVorlixClass(&TVClass_RegA::StaticClass()); // again: nothing changes
+  EXPECT_EQ(registry.GetVorlixClass(100), &TVClass_RegA::StaticClass());
+  EXPECT_EQ(registry.GetStoredVorlixClass(100), &TVClass_RegA::StaticClass());
+
+  // A class without an entry of its name cannot be bound.
+  try {
+    registry.BindVorlixClass(&TVClass_RegB::StaticClass());
+    FAIL() << "bound a class without an entry";
+  } catch (const EVorlixError& e) {
+    EXPECT_EQ(e.VDError(), 3208);
+  }
+  EXPECT_EQ(registry.EntryCount(), 1);
+}

@@ -4,6 +4,8 @@
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,7 +16,7 @@ namespace {
 class TVClass_StreamSample : public TV_Vorlix {
   VORLIX_CLASS(TVClass_StreamSample, TV_Vorlix)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_StreamSample, TV_Vorlix, {
+VORLIX_IMPLEMENT_STAND_IN(TVClass_StreamSample, TV_Vorlix, "TVClass_GrfExpPoints", {
   // ident  type                       default  JSON key
   {1,       VType<TV_PropertyByte>,    0,       "Flag"},
   {2,       VType<TV_PropertyString>,  "",      "Text"},
@@ -56,7 +58,9 @@ VORLIX_IMPLEMENT_CLASS(TVClass_StreamWithHeader, TV_Vorlix, {
 
 void RegisterStreamClasses() {
   static const bool done = [] {
-    RegisterVorlixClass(&TVClass_StreamSample::StaticClass(), 150);
+    // The worked example stores its object under 150, a number of the class-id
+    // tables whose class is not built yet.
+    VorlixClassRegistry().BindVorlixClass(&TVClass_StreamSample::StaticClass());
     RegisterVorlixClass(&TVClass_StreamAll::StaticClass(), 1911);
     RegisterVorlixClass(&TVClass_StreamWithHeader::StaticClass(), 1912);
     return true;

@@ -115,13 +115,10 @@ double At(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond, 
 class ClassXML : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureRegistered(&TVClass_String::StaticClass(), 927);
-    EnsureRegistered(&TVClass_VorlixCollection::StaticClass(), 883);
     EnsureRegistered(&TVClass_XmlChild::StaticClass(), 1921);
     EnsureRegistered(&TVClass_XmlAll::StaticClass(), 1922);
     EnsureRegistered(&TVClass_XmlOrder::StaticClass(), 1923);
     EnsureRegistered(&TVClass_XmlIDs::StaticClass(), 1924);
-    RegisterIDListClasses();
   }
 };
 

@@ -428,7 +428,7 @@ TEST(PersistentObject, PathsBelowTheProgramDataFolderAreStoredWithTheMacro) {
   layer->SetPVPathString(1, "/srv/VorlixOther/a.vlo"); // not below the folder
   EXPECT_EQ(layer->GetPVString(1), "/srv/VorlixOther/a.vlo");
   layer->SetPVString(1, "$%vorlixroot$\\x.sys");
-  EXPECT_EQ(layer->GetPVPathString(1), "/srv/Vorlix\\x.sys");
+  EXPECT_EQ(layer->GetPVPathString(1), "/srv/Vorlix/x.sys");
   if (previous.isNull()) qunsetenv("VORLIX_ROOT");
   else qputenv("VORLIX_ROOT", previous);
 }

@@ -16,7 +16,6 @@ std::vector<qint32> IDs(const TVClass_IDList& AList) {
 
 class IDList : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterIDListClasses(); }
   std::unique_ptr<TVClass_IDList> List = TV_Vorlix::CreateRoot<TVClass_IDList>();
 };
 

@@ -4,6 +4,7 @@
 #include "core/VorlixStringTables.h"
 
 #include "VorlixFakeTreeView.h"
+#include "VorlixTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +30,19 @@ VORLIX_IMPLEMENT_CLASS(TVClass_TextOwner, TV_Vorlix, {})
 class TVClass_MaskItemStandIn : public TVClass_TextOwner {
   VORLIX_CLASS(TVClass_MaskItemStandIn, TVClass_TextOwner)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_MaskItemStandIn, TVClass_TextOwner, {})
+VORLIX_IMPLEMENT_STAND_IN(TVClass_MaskItemStandIn, TVClass_TextOwner, "TVClass_MaskItem_Edit")
 class TVClass_ObjectTypeStandIn : public TVClass_TextOwner {
   VORLIX_CLASS(TVClass_ObjectTypeStandIn, TVClass_TextOwner)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_ObjectTypeStandIn, TVClass_TextOwner, {})
+VORLIX_IMPLEMENT_STAND_IN(TVClass_ObjectTypeStandIn, TVClass_TextOwner, "TVClass_ObjectType")
 class TVClass_PublicationStandIn : public TVClass_TextOwner {
   VORLIX_CLASS(TVClass_PublicationStandIn, TVClass_TextOwner)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_PublicationStandIn, TVClass_TextOwner, {})
+VORLIX_IMPLEMENT_STAND_IN(TVClass_PublicationStandIn, TVClass_TextOwner, "TVClass_Publication")
 class TVClass_PluginStandIn : public TVClass_TextOwner {
   VORLIX_CLASS(TVClass_PluginStandIn, TVClass_TextOwner)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_PluginStandIn, TVClass_TextOwner, {})
-
-// A new object of whatever class has the number: the stand-in while the real
-// class is not registered in this executable, the real class once it is.
-std::unique_ptr<TV_Vorlix> OwnerOfNumber(quint16 ANumber, TV_VorlixClass AStandIn) {
-  if (!VorlixClassRegistry().GetVorlixClass(ANumber)) RegisterVorlixClass(AStandIn, ANumber);
-  return CreateVorlixClassByGUID(ANumber);
-}
+VORLIX_IMPLEMENT_STAND_IN(TVClass_PluginStandIn, TVClass_TextOwner, "TVClass_PluginConfiguration")
 
 // Puts a new text object under AOwner as its child with the identifier.
 TVClass_LocalizeStrings* AttachTexts(TV_Vorlix& AOwner, quint8 AIdent) {
@@ -72,7 +66,6 @@ std::unique_ptr<TVClass_LocalizeStrings> TextsOf(const TTexts& ATexts) {
 class LocalizeStrings : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterLocalizeStringClasses();
     FSavedUser = UserLanguage;
     FSavedInput = UserDataInputLanguage;
     UserLanguage = L::vstr_english;
@@ -297,7 +290,7 @@ TEST_F(LocalizeStrings, CaptionsAndMultiLineInputFollowTheOwner) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.Number << " ident " << int(c.Ident) << " nested " << c.Nested);
-    std::unique_ptr<TV_Vorlix> owner = OwnerOfNumber(c.Number, c.StandIn);
+    std::unique_ptr<TV_Vorlix> owner = CreateOfNumberOrStandIn(c.Number, c.StandIn);
     TV_Vorlix* parent = owner.get();
     if (c.Nested) {
       owner->SetObject(200, TV_Vorlix::Create<TVClass_TextOwner>());

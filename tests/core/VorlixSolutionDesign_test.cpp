@@ -48,7 +48,6 @@ private:
 class SolutionDesign : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterSolutionDesignClasses();
     ASSERT_TRUE(FFolder.isValid());
     RegSetStoreFolder(FFolder.filePath("store"));
     FSavedRoot = RegistryRoot;

@@ -4,6 +4,8 @@
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
+#include "VorlixTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -25,12 +27,9 @@ QStringList Texts(const TVClass_StringList& AList) {
 class TVClass_ObjectTypeStandIn : public TV_Vorlix {
   VORLIX_CLASS(TVClass_ObjectTypeStandIn, TV_Vorlix)
 };
-VORLIX_IMPLEMENT_CLASS(TVClass_ObjectTypeStandIn, TV_Vorlix, {})
+VORLIX_IMPLEMENT_STAND_IN(TVClass_ObjectTypeStandIn, TV_Vorlix, "TVClass_ObjectType")
 
-class StringList : public ::testing::Test {
-protected:
-  void SetUp() override { RegisterStringListClasses(); }
-};
+using StringList = ::testing::Test;
 
 } // namespace
 
@@ -218,9 +217,8 @@ TEST_F(StringList, CaptionOnlyUnderAnObjectType) {
   EXPECT_EQ(loose->ClassImageIndex(), 0);
 
   // Whatever class has the object type's number: a stand-in until the real one exists.
-  if (!VorlixClassRegistry().GetVorlixClass(818))
-    RegisterVorlixClass(&TVClass_ObjectTypeStandIn::StaticClass(), 818);
-  std::unique_ptr<TV_Vorlix> objectType = CreateVorlixClassByGUID(818);
+  std::unique_ptr<TV_Vorlix> objectType =
+      CreateOfNumberOrStandIn(818, &TVClass_ObjectTypeStandIn::StaticClass());
   objectType->SetObject(201, TV_Vorlix::Create<TVClass_StringList>());
   auto* tables = objectType->GetChild<TVClass_StringList>(201);
   ASSERT_NE(tables, nullptr);

@@ -45,7 +45,6 @@ std::vector<quint32> StoredIds(const QByteArray& ABytes) {
 class StringTables : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterSolutionDesignClasses();
     ASSERT_NE(ProgramStringTable(), nullptr) << "the string-table resources are not linked in";
     FSavedLanguage = UserLanguage;
     FSavedSettings = *FormatSettings();

@@ -16,7 +16,6 @@ namespace {
 class TranslationTypes : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterTranslationTypeClasses();
     FList = TV_Vorlix::CreateRoot<TVClass_TranslationTypes>();
   }
   void TearDown() override { UserLanguage = FSavedLanguage; }
@@ -182,7 +181,6 @@ TEST_F(TranslationTypes, TypesTravelInClassJSONUnderTheirKeys) {
 }
 
 TEST_F(TranslationTypes, RegistrationAndTheGlobalList) {
-  RegisterTranslationTypeClasses();
   EXPECT_EQ(VorlixClassRegistry().GetVorlixClass(932), &TVClass_TranslationType::StaticClass());
   EXPECT_EQ(VorlixClassRegistry().GetVorlixClass(933), &TVClass_TranslationTypes::StaticClass());
 

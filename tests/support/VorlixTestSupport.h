@@ -17,6 +17,25 @@ inline void EnsureRegistered(TV_VorlixClass AClass, quint16 ANumber) {
   }
 }
 
+// Defines the class record of a test stand-in under the name of a class of the
+// class-id tables that the program does not build yet, so that the stand-in
+// can take that class's number.
+#define VORLIX_IMPLEMENT_STAND_IN(Name, Base, RealName, ...)                                       \
+  const TV_ClassInfo& Name::StaticClass() {                                                        \
+    static const TV_ClassInfo Info =                                                               \
+        TV_ClassInfo::Of<Name, Base>(RealName __VA_OPT__(, ) __VA_ARGS__);                         \
+    return Info;                                                                                   \
+  }
+
+// A new object of the class registered under ANumber: the real class once the
+// program builds it, until then AStandIn, bound to that number's entry.
+inline std::unique_ptr<TV_Vorlix> CreateOfNumberOrStandIn(quint16 ANumber,
+                                                         TV_VorlixClass AStandIn) {
+  if (!VorlixClassRegistry().GetVorlixClass(ANumber))
+    VorlixClassRegistry().BindVorlixClass(AStandIn);
+  return CreateVorlixClassByGUID(ANumber);
+}
+
 // Switches the program's formatting settings for one test and restores them.
 class TFormatSettingsScope {
 public:

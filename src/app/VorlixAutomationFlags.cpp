@@ -1,0 +1,3 @@
+#include "app/VorlixAutomationFlags.h"
+
+std::atomic<bool> AutomationStart{false};

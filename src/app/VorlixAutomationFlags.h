@@ -1,0 +1,8 @@
+// Process-wide flags of how the program was started and what it serves.
+#pragma once
+
+#include <atomic>
+
+// Set during the main window's creation when an automation client started
+// the program; the configuration then takes its folder from the settings.
+extern std::atomic<bool> AutomationStart;

@@ -1,0 +1,56 @@
+#include "config/VorlixClassIDs.h"
+
+#include "config/VorlixConfig.h"
+#include "core/TV_OBJ.h"
+#include "core/VorlixIDList.h"
+#include "core/VorlixLocalizeStrings.h"
+#include "core/VorlixSolutionDesign.h"
+#include "core/VorlixStringList.h"
+#include "core/VorlixStringTables.h"
+#include "core/VorlixTranslationTypes.h"
+
+#include <mutex>
+
+namespace {
+
+// The classes built so far; a class joins this list when it is written.
+void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
+  for (TV_VorlixClass vorlixClass : std::initializer_list<TV_VorlixClass>{
+           &TVClass_IDList::StaticClass(),
+           &TVClass_StringList::StaticClass(),
+           &TVClass_SolutionData::StaticClass(),
+           &TVClass_SolutionDesign::StaticClass(),
+           &TVClass_SolutionResources::StaticClass(),
+           &TVClass_StringResourceEntry::StaticClass(),
+           &TVClass_StringResources::StaticClass(),
+           &TVClass_VorlixConfig::StaticClass(),
+           &TVClass_VorlixConfigSystem::StaticClass(),
+           &TVClass_VorlixConfigSpecialFunctions::StaticClass(),
+           &TVClass_VorlixConfigDatabase::StaticClass(),
+           &TVClass_SolutionMethods::StaticClass(),
+           &TVClass_DataseqCalculation::StaticClass(),
+           &TVClass_DataseqCalculations::StaticClass(),
+           &TVClass_VorlixCollection::StaticClass(),
+           &TVClass_VorlixConfigDictionaryEdit::StaticClass(),
+           &TVClass_String::StaticClass(),
+           &TVClass_TranslationType::StaticClass(),
+           &TVClass_TranslationTypes::StaticClass(),
+           VorlixCompareResultClass(),
+           &TVClass_LocalizeString::StaticClass(),
+           &TVClass_LocalizeStrings::StaticClass(),
+           &TVClass_VorlixConfigInputCategories::StaticClass(),
+       })
+    ARegistry.BindVorlixClass(vorlixClass);
+}
+
+} // namespace
+
+void RegisterClassIDs() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    TV_ClassRegistry& registry = VorlixClassRegistry();
+    for (const TVorlixClassID& row : VorlixClassIDTable())
+      registry.RegisterVorlixClassName(QString::fromLatin1(row.ClassName), row.ID);
+    BindBuiltClasses(registry);
+  });
+}
