@@ -47,7 +47,10 @@ TEST(RootMacro, CompressesOnlyPathsReallyBelowTheRoot) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CompressVorlixRootMacro(c.Path), c.Stored) << c.Path.toStdString();
-    if (c.Stored.startsWith("$%")) EXPECT_EQ(ExpandVorlixRootMacro(c.Stored), c.Path);
+    if (c.Stored.startsWith("$%")) {
+      // Expanded paths are paths of this file system.
+      EXPECT_EQ(ExpandVorlixRootMacro(c.Stored), QString(c.Path).replace(u'\\', u'/'));
+    }
   }
 }
 

@@ -372,7 +372,6 @@ TEST_F(ClassXML, HostileOrBrokenDocumentsAreRefused) {
 // Characters XML 1.0 cannot hold are written in a form the reader turns back,
 // so every string comes back as the class stream and JSON give it back.
 TEST_F(ClassXML, StringsXMLCannotHoldRoundTrip) {
-  RegisterStringListClasses();
   const QString texts[] = {
       QStringLiteral("a") + QChar(0x0000) + QStringLiteral("b"), // NUL in the middle
       QString(QChar(0x0001)),

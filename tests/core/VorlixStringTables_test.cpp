@@ -562,7 +562,6 @@ TEST_F(StringTables, EveryLanguageOfAnEntryTakesTheSameArguments) {
 // the table. The table's sort refuses a property (which has no sort value),
 // and the look-ups pass over objects of another class.
 TEST_F(StringTables, AbstractLoadOfItemsThatAreNoEntries) {
-  RegisterStringTableClasses();
   // Root table 441 with an entry (440, id 5), a 32-bit property and an entry (id 3).
   TVorlixStream withProperty(QByteArray::fromHex("0100b90103000000"
                                                  "0100b801010000000701" "05000000"
