@@ -27,7 +27,7 @@ qint32 ReadCoord(TSReader& S) {
   return LayoutVersion() > 9 ? S.ReadInt32() : S.IntB16To32Read();
 }
 
-QRect ReadLayoutRect(TSReader& S) {
+TSRect ReadLayoutRect(TSReader& S) {
   return LayoutVersion() > 9 ? S.Rect32Read() : S.Rect16Read();
 }
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <memory>
-#include <QRect>
 #include <QString>
 
 struct TSTMIdf;
@@ -22,7 +21,7 @@ quint8 LayoutMajorVersion();
 // A coordinate: int32 above layout version 9, an int16 widened before.
 qint32 ReadCoord(TSReader& S);
 // A rectangle: four int32 above layout version 9, four int16 before.
-QRect ReadLayoutRect(TSReader& S);
+TSRect ReadLayoutRect(TSReader& S);
 
 // Saves the loaded version bytes of an identity and puts them back on every
 // way out, so that a nested file's header does not outlive its read.
@@ -267,7 +266,7 @@ public:
   double RXPos = 0.0;
   double RYPos = 0.0;
   qint16 ObjAngle = 0;
-  QRect GroupRect;
+  TSRect GroupRect;
   bool Selecte = false;
   quint16 Style = 0;
   quint8 Layer = 0;
@@ -436,7 +435,7 @@ class TVLO_PGElement : public TVLO_EBaseRectangle {
 public:
   void Load(TSReader& S) override;
   bool FirstPSet = false;
-  QRect InnRect;
+  TSRect InnRect;
   qint32 GOKBeg = 0;
 };
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <memory>
-#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -111,7 +110,7 @@ public:
   // Three forms, numbered 1 to 3 in the file; index 0 holds form 1.
   std::array<std::unique_ptr<TColl>, 3> EmptyDraw;
   std::array<std::unique_ptr<TColl>, 3> FullDraw;
-  QRect DrawExt;
+  TSRect DrawExt;
   qint16 SgnHWide = 0;
   qint16 SgnVWide = 0;
   quint32 SgnVwCol = 0;

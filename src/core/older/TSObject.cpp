@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <QMap>
 
 quint8 StreamStringMode = 3;
@@ -198,15 +199,29 @@ QPoint TSReader::Point16Read() {
   return QPoint(x, y);
 }
 
-QRect TSReader::Rect16Read() {
-  const QPoint topLeft = Point16Read();
-  const QPoint bottomRight = Point16Read();
-  return QRect(QPoint(topLeft.x(), topLeft.y()), QPoint(bottomRight.x() - 1, bottomRight.y() - 1));
+QRect TSRect::ToQRect() const {
+  const auto inside = [](qint32 AEdge) {
+    return AEdge == std::numeric_limits<qint32>::min() ? AEdge : AEdge - 1;
+  };
+  return QRect(QPoint(Left, Top), QPoint(inside(Right), inside(Bottom)));
 }
 
-QRect TSReader::Rect32Read() {
-  const qint32 left = ReadInt32(), top = ReadInt32(), right = ReadInt32(), bottom = ReadInt32();
-  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+TSRect TSReader::Rect16Read() {
+  TSRect r;
+  r.Left = ReadInt16();
+  r.Top = ReadInt16();
+  r.Right = ReadInt16();
+  r.Bottom = ReadInt16();
+  return r;
+}
+
+TSRect TSReader::Rect32Read() {
+  TSRect r;
+  r.Left = ReadInt32();
+  r.Top = ReadInt32();
+  r.Right = ReadInt32();
+  r.Bottom = ReadInt32();
+  return r;
 }
 
 double TSReader::ReadReal() {

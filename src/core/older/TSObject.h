@@ -15,6 +15,19 @@ class TVorlixStream;
 struct TSTMIdf;
 class TSReader;
 
+// A rectangle as the older files store it: right and bottom lie outside it.
+// Records keep the stored values; only drawing code converts them.
+struct TSRect {
+  qint32 Left = 0;
+  qint32 Top = 0;
+  qint32 Right = 0;
+  qint32 Bottom = 0;
+  // The Qt rectangle covering the same pixels; a stored edge at the smallest
+  // integer stays there rather than wrapping.
+  QRect ToQRect() const;
+  friend bool operator==(const TSRect&, const TSRect&) = default;
+};
+
 class TSObject {
 public:
   virtual ~TSObject() = default;
@@ -127,8 +140,8 @@ public:
   // In stored order, duplicates kept.
   QStringList ReadUSStrColl();
   QPoint Point16Read();
-  QRect Rect16Read();
-  QRect Rect32Read();
+  TSRect Rect16Read();
+  TSRect Rect32Read();
   qint32 IntB16To32Read() { return ReadInt16(); }
   double ReadReal();
   // The identity header of a root record: the identity (checked by the file's

@@ -63,7 +63,7 @@ void CheckBasis(const TVLO_EBasis& E, quint8 AIdent = 21) {
   EXPECT_DOUBLE_EQ(E.RXPos, 2.5);
   EXPECT_DOUBLE_EQ(E.RYPos, -1.0);
   EXPECT_EQ(E.ObjAngle, 45);
-  EXPECT_EQ(E.GroupRect, QRect(QPoint(1, 2), QPoint(29, 39)));
+  EXPECT_EQ(E.GroupRect, (TSRect{1, 2, 30, 40}));
   EXPECT_TRUE(E.Selecte);
   EXPECT_EQ(E.Style, 0x0102);
   EXPECT_EQ(E.Layer, 3);
@@ -239,7 +239,7 @@ TEST_F(LayoutElements, CoordinatesAre16BitUpToVersion9) {
   TVorlixStream stream(TSObjBytes().I16(-2).I16(-3).I16(-4).I16(-5).I16(-6));
   TSReader reader(stream);
   EXPECT_EQ(ReadCoord(reader), -2);
-  EXPECT_EQ(ReadLayoutRect(reader), QRect(QPoint(-3, -4), QPoint(-6, -7)));
+  EXPECT_EQ(ReadLayoutRect(reader), (TSRect{-3, -4, -5, -6}));
 }
 
 TEST_F(LayoutElements, RectangleWithFillBlock) {
@@ -648,7 +648,7 @@ TEST_F(LayoutElements, LogColumnBase) {
     ASSERT_TRUE(e);
     CheckBaseRect(*e, 14);
     EXPECT_TRUE(e->FirstPSet);
-    EXPECT_EQ(e->InnRect, QRect(QPoint(5, 6), QPoint(49, 59)));
+    EXPECT_EQ(e->InnRect, (TSRect{5, 6, 50, 60}));
     EXPECT_EQ(e->GOKBeg, -20);
   }
 }

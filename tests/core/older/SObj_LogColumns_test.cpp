@@ -69,11 +69,11 @@ TEST_F(LogColumns, CoordinatesAre16BitUpToVersion9And32BitAbove) {
     EXPECT_EQ(column->Ident, TVL_OType::GLOT_Vorlix3DrawDepthScale);
     EXPECT_EQ(column->XPos, 1234);
     EXPECT_EQ(column->YPos, -20);
-    EXPECT_EQ(column->GroupRect, QRect(QPoint(1, 2), QPoint(300, 400)));
+    EXPECT_EQ(column->GroupRect, (TSRect{1, 2, 301, 401}));
     EXPECT_EQ(column->XWide, 500);
     EXPECT_EQ(column->MinYWide, 12);
     EXPECT_TRUE(column->FirstPSet);
-    EXPECT_EQ(column->InnRect, QRect(QPoint(5, 6), QPoint(70, 80)));
+    EXPECT_EQ(column->InnRect, (TSRect{5, 6, 71, 81}));
     EXPECT_EQ(column->GOKBeg, 25);
     EXPECT_EQ(column->DrawParam.MSFact, 2.0);
   }

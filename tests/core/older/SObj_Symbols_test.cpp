@@ -154,7 +154,7 @@ TEST_F(Symbols, SignWidthsFollowTheLibraryVersion) {
     EXPECT_FALSE(sign->FullDraw[0] || sign->EmptyDraw[1] || sign->FullDraw[1] ||
                  sign->EmptyDraw[2]);
     ASSERT_TRUE(sign->FullDraw[2]);
-    EXPECT_EQ(sign->DrawExt, QRect(QPoint(0, 0), QPoint(31, 15)));
+    EXPECT_EQ(sign->DrawExt, (TSRect{0, 0, 32, 16}));
     EXPECT_EQ(sign->SgnVwCol, c.StoresColour ? 0x00FF00u : 0u);
     EXPECT_EQ(sign->SgnHWide, c.StoresWidths ? 40 : 100);
     EXPECT_EQ(sign->SgnVWide, c.StoresWidths ? 60 : 100);

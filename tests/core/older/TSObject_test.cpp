@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -168,11 +169,21 @@ TEST_F(OlderStreams, PointsAndRectangles) {
   TVorlixStream stream(Hex("fffe0200" "0100020003000400"));
   TSReader reader(stream);
   EXPECT_EQ(reader.Point16Read(), QPoint(-257, 2));
-  const QRect r = reader.Rect16Read();
-  EXPECT_EQ(r.left(), 1);
-  EXPECT_EQ(r.top(), 2);
-  EXPECT_EQ(r.right() + 1, 3);
-  EXPECT_EQ(r.bottom() + 1, 4);
+  const TSRect r = reader.Rect16Read();
+  EXPECT_EQ(r, (TSRect{1, 2, 3, 4}));
+  EXPECT_EQ(r.ToQRect(), QRect(QPoint(1, 2), QPoint(2, 3)));
+}
+
+TEST_F(OlderStreams, RectanglesKeepTheStoredEdgesAtTheIntegerLimits) {
+  // Right and bottom at the smallest integer once made the reader overflow.
+  TVorlixStream stream(Hex("ffffff7f" "00000080" "00000080" "00000080"
+                           "0080" "ff7f" "0080" "0080"));
+  TSReader reader(stream);
+  const TSRect wide = reader.Rect32Read();
+  const qint32 least = std::numeric_limits<qint32>::min();
+  EXPECT_EQ(wide, (TSRect{std::numeric_limits<qint32>::max(), least, least, least}));
+  EXPECT_EQ(wide.ToQRect(), QRect(QPoint(wide.Left, least), QPoint(least, least)));
+  EXPECT_EQ(reader.Rect16Read(), (TSRect{-32768, 32767, -32768, -32768}));
 }
 
 TEST_F(OlderStreams, EachNestingLevelOfAFailureAddsOneLine) {
