@@ -8,6 +8,10 @@
 #include "core/VorlixStringList.h"
 #include "core/VorlixStringTables.h"
 #include "core/VorlixTranslationTypes.h"
+#include "measure/TV_ParameterViews.h"
+#include "measure/TV_VUnitSystem.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldValidate.h"
 
 #include <mutex>
 
@@ -39,6 +43,20 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_LocalizeString::StaticClass(),
            &TVClass_LocalizeStrings::StaticClass(),
            &TVClass_VorlixConfigInputCategories::StaticClass(),
+           &TVClass_FieldDef::StaticClass(),
+           &TVClass_FieldValidate::StaticClass(),
+           &TVClass_FieldDependency::StaticClass(),
+           &TVClass_FieldDependencies::StaticClass(),
+           &TVClass_FieldDependencyDef::StaticClass(),
+           &TVClass_FieldDependencyDefs::StaticClass(),
+           &TVClass_InputMasksRef::StaticClass(),
+           &TVClass_ParameterView::StaticClass(),
+           &TVClass_ParameterViews::StaticClass(),
+           &TVClass_VUnitSystem::StaticClass(),
+           &TVClass_VUnitSystem_Unit::StaticClass(),
+           &TVClass_VUnitSystem_Units::StaticClass(),
+           &TVClass_VUnitSystem_UnitsGroup::StaticClass(),
+           &TVClass_VUnitSystem_UnitsGroups::StaticClass(),
        })
     ARegistry.BindVorlixClass(vorlixClass);
 }

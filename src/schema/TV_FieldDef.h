@@ -373,7 +373,9 @@ public:
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override;
   QString GetKeyText() const override { return Field_Name(); }
-  QString GetDisplayCompareFrame() const override { return QStringLiteral("TVFRM_FieldDef"); }
+  TVorlixFrameClass GetDisplayCompareFrame() const override {
+    return VorlixFrameClassNamed(QStringLiteral("TVFRM_FieldDef"));
+  }
   void GetJSONExportPropertyNames(QStringList& AList) const override;
   void GetPublicProperties(TVorlixPublicProperties& AList) const override;
   QVariant GetSortValue() const override { return Field_Long(); }

@@ -54,9 +54,7 @@ class TVClass_TestWithCompareFrame : public TVClass_TestLayer {
   VORLIX_CLASS(TVClass_TestWithCompareFrame, TVClass_TestLayer)
 public:
   TVorlixFrameClass GetDisplayCompareFrame() const override {
-    // The frame records live in the window library; any non-nil value names one.
-    static const char record = 0;
-    return reinterpret_cast<TVorlixFrameClass>(&record);
+    return VorlixFrameClassNamed(QStringLiteral("TVFRM_TestLayer"));
   }
 };
 
@@ -446,7 +444,9 @@ TEST(PersistentObject, HooksOfLaterSubsystemsHaveTheirBaseBehaviour) {
   // A difference below an object is shown in detail only by a class that names a frame.
   auto framed = TV_Vorlix::Create<TVClass_TestWithCompareFrame>();
   EXPECT_EQ(layer->GetDisplayCompareFrame(), nullptr);
-  EXPECT_NE(framed->GetDisplayCompareFrame(), nullptr);
+  ASSERT_NE(framed->GetDisplayCompareFrame(), nullptr);
+  EXPECT_EQ(framed->GetDisplayCompareFrame(), VorlixFrameClassNamed(QStringLiteral("TVFRM_TestLayer")));
+  EXPECT_EQ(framed->GetDisplayCompareFrame()->Name(), QStringLiteral("TVFRM_TestLayer"));
   const TClassCompareState childrenDiffer = TClassCompareState::ccmpst_SameClassChildsDifferent;
   layer->Compare_NeedCompareInfo().FCompareState = childrenDiffer;
   framed->Compare_NeedCompareInfo().FCompareState = childrenDiffer;

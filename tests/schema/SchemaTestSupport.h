@@ -8,17 +8,6 @@
 
 #include "VorlixTestSupport.h"
 
-// The class numbers the start-up table gives these classes, so that class
-// streams can be written in tests.
-inline void EnsureFieldDefClassesRegistered() {
-  EnsureRegistered(&TVClass_FieldDef::StaticClass(), 327);
-  EnsureRegistered(&TVClass_ParameterView::StaticClass(), 1276);
-  EnsureRegistered(&TVClass_ParameterViews::StaticClass(), 1277);
-  EnsureRegistered(&TVClass_LocalizeString::StaticClass(), 1171);
-  EnsureRegistered(&TVClass_LocalizeStrings::StaticClass(), 1172);
-  EnsureRegistered(&TVClass_StringList::StaticClass(), 236);
-}
-
 inline std::unique_ptr<TVClass_FieldDef> MakeField(const QString& AName, const QString& AType,
                                                    quint8 ALen, quint8 ADec,
                                                    const QString& ALong = QStringLiteral("Long")) {

@@ -127,7 +127,6 @@ TEST(TV_FieldDef_Units, DictionaryInputTypeEncoding) {
   EXPECT_EQ(field->Field_Opt(), bits);
 
   // The type survives a class stream written and read back.
-  EnsureFieldDefClassesRegistered();
   TVorlixStream stream;
   field->SaveVorlixClassToStream(stream);
   auto loaded = TV_Vorlix::CreateRoot<TVClass_FieldDef>();
