@@ -8,6 +8,11 @@
 #include "core/VorlixStringList.h"
 #include "core/VorlixStringTables.h"
 #include "core/VorlixTranslationTypes.h"
+#include "config/TV_UserRestrictions.h"
+#include "database/TV_DatabaseSettings.h"
+#include "database/TV_DatabaseSettingsDDL.h"
+#include "editors/base/TV_DatabaseSettingsDocuments.h"
+#include "schema/TV_VirtualProjects.h"
 #include "measure/TV_ParameterViews.h"
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDef.h"
@@ -57,6 +62,15 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_VUnitSystem_Units::StaticClass(),
            &TVClass_VUnitSystem_UnitsGroup::StaticClass(),
            &TVClass_VUnitSystem_UnitsGroups::StaticClass(),
+           &TVClass_DatabaseSettings::StaticClass(),
+           &TVClass_DatabaseSettingsDDL::StaticClass(),
+           &TVClass_DatabaseSettingsDocuments::StaticClass(),
+           &TVClass_DatabaseSettingsDocType::StaticClass(),
+           &TVClass_DatabaseSettingsDocTypes::StaticClass(),
+           &TVClass_UserRestrictions::StaticClass(),
+           &TVClass_VirtualProjectSetting::StaticClass(),
+           &TVClass_VirtualProjectSettings::StaticClass(),
+           &TVClass_VirtualProjectManagement::StaticClass(),
        })
     ARegistry.BindVorlixClass(vorlixClass);
 }

@@ -1,0 +1,201 @@
+// The SQL and DDL access layer over one database connection (QtSql): the
+// connection entry, opening with login and closing, the product behind the
+// connection, and the small services every SQL of the program rests on:
+// qualified table names, simple SELECT texts, literals in the product's
+// dialect, existence tests, free ids, blobs, scalar queries, transactions,
+// index lists and the translation of database errors.
+//
+// SQLite (QSQLITE) and PostgreSQL (QPSQL) open; the other products are
+// served as SQL text only. Values always go into bound parameters.
+#pragma once
+
+#include "database/TV_DatabaseSettings.h"
+#include "database/VDO_Logger.h"
+#include "util/Ext_Str_Numbers.h"
+
+#include <exception>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class QIODevice;
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+class TVDODatabase {
+public:
+  TVDODatabase(TVDO_DataBaseType ADatabaseType, const QString& ADatabaseName);
+  virtual ~TVDODatabase();
+  TVDODatabase(const TVDODatabase&) = delete;
+  TVDODatabase& operator=(const TVDODatabase&) = delete;
+
+  // The folder of the ".CON" files of system connections (with or without a
+  // trailing delimiter); empty: none are loaded.
+  static void SetConfigFolder(const QString& AFolder);
+  static QString ConfigFolder();
+
+  // --- Configuration
+  void VDO_AssignDatabase(TVDO_DataBaseType ADatabaseType, const QString& AName);
+  bool VDO_GetIniParams(const QString& ADatabaseName, bool APriorityDDLOnly);
+  void VDO_BuildFinalConnectionString(const QString& AOptionalConnectionString);
+  TVDO_ProviderType GetProviderType() const;
+  bool VDO_IsFileDataBase(const QString& AVorlixIniFileName = QString());
+  // The provider of the connection string and its date literal format; run
+  // on every opening, and by callers that only build SQL text.
+  void VDO_InitProviderSettings();
+  bool ObjectTypeAllowed(const QString& ADescriptor) const;
+  qint32 ValidDatabaseConfig();
+  qint32 ClosedImageIndex();
+  QString VOMHint();
+  void VDO_GetConfigParams(QStringList& AList) const;
+
+  // --- Opening and closing
+  void VDO_OpenConfigDataBase(bool ASkipLogin);
+  void VDO_OpenMSAccessDataBase(const QString& AFileName);
+  void VDO_OpenConnection(const QString& AConnectionString, const QString& AConfigFileName,
+                          bool ASkipLogin);
+  virtual void VDO_CloseDataBase();
+
+  // --- Properties
+  bool IsOpen() const { return FIsOpen; }
+  TVDO_DataBaseType VorlixDBType() const { return FDatabaseSettings->DatabaseType(); }
+  void SetVorlixDBType(TVDO_DataBaseType AValue) { FDatabaseSettings->SetDatabaseType(AValue); }
+  QString VDODatabaseName() const { return FDatabaseName; }
+  void SetVDODatabaseName(const QString& AValue) { FDatabaseName = AValue; }
+  QString DBOwner() const;
+  QString SysQueryOwner() const;
+  QString ProjectListDataSource() const { return FDatabaseSettings->ProjectListDataSource; }
+  void SetProjectListDataSource(const QString& AValue) {
+    FDatabaseSettings->ProjectListDataSource = AValue;
+  }
+  static QString WOHTProjectManagerName() { return QStringLiteral("VORLIX_WOHT_PRJ"); }
+  bool WOHTProjectManager() const;
+  qint32 StatusFlag() const { return FDatabaseSettings->StatusFlag; }
+  void SetStatusFlag(qint32 AValue) { FDatabaseSettings->StatusFlag = AValue; }
+  static QString SingleJoker() { return QStringLiteral("_"); }
+  static QString MultiJoker() { return QStringLiteral("%"); }
+  QString ParamDateFormat() const { return FDatabaseSettings->ParamDateFormat; }
+  QString LocLoadProc() const { return FDatabaseSettings->LocLoadProc; }
+  QString LocEditProc() const { return FDatabaseSettings->LocEditProc; }
+  QString AllowedObjectTypes() const { return FDatabaseSettings->AllowedObjectTypes; }
+  qint32 AutoOpenMethodID() const { return FDatabaseSettings->AutoOpenMethodID; }
+  QString DBConfigFile() const { return FDatabaseSettings->DBConfigFile; }
+  bool UniqueLocationID() const;
+  void SetUniqueLocationID(bool AValue);
+  QString ProjectAliasFormat() const;
+  QString ProjectAliasDesc() const;
+  bool ProjectCreateProcHOQA_WFM() const;
+  qint32 OpenImageIndex() const { return FDatabaseSettings->UserRegistry ? 237 : 567; }
+  QString DesktopDBFileName() const;
+  const QStringList& ConfigParams() const { return FDatabaseSettings->ConfigParams(); }
+  QString DatabaseConnectionString() const { return FDatabaseSettings->ConnectionString(); }
+  QString DatabaseConnectionParam() const;
+  bool ConnectReadOnly() const;
+  TVDO_ProviderType ProviderType() const { return FProviderType; }
+  bool SupportArrayDML() const;
+  bool ShowVDOCursor() const { return FShowVDOCursor; }
+  void SetShowVDOCursor(bool AValue) { FShowVDOCursor = AValue; }
+  TVDODatabaseLogger& Logger() { return FLogger; }
+  TVClass_DatabaseSettings* DatabaseSettings() const { return FDatabaseSettings.get(); }
+  // The driver connection, valid only while open.
+  QSqlDatabase NativeConnection() const;
+
+  // --- SQL text services
+  static QString VDO_GetPrefixTabName(const QString& ATabName) { return "VORLIX_" + ATabName; }
+  QString VDO_GetSchemaTabName(const QString& ATabName) const { return DBOwner() + ATabName; }
+  QString VDO_GetSchemaPrefixTabName(const QString& ATabName) const {
+    return DBOwner() + "VORLIX_" + ATabName;
+  }
+  QString VDO_GetObjOwner() const;
+  static QString VDO_GenSelFrom(const QString& AFieldList) {
+    return "SELECT " + AFieldList + " FROM ";
+  }
+  QString VDO_CreateSimpleSelect(const QString& ATabName, bool ADistinct, const QString& AFieldList,
+                                 const QString& AClausel, const QString& AOrderBy,
+                                 QString& AParamSQL) const;
+  static QString VDO_SQL_CombineOrClausels(const QStringList& AClausels);
+  static QString VDO_SingleJoker(qint32 ALen) { return QString(ALen > 0 ? ALen : 0, u'_'); }
+  static bool VDO_StringContainsWildCard(const QString& S) {
+    return S.contains(u'_') || S.contains(u'%');
+  }
+  QString VDO_ReformatVorlixDateString(const QString& S) const;
+  QString VDO_ReformatVorlixDateTimeString(const QString& S) const;
+  // Literals for values that cannot be bound (statement texts of stored
+  // queries); a number that is not one is refused.
+  QString VDO_FormatSQLParameter(const QString& S, TVorlixFieldType AFieldType) const;
+  // Portal conditions: numbers and dates become checked literals; every other
+  // value is appended to ABindValues and AFinalCondition is its parameter
+  // (":P" + its position), so that no outside text becomes SQL.
+  QString VDO_FormatPortalParameter(const QString& S, TVorlixFieldType AFieldType,
+                                    QString& AFinalCondition, QVariantList& ABindValues) const;
+
+  // --- Database services (open connections)
+  bool VDO_TableExists(const QString& ATabName);
+  bool VDO_FieldExists(const QString& ATabName, const QString& AFieldName);
+  qint32 VDO_GetFreeID(const QString& ASQLStatement, const QVariantList& AParams = {});
+  QVariant VDO_FDC_ExecuteScalar(const QString& ASQL, const QVariantList& AParams = {});
+  // The first field of the first row, raw bytes, into AStream (positioned at
+  // 0 afterwards); false when there is no row.
+  bool VDO_GetBlobData(const QString& ASQLCmd, QIODevice& AStream,
+                       const QVariantList& AParams = {});
+  // UPDATE of one blob field of the rows whose key fields equal the values.
+  void VDO_PutBlobData(const QString& ATabName, const QString& AFldName,
+                       const QStringList& AKeyFields, const QVariantList& AKeyValues,
+                       QIODevice& AStream);
+  void VDO_BeginTransaction();
+  void VDO_CommitTransaction();
+  void VDO_RollbackTransaction();
+  bool InTransaction() const { return FInTransaction; }
+  void VDO_TableGetIndexList(const QString& ATabName, QStringList& AList);
+  void VDO_TableDropAllIndex(const QString& ATabName);
+  // The DROP INDEX statements for the indexes of a table, per product.
+  QStringList VDO_DropIndexStatements(const QString& ATabName, const QStringList& AIndexes) const;
+  // Runs one statement with bound values; failures raise VDO_RaiseDatabaseError.
+  void VDO_ExecuteSQL(const QString& ASQL, const QVariantList& AParams = {});
+
+  // --- Errors
+  [[noreturn]] void VDO_RaiseDatabaseError(const QSqlError& AError, const QString& AMessage) const;
+  void VDO_HandleDDLError(const QSqlError& AError, const QString& AMessage) const;
+
+  // Identifiers that come from data or settings: letters, digits, "_" and
+  // "$", not starting with a digit; "." separates a schema.
+  static bool IsValidIdentifier(const QString& AName);
+  static void CheckIdentifier(const QString& AName);
+
+private:
+  void OpenDataBase(const QString& AOptionalConnectionString, bool ASkipLogin);
+  void Connect();
+  void LoginAndConnect(bool AUserNameEditable);
+  void FreeConnection();
+  // The executed query with the values bound as :P0, :P1 ... (the first as
+  // binary data when asked); a failure raises VDO_RaiseDatabaseError.
+  QSqlQuery Executed(const QString& ASQL, const QVariantList& AParams,
+                     bool ABinaryFirst = false) const;
+  void CheckFireDAC(const char* ACode) const;
+  void CheckOpen(const char* ACode) const;
+
+  std::unique_ptr<TVClass_DatabaseSettings> FDatabaseSettings;
+  QString FDatabaseName;
+  TVDO_ProviderType FProviderType = ProviderType_Unknown;
+  bool FIsOpen = false;
+  bool FShowVDOCursor = true;
+  bool FInTransaction = false;
+  // Name of the driver connection; empty while there is none.
+  QString FConnectionName;
+  TVDODatabaseLogger FLogger;
+};
+
+// Provider traits.
+QString ProviderDisplayName(TVDO_ProviderType AProvider);
+TVDO_ProviderType ProviderOfDriverID(const QString& ADriverID);
+
+// "DriverID=MSAcc;Database=<file>" for ".MDB" and ".ACCDB" files, else empty.
+QString VDO_BuildMSAccessConnectionString(const QString& AFileName);
+
+// The program-wide SQL trace switch of the main window.
+void VDO_StartLog();
+void VDO_StopLog(const QString& AFileName);
+void VDO_LogException(std::exception_ptr E);

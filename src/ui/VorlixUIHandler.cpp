@@ -1,0 +1,6 @@
+#include "ui/VorlixUIHandler.h"
+
+TVorlixUIHandler& VorlixUIHandler() {
+  static TVorlixUIHandler handler;
+  return handler;
+}
