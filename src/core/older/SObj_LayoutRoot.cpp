@@ -31,8 +31,12 @@ bool IsMajorVersion0Above(quint8 AVersion) {
   return LayoutMajorVersion() == 0 && LayoutVersion() > AVersion;
 }
 
-const void* KeyOfDouble(const double& AValue) {
-  return &AValue;
+// A nil record (which a stored list may hold) keys as 0, so that searches
+// over a loaded list never follow it.
+template <class T> const void* DoubleKeyOf(const TSObject* AItem, double T::*AField) {
+  static const double none = 0;
+  const auto* item = dynamic_cast<const T*>(AItem);
+  return item ? &(item->*AField) : &none;
 }
 
 int CompareDoubleKeys(const void* AKey1, const void* AKey2) {
@@ -58,7 +62,8 @@ void TVLO_Layer::Load(TSReader& S) {
 }
 
 QString TVLO_Layers::KeyOf(const TSObject* AItem) const {
-  return static_cast<const TVLO_Layer*>(AItem)->Name;
+  const auto* layer = dynamic_cast<const TVLO_Layer*>(AItem);
+  return layer ? layer->Name : QString();
 }
 
 int TVLO_Layers::Compare(const QString& AKey1, const QString& AKey2) const {
@@ -71,7 +76,7 @@ void TVLO_Unit::Load(TSReader& S) {
 }
 
 const void* TVLO_Units::KeyOf(const TSObject* AItem) const {
-  return KeyOfDouble(static_cast<const TVLO_Unit*>(AItem)->Faktor);
+  return DoubleKeyOf(AItem, &TVLO_Unit::Faktor);
 }
 
 int TVLO_Units::Compare(const void* const& AKey1, const void* const& AKey2) const {
@@ -187,7 +192,7 @@ void TVLO_PSBrg::Load(TSReader& S) {
 }
 
 const void* TVLO_SchnittBrg::KeyOf(const TSObject* AItem) const {
-  return KeyOfDouble(static_cast<const TVLO_PSBrg*>(AItem)->XCoord);
+  return DoubleKeyOf(AItem, &TVLO_PSBrg::XCoord);
 }
 
 int TVLO_SchnittBrg::Compare(const void* const& AKey1, const void* const& AKey2) const {
@@ -242,7 +247,7 @@ void TVLO_LPBrg::Load(TSReader& S) {
 }
 
 const void* TVLO_LPBrgL::KeyOf(const TSObject* AItem) const {
-  return KeyOfDouble(static_cast<const TVLO_LPBrg*>(AItem)->XCoord);
+  return DoubleKeyOf(AItem, &TVLO_LPBrg::XCoord);
 }
 
 int TVLO_LPBrgL::Compare(const void* const& AKey1, const void* const& AKey2) const {

@@ -480,6 +480,36 @@ TEST_F(LayoutRoot, SortedListsPutTheLargerNumberFirst) {
   EXPECT_EQ(layers.AtAs<TVLO_Layer>(2)->Name, "b");
 }
 
+// A stored list may hold nil records; a search over it passes them by.
+TEST_F(LayoutRoot, SearchesPassNilRecordsOfAStoredList) {
+  TSObjBytes b;
+  b.I32(2).Rec(0).Rec(0).Bool(false);
+  const QByteArray bytes = b;
+  TVLO_Layers layers;
+  TVLO_Units units;
+  TVLO_SchnittBrg section;
+  TVLO_LPBrgL plan;
+  for (TSortedCollBase<QString>* list : std::initializer_list<TSortedCollBase<QString>*>{&layers}) {
+    TVorlixStream stream(bytes);
+    TSReader reader(stream);
+    list->Load(reader);
+    qint32 index = -1;
+    EXPECT_TRUE(list->Search(QString(), index));
+    EXPECT_FALSE(list->Search(QStringLiteral("L1"), index));
+    EXPECT_EQ(index, 2);
+  }
+  const double key = 5.0;
+  for (TSortedColl* list : std::initializer_list<TSortedColl*>{&units, &section, &plan}) {
+    TVorlixStream stream(bytes);
+    TSReader reader(stream);
+    list->Load(reader);
+    ASSERT_EQ(list->Count(), 2);
+    qint32 index = -1;
+    EXPECT_FALSE(list->Search(&key, index));
+    EXPECT_EQ(index, 0); // larger numbers first
+  }
+}
+
 TEST_F(LayoutRoot, SectionSceneSpecialSignsCameWithSceneVersion5) {
   for (quint8 sceneVersion : {4, 5}) {
     SCOPED_TRACE(int(sceneVersion));
