@@ -1,5 +1,6 @@
 #include "database/VDO_CORE.h"
 
+#include "config/VorlixConfig.h"
 #include "config/VorlixRootMacro.h"
 #include "core/VorlixStringTables.h"
 #include "database/TV_DatabaseSettingsDDL.h"
@@ -8,6 +9,7 @@
 #include "util/V3_TC.h"
 #include "util/VorlixError.h"
 #include "util/VorlixIniFile.h"
+#include "util/VorlixIOUtils.h"
 #include "util/VorlixRegistry.h"
 
 #include <atomic>
@@ -138,15 +140,21 @@ void TVDODatabase::SetConfigFolder(const QString& AFolder) {
 }
 
 QString TVDODatabase::ConfigFolder() {
-  return GConfigFolder;
+  if (!GConfigFolder.isEmpty()) return GConfigFolder;
+  // The configuration folder of the running program, once its configuration exists.
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  const TVClass_VorlixConfigSystem* system = config ? config->ConfigSystem() : nullptr;
+  return system ? system->ConfigFolder() : QString();
 }
 
 void TVDODatabase::VDO_AssignDatabase(TVDO_DataBaseType ADatabaseType, const QString& AName) {
   FDatabaseSettings->SetVDODatabasePointer(this);
   FDatabaseSettings->SetDatabaseType(ADatabaseType);
-  if (!FDatabaseSettings->UserRegistry && !GConfigFolder.isEmpty() && !AName.isEmpty()) {
-    const QString fileName = QDir(GConfigFolder).filePath(AName + ".CON");
-    if (QFileInfo::exists(fileName)) FDatabaseSettings->LoadVorlixClassFromFile(fileName, false);
+  const QString configFolder = ConfigFolder();
+  if (!FDatabaseSettings->UserRegistry && !configFolder.isEmpty() && !AName.isEmpty()) {
+    const QString fileName =
+        ExpandFileNameCase(IncludeTrailingPathDelimiter(configFolder) + AName + ".CON");
+    if (FileExists(fileName)) FDatabaseSettings->LoadVorlixClassFromFile(fileName, false);
   }
   FDatabaseSettings->DisplayName = AName;
 }

@@ -33,7 +33,8 @@ public:
   TVDODatabase& operator=(const TVDODatabase&) = delete;
 
   // The folder of the ".CON" files of system connections (with or without a
-  // trailing delimiter); empty: none are loaded.
+  // trailing delimiter): the one set here, else the configuration folder of the
+  // running program; empty: none are loaded.
   static void SetConfigFolder(const QString& AFolder);
   static QString ConfigFolder();
 

@@ -1,6 +1,8 @@
 #include "database/TV_DatabaseSettings.h"
 
+#include "config/VorlixConfig.h"
 #include "database/TV_DatabaseSettingsDDL.h"
+#include "database/VDO_CORE.h"
 #include "DatabaseTestSupport.h"
 #include "util/VorlixError.h"
 #include "util/VorlixIniFile.h"
@@ -178,3 +180,26 @@ TEST_F(DatabaseSettings, CopiesTakeOnlyNameAndKindOfTheRuntimeMembers) {
 }
 
 } // namespace
+
+// A system connection reads its entry "<name>.CON" from the configuration
+// folder of the running program, in any letter case.
+TEST_F(DatabaseSettings, SystemConnectionReadsItsEntryFromTheConfigurationFolder) {
+  const QByteArray previousRoot = qgetenv("VORLIX_ROOT");
+  qputenv("VORLIX_ROOT", Path("root").toUtf8());
+  CreateVorlixConfig(QString());
+  const QString configFolder = VorlixConfig()->ConfigSystem()->ConfigFolder();
+  ASSERT_TRUE(QDir().mkpath(configFolder));
+  FSettings->SetConnectionString("DriverID=SQLite;Database=:memory:");
+  FSettings->SaveVorlixClassToFile(configFolder + "main.con");
+
+  EXPECT_EQ(TVDODatabase::ConfigFolder(), configFolder);
+  TVDODatabase database(FDC_DataBase, "Main");
+  EXPECT_EQ(database.DatabaseSettings()->ConnectionString(), "DriverID=SQLite;Database=:memory:");
+
+  FreeVorlixConfig();
+  EXPECT_EQ(TVDODatabase::ConfigFolder(), QString());
+  if (previousRoot.isNull())
+    qunsetenv("VORLIX_ROOT");
+  else
+    qputenv("VORLIX_ROOT", previousRoot);
+}
