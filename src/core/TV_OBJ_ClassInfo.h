@@ -103,12 +103,23 @@ public:                                                                         
                                                                                                    \
 private:
 
-// Defines the class record with the class's declaration table.
+// Lists a class of this program, so that the class-id tables bind it to the
+// number of its name (BindListedVorlixClasses). Only the function is kept:
+// class records are made when first asked for, never during static start-up.
+bool VorlixListBuiltClass(const TV_ClassInfo& (*AStaticClass)());
+
+#define VORLIX_CONCAT_INNER(A, B) A##B
+#define VORLIX_CONCAT(A, B) VORLIX_CONCAT_INNER(A, B)
+
+// Defines the class record with the class's declaration table, and lists the
+// class as built.
 #define VORLIX_IMPLEMENT_CLASS(Name, Base, ...)                                                    \
   const TV_ClassInfo& Name::StaticClass() {                                                        \
     static const TV_ClassInfo Info = TV_ClassInfo::Of<Name, Base>(#Name, __VA_ARGS__);             \
     return Info;                                                                                   \
-  }
+  }                                                                                                \
+  [[maybe_unused]] static const bool VORLIX_CONCAT(VorlixListed, __COUNTER__) =                    \
+      VorlixListBuiltClass(&Name::StaticClass);
 
 // Root of everything that can stand in an item list.
 class TV_Object : public TObject {

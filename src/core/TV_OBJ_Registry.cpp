@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -20,7 +22,25 @@ constexpr TVorlixClassNamesTranslate ClassNamesTranslate[] = {
     {813, "TVClass_OstrelO_Actions", "TVClass_OstrelO_Foundations"},
 };
 
+using TStaticClass = const TV_ClassInfo& (*)();
+
+std::mutex& ListedClassesGuard() {
+  static std::mutex guard;
+  return guard;
+}
+
+std::vector<TStaticClass>& ListedClasses() {
+  static std::vector<TStaticClass> classes;
+  return classes;
+}
+
 } // namespace
+
+bool VorlixListBuiltClass(const TV_ClassInfo& (*AStaticClass)()) {
+  const std::lock_guard<std::mutex> lock(ListedClassesGuard());
+  ListedClasses().push_back(AStaticClass);
+  return true;
+}
 
 struct TV_ClassRegistry::TImpl {
   QHash<QString, TV_ClassRegistryEntry*> RegistryByName;
@@ -52,6 +72,18 @@ void TV_ClassRegistry::BindVorlixClass(TV_VorlixClass AClass) {
   if (entry->VorlixClass && entry->VorlixClass != AClass)
     throw Exception(QStringLiteral("Duplicate Class Registration: ") + AClass->ClassName());
   entry->VorlixClass = AClass;
+}
+
+void TV_ClassRegistry::BindListedVorlixClasses() {
+  std::vector<TStaticClass> listed;
+  {
+    const std::lock_guard<std::mutex> lock(ListedClassesGuard());
+    listed = ListedClasses();
+  }
+  for (TStaticClass staticClass : listed) {
+    const TV_ClassInfo& vorlixClass = staticClass();
+    if (FImpl->RegistryByName.contains(vorlixClass.ClassName())) BindVorlixClass(&vorlixClass);
+  }
 }
 
 void TV_ClassRegistry::AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry> AEntry) {

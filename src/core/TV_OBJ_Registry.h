@@ -32,6 +32,9 @@ public:
   // has no entry and "Duplicate Class Registration: <name>" when another
   // class is bound to it already; binding the same class again does nothing.
   void BindVorlixClass(TV_VorlixClass AClass);
+  // Binds every listed class (VORLIX_IMPLEMENT_CLASS) whose name has an entry;
+  // classes whose names have none (test classes, helpers) are passed by.
+  void BindListedVorlixClasses();
   void AddVorlixClassEntry(std::unique_ptr<TV_ClassRegistryEntry> AEntry);
   // Nil for a number without an entry or whose class is not bound yet.
   TV_VorlixClass GetVorlixClass(quint16 AVorlixClassGUID) const;

@@ -4,6 +4,8 @@
 #include "core/TV_OBJ.h"
 #include "core/VorlixIDList.h"
 #include "core/VorlixStreams.h"
+#include "database/TV_DatabaseSettings.h"
+#include "schema/TV_FieldDef.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,8 @@ TEST(ClassIDs, EveryPairResolvesBothWays) {
   EXPECT_EQ(count, 1218);
   EXPECT_EQ(registry.GetVorlixClass(1), &TV_Vorlix::StaticClass());
 
-  // The classes built so far are bound to their numbers.
+  // Classes built anywhere in the program are bound to their numbers, each
+  // listed beside its own declaration table.
   const struct {
     quint16 ID;
     TV_VorlixClass Class;
@@ -62,6 +65,9 @@ TEST(ClassIDs, EveryPairResolvesBothWays) {
       {882, &TVClass_DataseqCalculations::StaticClass()},
       {883, &TVClass_VorlixCollection::StaticClass()},
       {1318, &TVClass_VorlixConfigInputCategories::StaticClass()},
+      {327, &TVClass_FieldDef::StaticClass()},
+      {1667, &TVClass_DatabaseSettings::StaticClass()},
+      {1169, VorlixCompareResultClass()},
   };
   for (const auto& b : built)
     EXPECT_EQ(registry.GetVorlixClass(b.ID), b.Class) << b.ID;
