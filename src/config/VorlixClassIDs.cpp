@@ -9,6 +9,8 @@
 #include "core/VorlixStringTables.h"
 #include "core/VorlixTranslationTypes.h"
 #include "config/TV_UserRestrictions.h"
+#include "config/TV_UserRights.h"
+#include "config/TV_UsersAndGroups.h"
 #include "database/TV_DatabaseSettings.h"
 #include "database/TV_DatabaseSettingsDDL.h"
 #include "editors/base/TV_DatabaseSettingsDocuments.h"
@@ -68,6 +70,15 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_DatabaseSettingsDocType::StaticClass(),
            &TVClass_DatabaseSettingsDocTypes::StaticClass(),
            &TVClass_UserRestrictions::StaticClass(),
+           &TVClass_User::StaticClass(),
+           &TVClass_UserRef::StaticClass(),
+           &TVClass_UserList::StaticClass(),
+           &TVClass_UserGroup::StaticClass(),
+           &TVClass_Users::StaticClass(),
+           &TVClass_UserGroups::StaticClass(),
+           &TVClass_UsersAndGroups::StaticClass(),
+           &TVClass_UserRight::StaticClass(),
+           &TVClass_UserRights::StaticClass(),
            &TVClass_VirtualProjectSetting::StaticClass(),
            &TVClass_VirtualProjectSettings::StaticClass(),
            &TVClass_VirtualProjectManagement::StaticClass(),
