@@ -112,14 +112,14 @@ TEST(ClassIDs, TreesRoundTripByNumber) {
 }
 
 TEST(ClassIDs, StoredClassNotBuiltYetIsAClearError) {
-  // A collection whose item names 1535, the users and groups of a later part.
+  // A collection whose item names 1536, a log-display class of a later part.
   auto collection = TV_Vorlix::CreateRoot<TVClass_VorlixCollection>();
   collection->AddClassToCollection<TVClass_String>()->SetPVString(1, "x");
   QByteArray bytes = Save(*collection);
   const QByteArray stringRecord = QByteArray::fromHex("01009f03"); // item record, number 927
   const qsizetype at = bytes.indexOf(stringRecord);
   ASSERT_GE(at, 0) << bytes.toHex().toStdString();
-  bytes.replace(at, stringRecord.size(), QByteArray::fromHex("0100ff05"));
+  bytes.replace(at, stringRecord.size(), QByteArray::fromHex("01000006"));
 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_VorlixCollection>();
   TVorlixStream stream(bytes);
@@ -127,6 +127,6 @@ TEST(ClassIDs, StoredClassNotBuiltYetIsAClearError) {
     loaded->LoadVorlixClassFromStream(stream);
     FAIL() << "an object of a class that is not built was dropped silently";
   } catch (const EVorlixError& e) {
-    EXPECT_TRUE(e.Message().contains("TVClass_UsersAndGroups (1535)")) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains("TVClass_DivAdorur_DisplaySet (1536)")) << e.Message().toStdString();
   }
 }
