@@ -17,6 +17,7 @@
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldValidate.h"
+#include "schema/dictionaries/TV_Dictionary.h"
 
 #include <mutex>
 
@@ -71,6 +72,25 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_VirtualProjectSetting::StaticClass(),
            &TVClass_VirtualProjectSettings::StaticClass(),
            &TVClass_VirtualProjectManagement::StaticClass(),
+           &TVClass_DictionaryTreeNode::StaticClass(),
+           &TVClass_DictionaryTreeNodes::StaticClass(),
+           &TVClass_DictionaryTree::StaticClass(),
+           &TVClass_DictionaryCode::StaticClass(),
+           &TVClass_DictionaryCodes::StaticClass(),
+           &TVClass_DictionaryCodeDef::StaticClass(),
+           &TVClass_DictionaryCodeDefs::StaticClass(),
+           &TVClass_Dictionary::StaticClass(),
+           &TVClass_DictionaryDescription::StaticClass(),
+           &TVClass_DictionaryCodeSign::StaticClass(),
+           &TVClass_DictionaryCodeGrammar::StaticClass(),
+           &TVClass_DictionaryCodeGraphic::StaticClass(),
+           &TVClass_DictionaryParamDef::StaticClass(),
+           &TVClass_DictionaryParamDefs::StaticClass(),
+           &TVClass_DictionaryParam::StaticClass(),
+           &TVClass_DictionaryParams::StaticClass(),
+           &TVClass_DictionaryCodeTypes::StaticClass(),
+           &TVClass_DictionaryTypeParam::StaticClass(),
+           &TVClass_DictionaryTypeParams::StaticClass(),
        })
     ARegistry.BindVorlixClass(vorlixClass);
 }
