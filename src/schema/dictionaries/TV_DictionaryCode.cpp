@@ -11,14 +11,16 @@ namespace {
 // The input property of the schema, whose code texts show no sign nodes.
 constexpr qint32 ClassID_InputProperty = 864;
 
-void CodeDefsCollectionInfo(TCollectionOptions& AOptions, TV_VorlixClass AItemClass) {
+} // namespace
+
+void DictionaryCollectionInfo(TCollectionOptions& AOptions, TV_VorlixClass AItemClass,
+                              quint16 AMinItemCount) {
   AOptions.CollectionClass = AItemClass;
   AOptions.CollectionFrameOption =
       TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_hideworkbutton;
   AOptions.HintRes = 3256;
-  AOptions.MinItemCount = 1;
+  AOptions.MinItemCount = AMinItemCount;
 }
-} // namespace
 
 QString RemoveLongComment(const QString& ALong) {
   const qsizetype bracket = ALong.lastIndexOf(u'[');
@@ -206,7 +208,7 @@ void TVClass_DictionaryCodeDefs::InitClassProperties() {
 
 void TVClass_DictionaryCodeDefs::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  CodeDefsCollectionInfo(AOptions, &TVClass_DictionaryCodeDef::StaticClass());
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryCodeDef::StaticClass(), 1);
 }
 
 QString TVClass_DictionaryCodeDefs::GetUserClassName() const { return LoadResText(1795); }
@@ -218,32 +220,23 @@ TVClass_DictionaryCodeDef* TVClass_DictionaryCodeDefs::CodeDef(qint32 AIndex) co
 }
 
 TVClass_DictionaryCodeDef* TVClass_DictionaryCodeDefs::FindCodeDef(quint16 ALanguage) const {
-  return static_cast<TVClass_DictionaryCodeDef*>(
-      CollectionClassItemByValue(1, QVariant::fromValue<quint16>(ALanguage)));
+  return DictionaryLanguageItems::Find<TVClass_DictionaryCodeDef>(*this, ALanguage);
 }
 
 TVClass_DictionaryCodeDef* TVClass_DictionaryCodeDefs::DefaultCodeDef() const {
-  const qint32 language = GetLanguageID();
-  if (language < 0 || language > 0xFFFF) return nullptr;
-  return FindCodeDef(static_cast<quint16>(language));
+  return DictionaryLanguageItems::Default<TVClass_DictionaryCodeDef>(*this);
 }
 
 void TVClass_DictionaryCodeDefs::CheckDefaultItem() {
-  const qint32 language = GetLanguageID();
-  if (language < 0 || language > 0xFFFF || DefaultCodeDef()) return;
-  AddClassToCollection<TVClass_DictionaryCodeDef>()->SetCodeStandard(
-      static_cast<quint16>(language));
+  DictionaryLanguageItems::CheckDefault<TVClass_DictionaryCodeDef>(*this);
 }
 
 TVClass_DictionaryCodeDef* TVClass_DictionaryCodeDefs::LanguageCodeDefNeeded(quint16 ALanguage) {
-  if (TVClass_DictionaryCodeDef* def = FindCodeDef(ALanguage)) return def;
-  TVClass_DictionaryCodeDef* def = AddClassToCollection<TVClass_DictionaryCodeDef>();
-  def->SetCodeStandard(ALanguage);
-  return def;
+  return DictionaryLanguageItems::Needed<TVClass_DictionaryCodeDef>(*this, ALanguage);
 }
 
 void TVClass_DictionaryCodeDefs::RemoveCodeDef(quint16 ALanguage) {
-  if (TVClass_DictionaryCodeDef* def = FindCodeDef(ALanguage)) FreeI(def);
+  DictionaryLanguageItems::Remove<TVClass_DictionaryCodeDef>(*this, ALanguage);
 }
 
 void TVClass_DictionaryCodeDefs::ChangeCodeDefLanguage(quint16 AOldLanguage,
@@ -262,10 +255,7 @@ void TVClass_DictionaryCodeDefs::ChangeCodeDefLanguage(quint16 AOldLanguage,
 }
 
 void TVClass_DictionaryCodeDefs::CopyCodeDef(quint16 AFromLanguage, quint16 AToLanguage) {
-  const TVClass_DictionaryCodeDef* from = FindCodeDef(AFromLanguage);
-  if (!from) return;
-  static_cast<TVClass_DictionaryCodeDef*>(AddClassCopyToCollection(from))
-      ->SetCodeStandard(AToLanguage);
+  (void)DictionaryLanguageItems::Copy<TVClass_DictionaryCodeDef>(*this, AFromLanguage, AToLanguage);
 }
 
 // --- Code -----------------------------------------------------------------------

@@ -276,6 +276,47 @@ bool IsInsideInputProperty(const TV_Vorlix* AObject);
 // The resource language of a translation type id; German when unknown.
 TResourceLanguage DictionaryResourceLanguage(quint16 ALanguage);
 
+// The collection information of the dictionary's lists: frame options
+// "all buttons" and "hide work button", the double-click hint.
+void DictionaryCollectionInfo(TCollectionOptions& AOptions, TV_VorlixClass AItemClass,
+                              quint16 AMinItemCount);
+
+// Lists of texts per language (code texts, parameter texts): items of class
+// T whose property 1 is their language, a translation type id.
+namespace DictionaryLanguageItems {
+template <class T> T* Find(const TV_Vorlix& AList, quint16 ALanguage) {
+  TV_Vorlix* item = AList.CollectionClassItemByValue(1, QVariant::fromValue<quint16>(ALanguage));
+  return item && item->Is<T>() ? static_cast<T*>(item) : nullptr;
+}
+// The text of the language the list's dictionary answers; nil without one.
+template <class T> T* Default(const TV_Vorlix& AList) {
+  const qint32 language = AList.GetLanguageID();
+  if (language < 0 || language > 0xFFFF) return nullptr;
+  return Find<T>(AList, static_cast<quint16>(language));
+}
+template <class T> T* Needed(TV_Vorlix& AList, quint16 ALanguage) {
+  if (T* item = Find<T>(AList, ALanguage)) return item;
+  T* item = AList.AddClassToCollection<T>();
+  item->template SetPV<TV_PropertyWord16>(1, ALanguage);
+  return item;
+}
+template <class T> void CheckDefault(TV_Vorlix& AList) {
+  const qint32 language = AList.GetLanguageID();
+  if (language >= 0 && language <= 0xFFFF) (void)Needed<T>(AList, static_cast<quint16>(language));
+}
+template <class T> void Remove(TV_Vorlix& AList, quint16 ALanguage) {
+  if (T* item = Find<T>(AList, ALanguage)) AList.FreeI(item);
+}
+// A deep copy of the text of one language under another; nil without one.
+template <class T> T* Copy(TV_Vorlix& AList, quint16 AFromLanguage, quint16 AToLanguage) {
+  const T* from = Find<T>(AList, AFromLanguage);
+  if (!from) return nullptr;
+  auto* copy = static_cast<T*>(AList.AddClassCopyToCollection(from));
+  copy->template SetPV<TV_PropertyWord16>(1, AToLanguage);
+  return copy;
+}
+} // namespace DictionaryLanguageItems
+
 // Multilingual dictionary texts (long texts, parameter contents) with their
 // stored value: reading gives the variant of the user's language with its
 // fallbacks, else the stored text; writing sets both; older files without

@@ -54,11 +54,7 @@ void TVClass_DictionaryCodes::AfterInitClass() {
 
 void TVClass_DictionaryCodes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  AOptions.CollectionClass = &TVClass_DictionaryCode::StaticClass();
-  AOptions.CollectionFrameOption =
-      TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_hideworkbutton;
-  AOptions.HintRes = 3256;
-  AOptions.MinItemCount = 1;
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryCode::StaticClass(), 1);
 }
 
 QString TVClass_DictionaryCodes::GetUserClassName() const { return LoadResText(4071); }

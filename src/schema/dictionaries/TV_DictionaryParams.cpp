@@ -43,14 +43,6 @@ VORLIX_IMPLEMENT_CLASS(TVClass_DictionaryTypeParams, TV_Vorlix, {
 // clang-format on
 
 namespace {
-void ParamCollectionInfo(TCollectionOptions& AOptions, TV_VorlixClass AItemClass) {
-  AOptions.CollectionClass = AItemClass;
-  AOptions.CollectionFrameOption =
-      TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_hideworkbutton;
-  AOptions.HintRes = 3256;
-  AOptions.MinItemCount = 1;
-}
-
 template <class T> T* ItemAs(const TV_Vorlix& AList, qint32 AIndex) {
   if (AIndex < 0 || AIndex >= AList.Count()) return nullptr;
   TV_Object* item = AList.At(AIndex);
@@ -89,38 +81,29 @@ void TVClass_DictionaryParamDefs::InitClassProperties() {
 
 void TVClass_DictionaryParamDefs::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  ParamCollectionInfo(AOptions, &TVClass_DictionaryParamDef::StaticClass());
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryParamDef::StaticClass(), 1);
 }
 
 QString TVClass_DictionaryParamDefs::GetUserClassName() const { return LoadResText(1795); }
 
 TVClass_DictionaryParamDef* TVClass_DictionaryParamDefs::FindParamDef(quint16 ALanguage) const {
-  return static_cast<TVClass_DictionaryParamDef*>(
-      CollectionClassItemByValue(1, QVariant::fromValue<quint16>(ALanguage)));
+  return DictionaryLanguageItems::Find<TVClass_DictionaryParamDef>(*this, ALanguage);
 }
 
 TVClass_DictionaryParamDef* TVClass_DictionaryParamDefs::DefaultParamDef() const {
-  const qint32 language = GetLanguageID();
-  if (language < 0 || language > 0xFFFF) return nullptr;
-  return FindParamDef(static_cast<quint16>(language));
+  return DictionaryLanguageItems::Default<TVClass_DictionaryParamDef>(*this);
 }
 
 void TVClass_DictionaryParamDefs::CheckDefaultItem() {
-  const qint32 language = GetLanguageID();
-  if (language < 0 || language > 0xFFFF || DefaultParamDef()) return;
-  AddClassToCollection<TVClass_DictionaryParamDef>()->SetParamDefStandard(
-      static_cast<quint16>(language));
+  DictionaryLanguageItems::CheckDefault<TVClass_DictionaryParamDef>(*this);
 }
 
 TVClass_DictionaryParamDef* TVClass_DictionaryParamDefs::LanguageParamDefNeeded(quint16 ALanguage) {
-  if (TVClass_DictionaryParamDef* def = FindParamDef(ALanguage)) return def;
-  TVClass_DictionaryParamDef* def = AddClassToCollection<TVClass_DictionaryParamDef>();
-  def->SetParamDefStandard(ALanguage);
-  return def;
+  return DictionaryLanguageItems::Needed<TVClass_DictionaryParamDef>(*this, ALanguage);
 }
 
 void TVClass_DictionaryParamDefs::RemoveParamDef(quint16 ALanguage) {
-  if (TVClass_DictionaryParamDef* def = FindParamDef(ALanguage)) FreeI(def);
+  DictionaryLanguageItems::Remove<TVClass_DictionaryParamDef>(*this, ALanguage);
 }
 
 void TVClass_DictionaryParamDefs::ChangeParamDefLanguage(quint16 AOldLanguage,
@@ -130,10 +113,7 @@ void TVClass_DictionaryParamDefs::ChangeParamDefLanguage(quint16 AOldLanguage,
 }
 
 void TVClass_DictionaryParamDefs::CopyParamDef(quint16 AFromLanguage, quint16 AToLanguage) {
-  const TVClass_DictionaryParamDef* from = FindParamDef(AFromLanguage);
-  if (!from) return;
-  static_cast<TVClass_DictionaryParamDef*>(AddClassCopyToCollection(from))
-      ->SetParamDefStandard(AToLanguage);
+  (void)DictionaryLanguageItems::Copy<TVClass_DictionaryParamDef>(*this, AFromLanguage, AToLanguage);
 }
 
 QString TVClass_DictionaryParamDefs::ParamContent(quint16 ALanguage) const {
@@ -180,7 +160,7 @@ void TVClass_DictionaryParams::InitClassProperties() {
 
 void TVClass_DictionaryParams::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  ParamCollectionInfo(AOptions, &TVClass_DictionaryParam::StaticClass());
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryParam::StaticClass(), 1);
 }
 
 QString TVClass_DictionaryParams::GetUserClassName() const { return LoadResText(4071); }
@@ -220,7 +200,7 @@ void TVClass_DictionaryTypeParams::InitClassProperties() {
 
 void TVClass_DictionaryTypeParams::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  ParamCollectionInfo(AOptions, &TVClass_DictionaryTypeParam::StaticClass());
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryTypeParam::StaticClass(), 1);
 }
 
 QString TVClass_DictionaryTypeParams::GetUserClassName() const { return LoadResText(4071); }

@@ -1,6 +1,7 @@
 #include "schema/dictionaries/TV_DictionaryTree.h"
 
 #include "core/VorlixResText.h"
+#include "schema/dictionaries/TV_DictionaryCode.h"
 #include "util/Ext_Str_Text.h"
 
 namespace {
@@ -114,11 +115,7 @@ void TVClass_DictionaryTreeNodes::InitClassProperties() {
 
 void TVClass_DictionaryTreeNodes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  AOptions.CollectionClass = &TVClass_DictionaryTreeNode::StaticClass();
-  AOptions.CollectionFrameOption =
-      TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_hideworkbutton;
-  AOptions.HintRes = 3256;
-  AOptions.MinItemCount = 0;
+  DictionaryCollectionInfo(AOptions, &TVClass_DictionaryTreeNode::StaticClass(), 0);
 }
 
 // --- Tree ---------------------------------------------------------------------------
