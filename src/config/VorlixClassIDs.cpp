@@ -13,6 +13,8 @@
 #include "database/TV_DatabaseSettingsDDL.h"
 #include "editors/base/TV_DatabaseSettingsDocuments.h"
 #include "schema/TV_VirtualProjects.h"
+#include "data/records/TV_Plausibility.h"
+#include "data/records/TV_Selector.h"
 #include "measure/TV_ParameterViews.h"
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDef.h"
@@ -58,6 +60,12 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_ParameterView::StaticClass(),
            &TVClass_ParameterViews::StaticClass(),
            &TVClass_VUnitSystem::StaticClass(),
+           &TVClass_Selector::StaticClass(),
+           &TVClass_Selectors::StaticClass(),
+           &TVClass_PreSelection::StaticClass(),
+           &TVClass_PreSelections::StaticClass(),
+           &TVClass_Plausibility::StaticClass(),
+           &TVClass_Plausibilities::StaticClass(),
            &TVClass_VUnitSystem_Unit::StaticClass(),
            &TVClass_VUnitSystem_Units::StaticClass(),
            &TVClass_VUnitSystem_UnitsGroup::StaticClass(),

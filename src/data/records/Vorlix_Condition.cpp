@@ -68,9 +68,9 @@ void AddSplit(const QString& AText, QStringList& AList) {
     if (const QString trimmed = part.trimmed(); !trimmed.isEmpty()) AList.append(trimmed);
 }
 
-// A value list behind an operator word: "('a','b')" or "'a,b'". The index of
-// its last character, or -1 when it cannot be read.
-qsizetype ReadValueList(const QString& AText, qsizetype APos, QStringList& AList,
+} // namespace
+
+qsizetype ReadConditionValueList(const QString& AText, qsizetype APos, QStringList& AList,
                         QString& AQuotedValue) {
   const qsizetype start = SkipBlanks(AText, APos);
   if (start >= AText.size()) return -1;
@@ -94,6 +94,8 @@ qsizetype ReadValueList(const QString& AText, qsizetype APos, QStringList& AList
   }
   return close;
 }
+
+namespace {
 
 // The "$...$" references of a condition: start and end index of each pair.
 std::vector<std::pair<qsizetype, qsizetype>> FindReferences(const QString& AText) {
@@ -145,7 +147,7 @@ void CompileCondition(QString& ACompiled, const IVorlixConditionFieldDefs* AFiel
       QStringList values;
       if (kind == opt_InTree || kind == opt_Has) {
         QString quoted;
-        end = ReadValueList(text, at + word.size(), values, quoted);
+        end = ReadConditionValueList(text, at + word.size(), values, quoted);
         if (kind == opt_Has) param->OpValue = quoted;
       } else if (kind == opt_Like) {
         const qsizetype quote = SkipBlanks(text, at + word.size());

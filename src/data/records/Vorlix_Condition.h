@@ -52,6 +52,12 @@ public:
 
 using TVorlixOpParams = std::vector<std::unique_ptr<int_OpParam>>;
 
+// A value list behind an operator word: "('a','b')" or "'a,b'" (AQuotedValue
+// the text of the quoted form). The index of its last character, or -1 when
+// it cannot be read.
+qsizetype ReadConditionValueList(const QString& AText, qsizetype APos, QStringList& AList,
+                                 QString& AQuotedValue);
+
 // AFieldDefs may be nil: then only "$%CELLTEXT$" is found, as index 0 of type ACellType.
 void CompileCondition(QString& ACompiled, const IVorlixConditionFieldDefs* AFieldDefs,
                       TVorlixFieldType ACellType, const QString& ACondition,
