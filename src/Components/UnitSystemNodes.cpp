@@ -2,16 +2,13 @@
 
 #include "util/Ext_Str_Numbers.h"
 #include "util/Ext_math.h"
+#include "util/VorlixError.h"
 
 #include <cmath>
 #include <QRegularExpression>
 #include <typeinfo>
 
 namespace {
-
-// Unit definitions that refer to each other in a cycle would expand without
-// end; past this many symbol look-ups in one conversion units stay unexpanded.
-constexpr qint32 MaxSymbolLookups = 20000;
 
 template <class T> bool IsExactly(const TNodeBase* ANode) {
   return ANode && typeid(*ANode) == typeid(T);
@@ -291,11 +288,25 @@ std::unique_ptr<TNodeBase> TUnit::Clone() const {
 
 std::unique_ptr<TNodeBase> TUnit::Normalize(std::unique_ptr<TNodeBase> ASelf, TNodeMathEnv& AEnv,
                                             TUnitConversionProtocol& AProtocol) {
-  if (AProtocol.SearchLoopCount > MaxSymbolLookups) return ASelf;
   auto definition = Parse(expression_, AEnv, AProtocol);
   if (!definition) return ASelf;
   // A base unit is defined as itself.
   if (definition->Compare(*this)) return definition;
+  // A unit met again inside its own expansion would expand without end.
+  QStringList& expanding = AEnv.Expanding();
+  if (expanding.contains(unitName_)) {
+    AProtocol.Reason = QStringLiteral("Zyklische Definition der Einheit '") + unitName_ +
+                       QStringLiteral("': ") + expanding.join(QStringLiteral(" -> ")) +
+                       QStringLiteral(" -> ") + unitName_;
+    AProtocol.Term = expression_;
+    AProtocol.Code = TUnitConversionResult::InternalError;
+    throw EVorlixError::CreateStr(AProtocol.Reason);
+  }
+  expanding.append(unitName_);
+  struct TPop {
+    QStringList& List;
+    ~TPop() { List.removeLast(); }
+  } pop{expanding};
   TNodeBase* raw = definition.get();
   return raw->Normalize(std::move(definition), AEnv, AProtocol);
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Resolves unit symbols for the engine.
@@ -50,9 +51,12 @@ public:
   const IFunctionSource& Functions() const { return *this; }
   // "MakeAffine" (case-sensitive) is the one function.
   TNodeFactory FindFunction(const QString& AName) const override;
+  // The units whose definitions are being expanded, outermost first.
+  QStringList& Expanding() { return expanding_; }
 
 private:
   const SymbolSource& symbols_;
+  QStringList expanding_;
 };
 
 class TNodeBase {
@@ -226,7 +230,8 @@ public:
 };
 
 // Converts a value in the source expression's unit into the destination's.
-// On success ATransform is the caller's.
+// On success ATransform is the caller's. Unit definitions that refer to each
+// other in a cycle raise EVorlixError with the cycle in its message.
 bool ConvertExpressions(const SymbolSource& ASymbols, const QString& ASource,
                         const QString& ADestination, TUnitConversionProtocol& AProtocol,
                         std::unique_ptr<TAffineConstant>& ATransform);

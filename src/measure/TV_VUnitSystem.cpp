@@ -1,6 +1,11 @@
 #include "measure/TV_VUnitSystem.h"
 
 #include "core/VorlixResText.h"
+#include "core/VorlixValidation.h"
+#include "util/VorlixError.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include "util/Ext_Str_Numbers.h"
 #include "util/Ext_Str_Text.h"
 
@@ -90,6 +95,21 @@ QVariant TVClass_VUnitSystem_Unit::GetSortValue() const {
                                             TResourceLanguage::vstr_automatic);
 }
 
+bool TVClass_VUnitSystem_Unit::ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) {
+  const QString symbol = UnitShortName();
+  static const QStringList baseSymbols{"m", "kg", "s", "A", "K", "mol", "cd"};
+  if (symbol.isEmpty() ||
+      (Expression().isEmpty() && !baseSymbols.contains(symbol, Qt::CaseInsensitive))) {
+    AValidInfo.IsValid = false;
+    AValidInfo.InvalidClass = this;
+    AValidInfo.ErrorNumber = 1035;
+    AValidInfo.ErrorMessage = LoadResText(1035);
+    return false;
+  }
+  if (auto* system = GetParentClass<TVClass_VUnitSystem>()) return system->ClassIsValid(AClass, AValidInfo);
+  return true;
+}
+
 void TVClass_VUnitSystem_Units::InitClassProperties() {
   inherited::InitClassProperties();
   LoadClassCollection<TVClass_VUnitSystem_Unit>();
@@ -146,6 +166,78 @@ TVClass_VUnitSystem_UnitsGroup* TVClass_VUnitSystem::AddGroup(const QString& ANa
   auto* group = UnitGroups()->AddClassToCollection<TVClass_VUnitSystem_UnitsGroup>();
   group->NameLocalizeStrings()->SetString(TResourceLanguage::vstr_english, AName);
   return group;
+}
+
+TSTMIdf& TVClass_VUnitSystem::GetStmIdf(qint16& AOldStreamClassID) {
+  AOldStreamClassID = 0;
+  return StmIdf(QStringLiteral("VORLIX-UNITSYSTEM"));
+}
+
+void TVClass_VUnitSystem::LoadFromFile(const QString& AFileName) {
+  try {
+    LoadVorlixClassFromFile(AFileName, true);
+  } catch (...) {
+    // Half-read definitions would convert wrongly; without them nothing converts.
+    UnitGroups()->FreeAll();
+    BuildUnitDict();
+    throw;
+  }
+  BuildUnitDict();
+}
+
+void TVClass_VUnitSystem::SaveToFile(const QString& AFileName) { SaveVorlixClassToFile(AFileName); }
+
+bool TVClass_VUnitSystem::ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) {
+  if (!AClass || !AClass->Is<TVClass_VUnitSystem_Unit>()) return true;
+  if (BuildUnitDict()) return true;
+  AValidInfo.IsValid = false;
+  AValidInfo.InvalidClass = AClass;
+  AValidInfo.ErrorNumber = 8775;
+  AValidInfo.ErrorMessage = LoadResText(8775);
+  return false;
+}
+
+void TVClass_VUnitSystem::DoSort() {
+  UnitGroups()->SortUp(false);
+  for (qint32 g = 0; g < UnitGroups()->Count(); ++g)
+    UnitGroups()->Group(g)->Units()->SortUp(false);
+}
+
+void TVClass_VUnitSystem::Test_Units(const QString& AFolder) {
+  QStringList lines{QStringLiteral("Gruppe;Quellfymbol;Quellformel;Zielsymbol;Zielformel;")};
+  auto shortName = [](const TVClass_VUnitSystem_Unit* AUnit) {
+    return AUnit->UnitShortName(TBuildLocalizeStringType::BuildLocalizeUIString,
+                                TResourceLanguage::vstr_automatic);
+  };
+  for (qint32 g = 0; g < UnitGroups()->Count(); ++g) {
+    const TVClass_VUnitSystem_UnitsGroup* group = UnitGroups()->Group(g);
+    const QString groupName = group->GetUserClassName();
+    const TVClass_VUnitSystem_Units* units = group->Units();
+    auto unitAt = [units](qint32 AIndex) {
+      return static_cast<TVClass_VUnitSystem_Unit*>(units->CollectionItemClass(AIndex));
+    };
+    for (qint32 j = 0; j < units->Count(); ++j) {
+      const TVClass_VUnitSystem_Unit* source = unitAt(j);
+      const QString sourceText = groupName + u';' + shortName(source) + u';' + source->Expression();
+      if (units->Count() == 1) lines.append(sourceText + QStringLiteral(";;;"));
+      for (qint32 k = 0; k < units->Count(); ++k) {
+        if (k == j) continue;
+        const TVClass_VUnitSystem_Unit* target = unitAt(k);
+        QString result = QStringLiteral("FAILED");
+        double value = 0.0;
+        try {
+          if (Convert(source->UnitShortName(), target->UnitShortName(), 1.0, value))
+            result = FloatToTextLocal(value);
+        } catch (const EVorlixError&) {
+          // A cyclic definition is one more failed conversion in the test.
+        }
+        lines.append(sourceText + u';' + shortName(target) + u';' + target->Expression() + u';' + result);
+      }
+    }
+  }
+  const QString folder = AFolder.isEmpty() ? QCoreApplication::applicationDirPath() : AFolder;
+  SaveTextToFileUTF8(QDir(folder).filePath(QStringLiteral("UnitsTest.csv")),
+                     lines.join(u'\n'));
 }
 
 bool TVClass_VUnitSystem::BuildUnitDict() {

@@ -37,6 +37,9 @@ public:
   QString GetUserClassName() const override;
   QVariant GetSortValue() const override;
   qint32 GetImageIndex() const override { return 110; }
+  // A unit without formula must be one of the seven base units; the rest
+  // asks the conversion system whether its symbols are free.
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
 
 protected:
   void AfterInitClass() override;
@@ -87,7 +90,10 @@ protected:
   void InitClassProperties() override;
 };
 
-class TVClass_VUnitSystem : public TV_Vorlix, public SymbolSource {
+// The name of the conversion file in the configuration folder.
+inline constexpr char VorlixUnitConversionFileName[] = "VORLIXUNITCONVERSION.SYS";
+
+class TVClass_VUnitSystem : public TV_Vorlix, public SymbolSource, public IVorlixStream {
   VORLIX_CLASS(TVClass_VUnitSystem, TV_Vorlix)
 public:
   TVClass_VUnitSystem_UnitsGroups* UnitGroups() const {
@@ -132,6 +138,22 @@ public:
                            TBuildLocalizeStringType AStringType, TResourceLanguage ALanguage) const;
   qint32 GetDestinationDecimals(const QString& ASource, const QString& ADestination,
                                 qint32 ASourceDecimals) const;
+
+  // Groups by display name, then the units of each group.
+  void DoSort();
+  // Every conversion inside each group into "UnitsTest.csv" (UTF-8 with
+  // byte-order mark) in AFolder, the program's folder when empty.
+  void Test_Units(const QString& AFolder = QString());
+  // The conversion file through the checked class-stream reader; a file that
+  // does not read raises EVorlixError naming it and leaves the system empty.
+  void LoadFromFile(const QString& AFileName);
+  // Written atomically.
+  void SaveToFile(const QString& AFileName);
+  // For a unit: false with text 8775 when one of the symbols is in use twice.
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
+  void BeforeConnectFrame() override { BuildUnitDict(); }
+
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
 
   // SymbolSource
   bool SymbolExist(const QString& ASymbol) const override { return UnitExist(ASymbol); }

@@ -1,5 +1,7 @@
 #include "Components/UnitSystemNodes.h"
 
+#include "util/VorlixError.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -143,8 +145,24 @@ TEST(UnitSystemNodes, FailuresGiveReasonsWithoutTransform) {
       << rest.Protocol.Reason.toStdString();
   EXPECT_FALSE(Convert("", "m").Ok);
   EXPECT_FALSE(Convert("m", "K").Ok);
-  // Definitions that refer to each other end without endless recursion.
-  EXPECT_FALSE(Convert("loopA", "m").Ok);
+}
+
+// Definitions that refer to each other are an error that names the cycle,
+// not an endless recursion or a silently unexpanded unit.
+TEST(UnitSystemNodes, CyclicDefinitionRaises) {
+  TTableSymbols symbols;
+  TUnitConversionProtocol protocol;
+  std::unique_ptr<TAffineConstant> transform;
+  try {
+    ConvertExpressions(symbols, "loopA", "m", protocol, transform);
+    ADD_FAILURE() << "no exception";
+  } catch (const EVorlixError& E) {
+    EXPECT_TRUE(E.Message().contains("loopA -> loopB -> loopA")) << E.Message().toStdString();
+  }
+  EXPECT_EQ(protocol.Code, TUnitConversionResult::InternalError);
+  EXPECT_EQ(transform, nullptr);
+  // The same unit twice in one expression is no cycle.
+  EXPECT_TRUE(Convert("km * km", "m * m").Ok);
 }
 
 TEST(UnitSystemNodes, AffineAlgebra) {
