@@ -1,6 +1,7 @@
 #include "UsersTestSupport.h"
 
 #include "config/VorlixConfig.h"
+#include "core/VorlixResText.h"
 #include "util/VorlixError.h"
 #include "util/VorlixPasswordHash.h"
 
@@ -122,10 +123,10 @@ TEST_F(UsersAndGroups, AddUserRefAddsAGUIDOnce) {
 
 TEST_F(UsersAndGroups, DisplayNamesFallBackInOrder) {
   auto* user = AddUser("", "", "");
-  EXPECT_EQ(user->GetUserClassName(), "untitled");
+  EXPECT_EQ(user->GetUserClassName(), LoadResText(1042)); // "untitled"
   user->SetLoginName("doe");
   EXPECT_EQ(user->GetUserClassName(), "doe");
-  EXPECT_EQ(AddGroup("", {})->GetUserClassName(), "untitled");
+  EXPECT_EQ(AddGroup("", {})->GetUserClassName(), LoadResText(1042));
 
   EXPECT_EQ(TVClass_UsersAndGroups::GetUserDisplayName("Smith", TLoginType::nt_DesktopLogin),
             "Anna Smith");
