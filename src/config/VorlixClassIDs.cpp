@@ -16,7 +16,11 @@
 #include "measure/TV_ParameterViews.h"
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
 #include "schema/TV_FieldValidate.h"
+#include "schema/TV_TableDescription.h"
+#include "schema/TV_TableStructure.h"
+#include "schema/TV_TableStructures.h"
 
 #include <mutex>
 
@@ -71,6 +75,15 @@ void BindBuiltClasses(TV_ClassRegistry& ARegistry) {
            &TVClass_VirtualProjectSetting::StaticClass(),
            &TVClass_VirtualProjectSettings::StaticClass(),
            &TVClass_VirtualProjectManagement::StaticClass(),
+           &TVClass_FieldDefs::StaticClass(),
+           &TVClass_TableDescription::StaticClass(),
+           &TVClass_TableExtOptions::StaticClass(),
+           &TVClass_TableExtOption_Geometry::StaticClass(),
+           &TVClass_TableExtOption_MainTab::StaticClass(),
+           &TVClass_TableStructure::StaticClass(),
+           &TVClass_TableStructures::StaticClass(),
+           &TVClass_SystemStructures::StaticClass(),
+           &TVClass_CodeScanConfig::StaticClass(),
        })
     ARegistry.BindVorlixClass(vorlixClass);
 }
