@@ -802,7 +802,8 @@ void TVClass_FieldDefs::Internal_AddDisplayUnitsToMeter() {
 qint32 TVClass_FieldDefs::DetectUnknownUnitSymbols(QStringList& AProtocol) const {
   qint32 count = 0;
   for (qint32 i = 0; i < Count(); ++i) {
-    if (Field(i)->HasValidUnit()) continue;
+    // A field without a unit has no unknown unit symbol to report.
+    if (Field(i)->Field_Unit().isEmpty() || Field(i)->HasValidUnit()) continue;
     AProtocol.append(Field(i)->Field_Name() + QStringLiteral(": ") + Field(i)->Field_Unit());
     ++count;
   }

@@ -76,12 +76,13 @@ QString TVClass_TableStructure::FormatFieldData(const QString& AFieldName, const
     int width = 0;
     double factor = 1.0;
     QChar decimalChar;
-    if (!AFormat.isEmpty()) {
+    // A "B(...)" format gives the factor for values below a limit, not a number format.
+    const bool belowLimitFormat = AFormat.startsWith(QLatin1String("B("), Qt::CaseInsensitive);
+    if (!AFormat.isEmpty() && !belowLimitFormat) {
       ParseNumberFormatSpec(AFormat, width, decimals, flags, factor, decimalChar, digits);
       if (field->EditExponent()) result = RemoveExponent(result);
     }
-    if (AFormat.startsWith(QLatin1String("B("), Qt::CaseInsensitive) &&
-        (result.startsWith(u'-') || result.startsWith(u'<')) &&
+    if (belowLimitFormat && (result.startsWith(u'-') || result.startsWith(u'<')) &&
         !field->MesParamNegativeAllowed()) {
       // A value below a limit: shown as the limit times the format's factor.
       double limit = 0;
