@@ -122,3 +122,31 @@ void TVClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& AOp
 QString TVClass_FieldDependencyDefs::GetUserClassName() const { return LoadResText(4129); }
 
 QString TVClass_InputMasksRef::GetUserClassName() const { return LoadResText(4130); }
+
+// clang-format off
+VORLIX_IMPLEMENT_CLASS(TVClass_CodeScanConfig, TV_Vorlix, {
+  // ident  type                        default  JSON key
+  {1,       VType<TV_PropertyByte>,     false,   "NewRecord"},
+  {2,       VType<TV_PropertyString>,   {},      "NewRecordCodeField"},
+  {3,       VType<TV_PropertyString>,   {},      "NewRecordSelectField"},
+  {4,       VType<TV_PropertyByte>,     false,   "NewRecordComplete"},
+})
+// clang-format on
+
+void DeclareRegisteredChild(TV_Vorlix& AOwner, quint16 ANumber, quint8 AIdent) {
+  if (TV_VorlixClass childClass = VorlixClassRegistry().GetVorlixClass(ANumber))
+    AOwner.InitVorlixClass(childClass, AIdent);
+  else if (AOwner.LoaderHasClass(AIdent))
+    (void)VorlixClassRegistry().GetStoredVorlixClass(ANumber);
+}
+
+void TVClass_CodeScanConfig::InitClassProperties() {
+  inherited::InitClassProperties();
+  DeclareRegisteredChild(*this, 823, 5);
+}
+
+QString TVClass_CodeScanConfig::GetUserClassName() const { return LoadResText(4557); }
+
+void TVClass_CodeScanConfig::TreeViewUI_CreateChildNodes() {
+  if (NewRecord() && GetFormulas()) TreeViewUI_AddChildNode(GetFormulas());
+}

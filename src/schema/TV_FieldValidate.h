@@ -138,3 +138,32 @@ public:
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 477; }
 };
+
+// The code-scanner settings of a table or data type: a scanned code makes a
+// new record whose bar-code field receives it. The formulas (child 5) are
+// declared once the formula list class is bound in the class registry.
+class TVClass_CodeScanConfig : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_CodeScanConfig, TV_Vorlix)
+public:
+  bool NewRecord() const { return GetPVBoolean(1); }
+  void SetNewRecord(bool AValue) { SetPVBoolean(1, AValue); }
+  QString NewRecordCodeField() const { return GetPVString(2); }
+  void SetNewRecordCodeField(const QString& AValue) { SetPVString(2, AValue); }
+  QString NewRecordSelectField() const { return GetPVString(3); }
+  void SetNewRecordSelectField(const QString& AValue) { SetPVString(3, AValue); }
+  bool NewRecordComplete() const { return GetPVBoolean(4); }
+  void SetNewRecordComplete(bool AValue) { SetPVBoolean(4, AValue); }
+  TV_Vorlix* GetFormulas() const { return AsVorlix(GetObject(5)); }
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 531; }
+  void TreeViewUI_CreateChildNodes() override;
+
+protected:
+  void InitClassProperties() override;
+  void InitHelp() override { SetHelpClassID(10875); }
+};
+
+// Declares the child AIdent of AOwner as the class registered under ANumber
+// once that class is bound; until then stored data naming it is refused
+// (EVorlixError 3208) rather than dropped.
+void DeclareRegisteredChild(TV_Vorlix& AOwner, quint16 ANumber, quint8 AIdent);

@@ -1,0 +1,99 @@
+// What the schema model asks of the subsystems built on top of it: the code
+// dictionaries (translation, break percentages, SEP registration), the
+// calculated-field formulas, and the measured-value extension fields. The
+// schema holds these as interfaces; the dictionary registration and the
+// formula lists provide them.
+#pragma once
+
+#include "schema/TV_SchemaTypes.h"
+
+#include <memory>
+#include <QString>
+#include <vector>
+
+enum class TResourceLanguage : quint8;
+class TVClass_Dictionary;
+
+// The kind of text a code is translated to.
+enum TWB_WhatText : quint8 { DIN, SEP, Klartext, UserDef };
+
+// Options of text macros and of the translation of coded values.
+enum TSVO_TransOpt : quint8 {
+  to_UseChar13,
+  to_DBBackSlashTag,
+  to_DBFieldCharSpace,
+  to_WithOutReformat,
+  to_AsRTF,
+  to_StringInApostroph,
+  to_DateToFloat,
+  to_WithOutCalc,
+  to_IgnoreUnknownFields,
+  to_WithOutOr,
+  to_KeepEmptyFieldMacro,
+  to_AppendBlanks,
+  to_OnlyKlarTexte,
+  to_UseInputLanguage,
+  to_UseUILanguage,
+  to_GKtoSymbol,
+  to_SymboltoGK,
+};
+using TSVO_TransOpts = TVorlixSet<TSVO_TransOpt>;
+
+// The process-wide dictionary registration as the schema sees it.
+class IVorlixDictionaryAccess {
+public:
+  virtual ~IVorlixDictionaryAccess() = default;
+  // The loaded dictionary (any case of the descriptor); nil, loading nothing.
+  virtual TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const = 0;
+  virtual bool DictionaryUseRecode(const TVClass_Dictionary& ADictionary) const = 0;
+  virtual qint32 PARAMS_GetBreakProzent(const TVClass_Dictionary& ADictionary) const = 0;
+  // The registration item of the descriptor is a SEP dictionary.
+  virtual bool IsRegisteredSEPDictionary(const QString& ADescriptor) const = 0;
+  virtual QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc,
+                                    qint32 ALanguage, TWB_WhatText AWhatText,
+                                    TSVO_TransOpts AOptions, bool AUseSEP,
+                                    qint32 ASEPDefWB) const = 0;
+};
+
+// Set by the dictionary registration when it is loaded and cleared when it is
+// freed; nil while there is none, and then no dictionary is loaded.
+void SetVorlixDictionaryAccess(IVorlixDictionaryAccess* AAccess);
+IVorlixDictionaryAccess* VorlixDictionaryAccess();
+
+// A list of calculated-field formulas as the table structure asks it.
+class IVorlixCalcFormulas {
+public:
+  virtual ~IVorlixCalcFormulas() = default;
+  // A formula writes the field.
+  virtual bool HasFieldDestination(const QString& AFieldName) const = 0;
+  // Removes the formulas marked for the dynamic unit systems.
+  virtual void RemoveFPSFormulas() = 0;
+};
+
+// Registry numbers of the plausibility and formula lists of a table structure.
+inline constexpr quint16 PlausibilitiesClassNumber = 663;
+inline constexpr quint16 CalcFormulasClassNumber = 823;
+
+// --- Measured-value extension fields of measurement tables
+enum TMesValueExtensionReadType : quint8 {
+  mvert_float,
+  mvert_integer,
+  mvert_string,
+  mvert_date,
+  mvert_datetime,
+};
+
+struct TMesValueExtensionField {
+  const char* FieldName;
+  qint32 ExtensionIndex;
+  TMesValueExtensionReadType ReadType;
+};
+// The 27 extension fields in their fixed order.
+const std::vector<TMesValueExtensionField>& MesValueExtensionFields();
+
+struct TMesValueExtensionItem {
+  qint32 ExtensionIndex = 0;
+  TMesValueExtensionReadType ReadType = mvert_float;
+  qint32 FieldPosition = 0;
+};
+using TMesValueExtensionItems = std::vector<std::unique_ptr<TMesValueExtensionItem>>;
