@@ -5,6 +5,7 @@
 // formula lists provide them.
 #pragma once
 
+#include "core/VorlixWhatText.h"
 #include "schema/TV_SchemaTypes.h"
 
 #include <memory>
@@ -14,8 +15,6 @@
 enum class TResourceLanguage : quint8;
 class TVClass_Dictionary;
 
-// The kind of text a code is translated to.
-enum TWB_WhatText : quint8 { DIN, SEP, Klartext, UserDef };
 
 // Options of text macros and of the translation of coded values.
 enum TSVO_TransOpt : quint8 {

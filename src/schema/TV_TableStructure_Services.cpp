@@ -42,10 +42,10 @@ QString TVClass_TableStructure::FormatFieldData(const QString& AFieldName, const
       if (kind == u'C') {
         result = SpaceAfterPunctuation(AValue);
       } else if (const IVorlixDictionaryAccess* access = VorlixDictionaryAccess()) {
-        TWB_WhatText what = Klartext;
+        TWB_WhatText what = TWB_WhatText::Klartext;
         TSVO_TransOpts options = AOptions + to_AppendBlanks;
         if (kind == u'K') options << to_OnlyKlarTexte;
-        if (kind == u'R') what = DIN;
+        if (kind == u'R') what = TWB_WhatText::DIN;
         result = access->TRANSLATE_Content(AValue, field->Field_Dic(), ALanguage, what, options,
                                            IsSEPCompatible(position), GetSEPDefWB(position));
       }

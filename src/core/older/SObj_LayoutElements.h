@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/older/TSObject.h"
+#include "core/VorlixWhatText.h"
 #include "graphics/VorlixPictureHolders.h"
 
 #include <array>
@@ -98,7 +99,6 @@ enum class TVL_OType : quint8 {
 };
 
 enum class TVLBT_FillType : quint8 { FTVL_Brush, FTVL_Vector };
-enum class TWB_WhatText : quint8 { DIN, SEP, Klartext, UserDef };
 enum class TGRFChartType : quint8 { grf_EmptyChart, grf_GGLChart, grf_DurovChart };
 
 // --- Parameter blocks: embedded in records, without a class number. Each
