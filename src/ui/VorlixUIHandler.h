@@ -6,6 +6,18 @@
 #include <functional>
 #include <QString>
 
+class TV_Vorlix;
+
+// The texts of a comparison of two collections offered for taking over items.
+struct TVorlixCompareClassesTexts {
+  QString Caption;
+  QString Heading;
+  QString Explanation;
+  QString LeftCaption;
+  QString RightCaption;
+  qint32 HelpTopic = 0;
+};
+
 class TVorlixUIHandler {
 public:
   // Database login: connection name, user name and password (both in and
@@ -13,6 +25,16 @@ public:
   using TOnDatabaseLogin = std::function<bool(const QString& ADatabaseName, QString& AUserName,
                                               QString& APassword, bool AUserNameEditable)>;
   TOnDatabaseLogin UIOnDatabaseLogin;
+  // A file to save to or open, with a filter text "Caption|*.EXT"; false when
+  // the user cancelled.
+  using TOnGetFileName = std::function<bool(const QString& AFilter, QString& AFileName)>;
+  TOnGetFileName UIOnGetSaveFileName;
+  TOnGetFileName UIOnGetOpenFileName;
+  // Shows the existing (left) and the offered (right) items; true when the
+  // user applied changes to the left collection.
+  using TOnCompareClasses = std::function<bool(TV_Vorlix* ALeft, TV_Vorlix* ARight,
+                                               const TVorlixCompareClassesTexts& ATexts)>;
+  TOnCompareClasses UIOnCompareClasses;
 };
 
 // The program's one table.

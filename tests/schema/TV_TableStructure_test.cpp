@@ -1,6 +1,7 @@
 #include "schema/TV_TableStructure.h"
 
 #include "core/VorlixValidation.h"
+#include "data/records/TV_CalcFormula.h"
 #include "database/VDO_CORE_Commands.h"
 #include "schema/TV_FieldValidate.h"
 #include "schema/TV_TableStructures.h"
@@ -344,7 +345,11 @@ TEST(TV_TableStructure, StructureWithAllChildrenSurvivesTheClassStream) {
   ASSERT_NE(structure->GetPlausibilities(), nullptr);
   ASSERT_NE(structure->GetCalcFormulas(), nullptr);
   structure->GetPlausibilities()->SetPVString(1, "DEPTH > 0");
-  structure->GetCalcFormulas()->SetPVString(1, "SOIL");
+  // The real formula list is bound once the records subsystem is built.
+  if (auto* formulas = dynamic_cast<TVClass_CalcFormulas*>(structure->GetCalcFormulas()))
+    formulas->AddFormula()->SetDestination("SOIL");
+  else
+    structure->GetCalcFormulas()->SetPVString(1, "SOIL");
   auto* dependency = structure->GetFieldDependencyDefs()->AddClassToCollection<TVClass_FieldDependencyDef>();
   dependency->SetName("Chain");
   dependency->GetFieldDependencies()->AddClassToCollection<TVClass_FieldDependency>()->SetFieldName("SOIL");
