@@ -75,7 +75,9 @@ TEST(TV_CompList, MeasuredValuesConvertIntoTheListUnit) {
     double compare = -1;
     EXPECT_EQ(group->LISTCOMPARE_TryGetRecordCompareValue(c.Value, micro, limit, compare), c.Ok)
         << c.Unit.toStdString();
-    if (c.Ok) EXPECT_NEAR(compare, c.Expected, 1e-12) << c.Unit.toStdString();
+    if (c.Ok) {
+      EXPECT_NEAR(compare, c.Expected, 1e-12) << c.Unit.toStdString();
+    }
   }
 }
 
