@@ -18,6 +18,7 @@ class TVClass_FieldValidate;
 class TAffineConstant;
 class TTV_ValidInfo;
 class IVorlixRecord;
+class TVClass_Dictionary;
 
 // The sizes of one field type.
 struct TVorlixFieldTypeDef {
@@ -341,6 +342,16 @@ public:
   static void BuildDictionaryInputTypeList(QStringList& AList);
   void SetDictionaryInputTypeFromDescription(const QString& ADescription);
   bool DICT_GetDictDesc(QString& ADescriptor) const;
+  // The field's dictionary among the loaded ones of the system registration.
+  TVClass_Dictionary* DICT_GetDictionary() const;
+  bool DICT_HasLoadedDictionary(QString& ADescriptor) const;
+  // The stored content (codes) as the edit control shows it, and back; a
+  // dictionary that is not loaded passes the content unchanged.
+  QString DictionaryContentToControl(const QString& AContent) const;
+  QString DictionaryContentFromControl(const QString& AContent) const;
+  // ACheckRecordContent: the content is stored codes, else edit-control text.
+  bool DictionaryContentValidate(const QString& AContent, bool ACheckRecordContent,
+                                 TTV_ValidInfo& AValidInfo, QString& AEditContent) const;
 
   // --- Edit validation (TV_FieldDef_Validate.cpp)
   void PrepareValidationOptions();

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class TDictionaryQueryRestriction;
+class TWBO_DIC;
 class TTV_ValidInfo;
 class TVClass_VorlixTree;
 
@@ -151,6 +152,10 @@ public:
   void TreeViewUI_CreateChildNodes() override;
   bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo) override;
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Files of version 1 or below hold the older dictionary record, which is
+  // converted (TV_Dictionary_Older.cpp).
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
+  void ConvertOlderDictionary(const TWBO_DIC& AOlder);
 
 protected:
   void AfterInitClass() override;
