@@ -22,7 +22,7 @@ constexpr TIdentityRow IdentityRows[] = {
     {"Vorlix20-DICSTM", 2, 2},
     {"Vorlix20-MSKREG", 2, 0},
     {"Vorlix20-MASK", 6, 0},
-    {"VORLIX-UGLCONFIG", 1, 0},
+    {"VORLIX-UGLCONFIG", 1, 1},
     {"VORLIX-OSTRELCONFIG", 3, 0},
     {"VORLIX-ONLINEOTVERSIONS", 1, 0},
     {"VORLIX-MESIMPORTCFG", 1, 0},
