@@ -1,10 +1,15 @@
 #include "measure/TV_VUnitSystem.h"
 
+#include "config/VorlixConfig.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixValidation.h"
 #include "util/VorlixError.h"
+#include "util/VorlixHTTP.h"
+#include "util/VorlixMessages.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include "util/Ext_Str_Numbers.h"
 #include "util/Ext_Str_Text.h"
@@ -382,4 +387,95 @@ qint32 TVClass_VUnitSystem::GetDestinationDecimals(const QString& ASource,
     }
   }
   return qBound(0, decimals, 15);
+}
+
+// --- Download from the update server ---------------------------------------
+
+namespace {
+
+const QString ConversionFilePath = QStringLiteral("/vorlix/VORLIXUNITCONVERSION.SYS");
+
+// The conversion file in the configuration folder, which is created when missing.
+QString ConfigConversionFileName() {
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  if (!config)
+    throw EVorlixError::CreateStr(QStringLiteral("No configuration folder is known."),
+                                  TVorlixErrorCategorie::EC_IOError);
+  const QString folder = config->ConfigSystem()->ConfigFolder();
+  if (!QDir().mkpath(folder))
+    throw EVorlixError::CreateStr(QStringLiteral("The folder %1 could not be created.").arg(folder),
+                                  TVorlixErrorCategorie::EC_IOError);
+  return folder + QString::fromLatin1(VorlixUnitConversionFileName);
+}
+
+// The update server's conversion file in a system of its own, so that a
+// failed download or a file that does not load touches nothing else.
+std::unique_ptr<TVClass_VUnitSystem> DownloadConversionFile() {
+  const QString url = VorlixUpdateServerURL(ConversionFilePath);
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  TVorlixHTTP(ReadVorlixHTTPSettings()).Get(4583, url, buffer);
+  TVorlixStream stream(buffer.data());
+  auto system = TV_Vorlix::CreateRoot<TVClass_VUnitSystem>();
+  system->LoadFromStream(stream, url);
+  return system;
+}
+
+} // namespace
+
+void TVClass_VUnitSystem::LoadFromStream(TVorlixStream& AStream, const QString& ASource) {
+  try {
+    try {
+      qint16 oldStreamClassID = 0;
+      AStream.CheckStream(GetStmIdf(oldStreamClassID));
+      LoadVorlixClassFromStream(AStream);
+    } catch (const EVorlixError& e) {
+      if (e.VDError() == 1627 || e.VDError() == 1633) throw;
+      ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {},
+                            TVorlixErrorCategorie::EC_IOError);
+    } catch (...) {
+      ReRaiseWithMessageRes(std::current_exception(), 1, 1631, {},
+                            TVorlixErrorCategorie::EC_IOError);
+    }
+  } catch (...) {
+    // As LoadFromFile: half-read definitions would convert wrongly.
+    UnitGroups()->FreeAll();
+    BuildUnitDict();
+    ReRaiseWithMessageRes(std::current_exception(), 2, 1629, {ASource},
+                          TVorlixErrorCategorie::EC_IOError);
+  }
+  BuildUnitDict();
+}
+
+void TVClass_VUnitSystem::TryDownloadAndSave() {
+  std::unique_ptr<TVClass_VUnitSystem> downloaded;
+  try {
+    downloaded = DownloadConversionFile();
+  } catch (...) {
+    // The program works on without unit definitions; the next start tries again.
+    qWarning().noquote() << "Unit conversion file not downloaded:"
+                         << GetErrorTextSingleLine(std::current_exception());
+    return;
+  }
+  AssignClass(downloaded.get());
+  BuildUnitDict();
+  try {
+    SaveToFile(ConfigConversionFileName());
+  } catch (...) {
+    qWarning().noquote() << "Unit conversion file not saved:"
+                         << GetErrorTextSingleLine(std::current_exception());
+  }
+}
+
+void TVClass_VUnitSystem::UserUpdateFile() {
+  std::unique_ptr<TVClass_VUnitSystem> update = DownloadConversionFile();
+  if (update->Version() <= Version()) {
+    ShowMessageBoxRes(8781, 4583, mtInformation);
+    return;
+  }
+  // Saved first: a file that cannot be written leaves the definitions as they are.
+  update->SaveToFile(ConfigConversionFileName());
+  AssignClass(update.get());
+  BuildUnitDict();
+  ShowMessageBoxRes(5644, 4583, mtInformation);
 }

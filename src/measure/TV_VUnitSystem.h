@@ -149,6 +149,20 @@ public:
   void LoadFromFile(const QString& AFileName);
   // Written atomically.
   void SaveToFile(const QString& AFileName);
+  // A downloaded conversion file through the same checks as LoadFromFile;
+  // ASource (its address) is named in the error, and a stream that does not
+  // read leaves the system empty.
+  void LoadFromStream(TVorlixStream& AStream, const QString& ASource);
+  // Fetches the conversion file from the update server into this system and
+  // saves it into the configuration folder. A failed download, or a file that
+  // does not load, leaves the system as it was; a failed save is ignored, so
+  // the file is fetched again at the next start.
+  void TryDownloadAndSave();
+  // Fetches the conversion file and takes it over, saved into the
+  // configuration folder, when its Version is higher (message 5644), else
+  // shows 8781. A failed download raises and changes neither the definitions
+  // nor the file.
+  void UserUpdateFile();
   // For a unit: false with text 8775 when one of the symbols is in use twice.
   bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   void BeforeConnectFrame() override { BuildUnitDict(); }
