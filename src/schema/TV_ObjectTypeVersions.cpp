@@ -85,6 +85,11 @@ void TVClass_ObjectTypeVersionOptionSets::CreateRuntimeFields() {
   SortDown();
 }
 
+void TVClass_ObjectTypeVersionOptionSets::AfterTVLoad() {
+  inherited::AfterTVLoad();
+  SortDown();
+}
+
 void TVClass_ObjectTypeVersionOptionSets::BeforeTVStore() {
   inherited::BeforeTVStore();
   SortDown();

@@ -84,4 +84,6 @@ public:
 protected:
   void InitClassProperties() override;
   void CreateRuntimeFields() override;
+  // Loading into an existing list skips CreateRuntimeFields; it sorts here.
+  void AfterTVLoad() override;
 };
