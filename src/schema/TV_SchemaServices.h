@@ -52,6 +52,14 @@ public:
                                     qint32 ALanguage, TWB_WhatText AWhatText,
                                     TSVO_TransOpts AOptions, bool AUseSEP,
                                     qint32 ASEPDefWB) const = 0;
+  // Input masks ask these. A registration answers from its items; without
+  // one, a dictionary is usable when it is loaded.
+  virtual bool CanUseDictionary(const QString& ADescriptor) const {
+    return GetDictionaryByDescriptor(ADescriptor) != nullptr;
+  }
+  // Why the dictionary could not be loaded from the database; empty when it could.
+  virtual QString DatabaseLoadError(const QString& /*ADescriptor*/) const { return QString(); }
+  virtual bool IsSEP3Dictionary(const QString& /*ADescriptor*/) const { return false; }
 };
 
 // Set by the dictionary registration when it is loaded and cleared when it is

@@ -89,7 +89,8 @@ TEST(ClassIDs, ATakenNumberStaysWithItsClass) {
   }
   EXPECT_EQ(registry.EntryCount(), before);
   EXPECT_EQ(registry.GetVorlixClass(207), &TVClass_IDList::StaticClass());
-  EXPECT_EQ(registry.GetVorlixClass(818), nullptr);
+  // 818 belongs to the object type, built or not; the probe never takes it.
+  EXPECT_NE(registry.GetVorlixClass(818), &TVClass_IDProbe::StaticClass());
   EXPECT_THROW(registry.GetVorlixClassGUID("TVClass_IDProbe"), EVorlixError);
 }
 
