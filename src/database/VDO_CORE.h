@@ -172,6 +172,9 @@ public:
   // The statements that drop the columns: PostgreSQL one clause per column,
   // SQLite one statement per column, others the column list after the template.
   QStringList VDO_DropFieldsStatements(const QString& ATableName, const QStringList& AFields) const;
+  // The first value of the first row of a statement of the program (its text
+  // literals bound); null without a row.
+  QVariant VDO_SelectScalar(const QString& ASQL);
   // A statement written by a user or a configuration: refused unless it is
   // one statement; its text literals are sent as bound values.
   void VDO_ExecuteUserSQL(const QString& ASQL);
@@ -216,6 +219,8 @@ private:
   // A statement of the program: text literals become bound values, ":Pn" take
   // AParams (index n); a failure raises VDO_RaiseDatabaseError.
   QSqlQuery PreparedQuery(const QString& ASQL) const;
+  // Runs a query of PreparedQuery: prepared, or ASQL as it is.
+  bool ExecPrepared(QSqlQuery& AQuery, const QString& ASQL) const;
   void CheckOpen(const char* ACode) const;
 
   std::unique_ptr<TVClass_DatabaseSettings> FDatabaseSettings;

@@ -508,16 +508,32 @@ QSqlQuery TVDODatabase::PreparedQuery(const QString& ASQL) const {
                                   VDOError);
   QSqlQuery query(NativeConnection());
   query.setForwardOnly(true);
+  // A statement without values runs as it is (no driver needs to prepare DDL).
+  if (statement.Literals.isEmpty() && statement.Params.isEmpty()) return query;
   if (!query.prepare(statement.Text)) VDO_RaiseDatabaseError(query.lastError(), ASQL);
   for (qsizetype i = 0; i < statement.Literals.size(); ++i)
     query.bindValue(":L" + QString::number(i), statement.Literals.at(i));
   return query;
 }
 
+bool TVDODatabase::ExecPrepared(QSqlQuery& AQuery, const QString& ASQL) const {
+  return AQuery.lastQuery().isEmpty() ? AQuery.exec(ASQL) : AQuery.exec();
+}
+
+QVariant TVDODatabase::VDO_SelectScalar(const QString& ASQL) {
+  CheckOpen("IVDO17");
+  FLogger.VDO_AddLogCmd("QUERY", ASQL);
+  QSqlQuery query = PreparedQuery(ASQL);
+  if (!ExecPrepared(query, ASQL)) VDO_RaiseDatabaseError(query.lastError(), ASQL);
+  const QVariant value = query.next() ? query.value(0) : QVariant();
+  FLogger.VDO_AddLogSuccess();
+  return value;
+}
+
 void TVDODatabase::VDO_ExecuteUserSQL(const QString& ASQL) {
   CheckOpen("IVDO10");
   QSqlQuery query = PreparedQuery(ASQL);
-  if (!query.exec()) VDO_RaiseDatabaseError(query.lastError(), ASQL);
+  if (!ExecPrepared(query, ASQL)) VDO_RaiseDatabaseError(query.lastError(), ASQL);
 }
 
 // ---------------------------------------------------------------------------
@@ -571,7 +587,7 @@ void TVDODatabase::VDO_RunReadCommand(TVDO_DF_ReadCommand2& ACommand) {
         paramText = lines.join(CRLF);
         FLogger.VDO_AddLogRecordParameters(run + 1, paramText);
       }
-      if (!query.exec()) VDO_RaiseDatabaseError(query.lastError(), ACommand.SQLCmd);
+      if (!ExecPrepared(query, ACommand.SQLCmd)) VDO_RaiseDatabaseError(query.lastError(), ACommand.SQLCmd);
       qint32 readColumns = ACommand.ReadColumns;
       const std::vector<TResultColumn> columns = ResultColumns(query, FProviderType);
       if (run == 0 && (options & RTCOO(rtcoo_ExpandStructure)) && defs) {
@@ -701,7 +717,7 @@ void TVDODatabase::VDO_RunExecuteCommand(TVDO_DF_ExecuteCommand& ACommand, qint3
       FLogger.VDO_AddLogRecordMore(total);
     } else {
       FLogger.VDO_AddLogLine(paramText);
-      if (!query.exec()) VDO_RaiseDatabaseError(query.lastError(), ACommand.SQLCmd);
+      if (!ExecPrepared(query, ACommand.SQLCmd)) VDO_RaiseDatabaseError(query.lastError(), ACommand.SQLCmd);
     }
     FLogger.VDO_AddLogSuccess();
   } catch (...) {
