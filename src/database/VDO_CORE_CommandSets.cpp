@@ -290,6 +290,9 @@ std::vector<TResultColumn> ResultColumns(const QSqlQuery& AQuery, TVDO_ProviderT
     column.Name = field.name();
     while (column.Name.endsWith(u' '))
       column.Name.chop(1);
+    // PostgreSQL folds unquoted names to lower case; the program names its
+    // columns in upper case.
+    if (AProvider == ProviderType_PostGre) column.Name = column.Name.toUpper();
     column.Position = i;
     column.Size = field.length() > 0 ? field.length() : 0;
     if (statement) {
@@ -818,7 +821,11 @@ void TVDODatabase::VDO_CheckTable(TVDO_DF_DDLCommand& ACommand) {
   CheckOpen("IVDO3");
   VDO_CheckName(ACommand.TableName);
   FLogger.VDO_AddLogCmd("CHECKTABLE:" + ACommand.TableName);
-  const QString sql = VDO_CheckSelect(ACommand.TableName, ACommand.TabDef);
+  // A condition that needs no column: one on the first expected field fails
+  // before the check can name the misfit when that field is missing or of
+  // another type (PostgreSQL compares no text with 0).
+  QString param;
+  const QString sql = VDO_CreateSimpleSelect(ACommand.TableName, false, "*", "1=2", QString(), param);
   FLogger.VDO_AddLogLine(sql);
   try {
     QSqlQuery query = Executed(sql, {});

@@ -131,6 +131,7 @@ void TVDO_DF_DataRecord::Assign(const TVDO_DF_DataRecord& ASource) {
 }
 
 TVDO_DF_DataRecord* TVDO_DF_DataRecords::Add(std::unique_ptr<TVDO_DF_DataRecord> ARecord) {
+  Compact();
   FItems.push_back(std::move(ARecord));
   return FItems.back().get();
 }

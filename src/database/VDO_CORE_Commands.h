@@ -125,9 +125,11 @@ public:
 // Owns its records.
 class TVDO_DF_DataRecords {
 public:
-  qint32 Count() const { return static_cast<qint32>(FItems.size()); }
-  bool IsEmpty() const { return FItems.empty(); }
-  TVDO_DF_DataRecord* At(qint32 AIndex) const { return FItems.at(static_cast<size_t>(AIndex)).get(); }
+  qint32 Count() const { return static_cast<qint32>(FItems.size() - FFirst); }
+  bool IsEmpty() const { return FFirst >= FItems.size(); }
+  TVDO_DF_DataRecord* At(qint32 AIndex) const {
+    return FItems.at(FFirst + static_cast<size_t>(AIndex)).get();
+  }
   TVDO_DF_DataRecord* Add(std::unique_ptr<TVDO_DF_DataRecord> ARecord);
   // Removes the first record and hands it over.
   std::unique_ptr<TVDO_DF_DataRecord> TakeFirst();
