@@ -10,6 +10,7 @@
 #pragma once
 
 #include "database/TV_DatabaseSettings.h"
+#include "database/VDO_CORE_Commands.h"
 #include "database/VDO_Logger.h"
 #include "util/Ext_Str_Numbers.h"
 
@@ -20,6 +21,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+class IVorlixFieldDefs;
 class QIODevice;
 class QSqlDatabase;
 class QSqlError;
@@ -157,6 +159,32 @@ public:
   // Runs one statement with bound values; failures raise VDO_RaiseDatabaseError.
   void VDO_ExecuteSQL(const QString& ASQL, const QVariantList& AParams = {});
 
+  // --- Command sets (reads into table objects, parameterised writes, DDL)
+  void VDO_ReadCommandSet2(TVDO_DF_ReadCommandSet2& AReadCommandSet);
+  // Runs in a transaction of its own unless the caller has one open.
+  void VDO_ExecuteCommandSet(TVDO_DF_ExecuteCommandSet& AExecuteCommandSet);
+  // AList holds the column names for tddl_DropFields.
+  void VDO_DDLCommandSet(TVDO_DF_DDLCommandSet& ADDLCommandSet, const QStringList& AList = {});
+  void VDOCreateIndexTable(const TVDO_DF_TabDef& ATabDef, const QString& ATableName,
+                           const QStringList& ACombList);
+  QString VDO_DDLFieldType(const TVDO_DF_FldEntry& AEntry) const;
+  QString VDO_CheckSelect(const QString& ATableName, const TVDO_DF_TabDef& ATabDef) const;
+  // The statements that drop the columns: PostgreSQL one clause per column,
+  // SQLite one statement per column, others the column list after the template.
+  QStringList VDO_DropFieldsStatements(const QString& ATableName, const QStringList& AFields) const;
+  // The first value of the first row of a statement of the program (its text
+  // literals bound); null without a row.
+  QVariant VDO_SelectScalar(const QString& ASQL);
+  // A statement written by a user or a configuration: refused unless it is
+  // one statement; its text literals are sent as bound values.
+  void VDO_ExecuteUserSQL(const QString& ASQL);
+  // Table, column and index names from data or settings: [A-Z][A-Z0-9_]*
+  // (letter case ignored), anything else raises.
+  static bool VDO_IsValidName(const QString& AName);
+  static void VDO_CheckName(const QString& AName);
+  // The number of statements in a text (a trailing ";" starts none).
+  static qint32 VDO_StatementCount(const QString& ASQL);
+
   // --- Errors
   [[noreturn]] void VDO_RaiseDatabaseError(const QSqlError& AError, const QString& AMessage) const;
   void VDO_HandleDDLError(const QSqlError& AError, const QString& AMessage) const;
@@ -176,6 +204,23 @@ private:
   QSqlQuery Executed(const QString& ASQL, const QVariantList& AParams,
                      bool ABinaryFirst = false) const;
   void CheckFireDAC(const char* ACode) const;
+  // Command-set steps.
+  void VDO_RunReadCommand(TVDO_DF_ReadCommand2& ACommand);
+  void VDO_RunExecuteCommand(TVDO_DF_ExecuteCommand& ACommand, qint32& ARecordNumber);
+  void VDO_RunDDLCommand(TVDO_DF_DDLCommand& ACommand, const QStringList& AList);
+  void VDO_CheckTable(TVDO_DF_DDLCommand& ACommand);
+  void VDO_AddExtendedFields(TVDO_DF_DDLCommand& ACommand);
+  void VDO_CreateTable(TVDO_DF_DDLCommand& ACommand);
+  void VDO_DropTable(const TVDO_DF_DDLCommand& ACommand);
+  void VDO_DropFields(const TVDO_DF_DDLCommand& ACommand, const QStringList& AList);
+  void VDO_AddField(const TVDO_DF_DDLCommand& ACommand);
+  void VDO_ModifyField(const TVDO_DF_DDLCommand& ACommand);
+  void VDO_RunDDLStatement(const QString& ASQL);
+  // A statement of the program: text literals become bound values, ":Pn" take
+  // AParams (index n); a failure raises VDO_RaiseDatabaseError.
+  QSqlQuery PreparedQuery(const QString& ASQL) const;
+  // Runs a query of PreparedQuery: prepared, or ASQL as it is.
+  bool ExecPrepared(QSqlQuery& AQuery, const QString& ASQL) const;
   void CheckOpen(const char* ACode) const;
 
   std::unique_ptr<TVClass_DatabaseSettings> FDatabaseSettings;
