@@ -185,14 +185,22 @@ void FlattenOperator(TWorkNode* ATop, QChar ASymbol) {
   }
 }
 
-// One change to an attribute node ("®"); false when there is none left.
-bool DissolveAttributeNode(TWorkNode* ATop) {
+// The three passes over attribute nodes ("®"), each repeated from the top
+// after every change: an empty first operand goes, a node with one operand
+// is replaced by it, and a node with more operands gives its first operand
+// an attribute group holding the others.
+enum class TAttributePass { DropEmptyFirst, ReplaceSingle, MakeGroup };
+
+bool ChangeAttributeNode(TWorkNode* ATop, TAttributePass APass) {
   for (TWorkNode* node = ATop; node; node = NextWorkNode(node)) {
     if (node->Text != QString(SEP3Node::Attribute) || !node->Parent) continue;
-    if (node->Children.size() >= 2 && node->Children.front()->Text.isEmpty()) {
+    const size_t count = node->Children.size();
+    if (APass == TAttributePass::DropEmptyFirst) {
+      if (count < 2 || !node->Children.front()->Text.isEmpty()) continue;
       node->Children.erase(node->Children.begin());
       return true;
     }
+    if ((APass == TAttributePass::ReplaceSingle) != (count == 1) || count == 0) continue;
     TWorkNode* parent = node->Parent;
     const qsizetype index = parent->IndexOf(node);
     std::unique_ptr<TWorkNode> self = std::move(parent->Children[index]);
@@ -301,7 +309,10 @@ void TVorlixTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
   BuildWorkTree(top);
   FlattenOperator(&root, SEP3Node::Enumeration);
   FlattenOperator(&root, SEP3Node::Transition);
-  while (DissolveAttributeNode(&root)) {
+  for (TAttributePass pass : {TAttributePass::DropEmptyFirst, TAttributePass::ReplaceSingle,
+                              TAttributePass::MakeGroup}) {
+    while (ChangeAttributeNode(&root, pass)) {
+    }
   }
   for (TWorkNode* node = &root; node; node = NextWorkNode(node))
     node->Text = RestoreHiddenChars(node->Text);
