@@ -389,6 +389,18 @@ bool ParseMunsellCode(const QString& ACode, bool& AComplete) {
   return true;
 }
 
+qint32 StripQuantityDigit(QString& AText, QChar ALowest, QChar AHighest) {
+  if (AText.isEmpty()) return 0;
+  const QChar last = AText.back();
+  if (last < ALowest || last > AHighest || !IsAsciiDigit(last)) return 0;
+  if (AText.size() > 1) {
+    const QChar before = AText.at(AText.size() - 2);
+    if (before == u'.' || before == u':' || IsAsciiDigit(before)) return 0;
+  }
+  AText.chop(1);
+  return last.unicode() - u'0';
+}
+
 QString IntToBase35Text(qint64 AValue) {
   static constexpr QStringView Digits = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXY";
   QString result;

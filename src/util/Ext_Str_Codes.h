@@ -55,6 +55,10 @@ bool IsCode8Text(const QString& AText);
 // True when the code begins like a Munsell colour code; AComplete when all of it
 // follows the grammar ("10YR5.4", "2.5Y6.3", "N5.5").
 bool ParseMunsellCode(const QString& ACode, bool& AComplete);
+// Takes a last character between ALowest and AHighest off AText when the
+// character before it is not ".", ":" or a digit, and returns its digit
+// value; 0 when nothing was taken. Quantity digits of codes ("u2").
+qint32 StripQuantityDigit(QString& AText, QChar ALowest, QChar AHighest);
 // Digits 0-9 and A-Y, least significant first; empty for 0 or less.
 QString IntToBase35Text(qint64 AValue);
 QString NewTimeCode();
