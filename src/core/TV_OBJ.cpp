@@ -5,6 +5,7 @@
 #include "util/VorlixError.h"
 
 #include <algorithm>
+#include <bitset>
 
 // ---------------------------------------------------------------------------
 // Class records
@@ -155,19 +156,46 @@ void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
     if (decl.Ident == 0) continue;
     const TV_ClassInfo& itemClass = decl.ItemClass();
     if (itemClass.InheritsFrom(&TV_Property::StaticClass())) {
+      // A new property is the last item: its default goes straight to it.
       if (InitProperty(&itemClass, decl.Ident) && decl.Default.isValid())
-        SetPropertyValue(decl.Ident, decl.Default);
+        SetVariantOf(static_cast<TV_Property&>(*FItems.back()), decl.Default);
     } else {
       InitVorlixClass(&itemClass, decl.Ident);
     }
   }
 }
 
+std::unique_ptr<TV_Object>* TV_VorlixLoaded::FindStored(quint8 AIdent) {
+  const size_t n = FItems.size();
+  if (n != FCheckedCount) {
+    // With an identifier stored twice, the first one counts: search from the start.
+    std::bitset<256> seen;
+    FRepeatedIdents = false;
+    for (const auto& item : FItems) {
+      if (!item) continue;
+      if (seen.test(item->Ident())) FRepeatedIdents = true;
+      seen.set(item->Ident());
+    }
+    FCheckedCount = n;
+  }
+  size_t i = !FRepeatedIdents && FFindFrom < n ? FFindFrom : 0;
+  for (size_t step = 0; step < n; ++step, i = i + 1 == n ? 0 : i + 1) {
+    std::unique_ptr<TV_Object>& slot = FItems[i];
+    if (slot && slot->Ident() == AIdent) {
+      FFindFrom = i + 1;
+      return &slot;
+    }
+  }
+  return nullptr;
+}
+
 bool TV_Vorlix::InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyIdent) {
   if (FLoadedVorlix) {
-    TV_Object* stored = FLoadedVorlix->GetObject(APropertyIdent);
-    if (stored && &stored->ClassType() == APropertyClass) {
-      Insert(TV_Object::Create(*static_cast<TV_Property*>(stored)));
+    std::unique_ptr<TV_Object>* stored = FLoadedVorlix->FindStored(APropertyIdent);
+    if (stored && &(*stored)->ClassType() == APropertyClass) {
+      // The shadow is thrown away after the load: the stored property
+      // itself becomes the declared one.
+      FItems.push_back(std::move(*stored));
       return false;
     }
   }
@@ -180,7 +208,8 @@ bool TV_Vorlix::InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyId
 bool TV_Vorlix::InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint32 ASortID) {
   std::unique_ptr<TV_Vorlix> child;
   bool fresh = true;
-  TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
+  std::unique_ptr<TV_Object>* slot = FLoadedVorlix ? FLoadedVorlix->FindStored(AClassIdent) : nullptr;
+  TV_Object* stored = slot ? slot->get() : nullptr;
   if (stored && stored->Is<TV_VorlixLoaded>()) {
     // The declared class wins over the stored class number.
     child = CreateFromLoaded(AClass, static_cast<TV_VorlixLoaded*>(stored), this);
@@ -196,7 +225,8 @@ bool TV_Vorlix::InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint3
 
 TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
   std::unique_ptr<TV_Vorlix> child;
-  TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
+  std::unique_ptr<TV_Object>* slot = FLoadedVorlix ? FLoadedVorlix->FindStored(AClassIdent) : nullptr;
+  TV_Object* stored = slot ? slot->get() : nullptr;
   if (stored && stored->Is<TV_VorlixLoaded>()) {
     auto* shadow = static_cast<TV_VorlixLoaded*>(stored);
     if (TV_VorlixClass storedClass =
@@ -211,7 +241,7 @@ TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
 }
 
 bool TV_Vorlix::LoaderHasClass(quint8 AClassIdent) const {
-  return FLoadedVorlix && FLoadedVorlix->GetObject(AClassIdent);
+  return FLoadedVorlix && FLoadedVorlix->FindStored(AClassIdent);
 }
 
 void TV_Vorlix::LoadFromShadow(std::unique_ptr<TV_VorlixLoaded> AShadow) {
@@ -353,8 +383,9 @@ TV_Object* TV_VorlixEnumerator::Current() const { return FList->At(FIndex); }
 // Items by identifier
 
 TV_Object* TV_Vorlix::GetObject(quint8 AObjectIdent) const {
+  // A load shadow has empty slots where declared objects took its items.
   for (const auto& item : FItems) {
-    if (item->Ident() == AObjectIdent) return item.get();
+    if (item && item->Ident() == AObjectIdent) return item.get();
   }
   return nullptr;
 }
@@ -441,12 +472,14 @@ QVariant TV_Vorlix::GetPropertyValueEnum(quint8 APropertyIdent) const {
 }
 
 void TV_Vorlix::SetPropertyValue(quint8 APropertyIdent, const QVariant& AValue) {
-  TV_Property* property = PropertyByIdent(APropertyIdent);
-  if (!property) return;
+  if (TV_Property* property = PropertyByIdent(APropertyIdent)) SetVariantOf(*property, AValue);
+}
+
+void TV_Vorlix::SetVariantOf(TV_Property& AProperty, const QVariant& AValue) {
   if (AValue.metaType().id() == QMetaType::Bool)
-    property->SetVariantValue(VarByte(AValue.toBool() ? 1 : 0));
+    AProperty.SetVariantValue(VarByte(AValue.toBool() ? 1 : 0));
   else
-    property->SetVariantValue(AValue);
+    AProperty.SetVariantValue(AValue);
 }
 
 QString TV_Vorlix::GetPVString(quint8 AIdent) const { return VarToText(GetPropertyValueEnum(AIdent)); }
