@@ -11,6 +11,8 @@
 #include <libxml/parser.h>
 #include <QJsonDocument>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -359,7 +361,7 @@ struct TReadMemory {
   double TreeBytes = 0;
 };
 
-template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
+template <class TLoad> TReadMemory MeasureReadHere(TLoad ALoad) {
   TVorlixStream stream(StreamBytes());
   BenchMemory::SetCounting(true);
   const std::int64_t before = BenchMemory::Current();
@@ -371,6 +373,29 @@ template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
   loaded.reset();
   BenchMemory::SetCounting(false);
   return memory;
+}
+
+// Measures in a child process, so that each read starts from the same heap
+// (and item pool) as a fresh program with the tree to save in memory; slots
+// that earlier reads freed would otherwise hide part of the tree.
+template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
+  (void)StreamBytes();
+  int fds[2];
+  if (pipe(fds) != 0) return MeasureReadHere(ALoad);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    const TReadMemory memory = MeasureReadHere(ALoad);
+    const bool written = write(fds[1], &memory, sizeof memory) == sizeof memory;
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  TReadMemory memory;
+  const bool complete =
+      child > 0 && read(fds[0], &memory, sizeof memory) == static_cast<ssize_t>(sizeof memory);
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return complete ? memory : MeasureReadHere(ALoad);
 }
 
 } // namespace
