@@ -7,6 +7,7 @@
 #include "util/V3_TC.h"
 
 #include <atomic>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <QString>
@@ -123,6 +124,10 @@ public:
   QString ClassName() const { return ClassType().ClassName(); }
   bool InheritsFrom(TV_ClassRef AClass) const { return ClassType().InheritsFrom(AClass); }
   template <class T> bool Is() const { return InheritsFrom(&T::StaticClass()); }
+
+  // Items are many and small: they live in the slots of a pool (TV_OBJ_Pool.cpp).
+  static void* operator new(std::size_t ASize);
+  static void operator delete(void* APtr, std::size_t ASize) noexcept;
 
   // A new property of exactly ASource's class with its identifier and value.
   static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);
