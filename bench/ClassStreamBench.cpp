@@ -268,6 +268,7 @@ BENCHMARK(BM_MinimalWrite)->Unit(benchmark::kMillisecond);
 
 // Stored structure: every child becomes a loaded shadow with its stored classes.
 void BM_ClassStreamReadStored(benchmark::State& AState) {
+  (void)StreamBytes(); // built outside the timed loop
   for (auto _ : AState) {
     TVorlixStream stream(StreamBytes());
     auto loaded = TV_Vorlix::Create<TV_Vorlix>();
@@ -280,6 +281,7 @@ BENCHMARK(BM_ClassStreamReadStored)->Unit(benchmark::kMillisecond);
 
 // Declared classes: the collection and its items re-declared from the stream.
 void BM_ClassStreamReadDeclared(benchmark::State& AState) {
+  (void)StreamBytes();
   for (auto _ : AState) {
     TVorlixStream stream(StreamBytes());
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
@@ -291,6 +293,7 @@ void BM_ClassStreamReadDeclared(benchmark::State& AState) {
 BENCHMARK(BM_ClassStreamReadDeclared)->Unit(benchmark::kMillisecond);
 
 void BM_MinimalRead(benchmark::State& AState) {
+  (void)StreamBytes();
   for (auto _ : AState) {
     std::vector<TFlatItem> items = TMinimalReader(StreamBytes()).ReadAll();
     benchmark::DoNotOptimize(items.data());
@@ -317,6 +320,7 @@ const QString& JSONText() {
 }
 
 void BM_ClassXMLLoad(benchmark::State& AState) {
+  (void)XMLText(); // written outside the timed loop
   for (auto _ : AState) {
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
     loaded->LoadFromClassXMLString(XMLText());
@@ -327,6 +331,7 @@ BENCHMARK(BM_ClassXMLLoad)->Unit(benchmark::kMillisecond);
 
 // The same text to a libxml2 document, as the class XML reader parses it.
 void BM_LibXml2Parse(benchmark::State& AState) {
+  (void)XMLText();
   for (auto _ : AState) {
     const QByteArray bytes = XMLText().toUtf8();
     xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr,
@@ -338,6 +343,7 @@ void BM_LibXml2Parse(benchmark::State& AState) {
 BENCHMARK(BM_LibXml2Parse)->Unit(benchmark::kMillisecond);
 
 void BM_ClassJSONLoad(benchmark::State& AState) {
+  (void)JSONText(); // written outside the timed loop
   for (auto _ : AState) {
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
     loaded->LoadFromClassJSONString(JSONText());
@@ -347,6 +353,7 @@ void BM_ClassJSONLoad(benchmark::State& AState) {
 BENCHMARK(BM_ClassJSONLoad)->Unit(benchmark::kMillisecond);
 
 void BM_QJsonParse(benchmark::State& AState) {
+  (void)JSONText();
   for (auto _ : AState) {
     const QJsonDocument doc = QJsonDocument::fromJson(JSONText().toUtf8());
     if (!doc.isObject()) AState.SkipWithError("QJsonDocument refused the class JSON");
