@@ -5,7 +5,6 @@
 #include "util/VorlixError.h"
 
 #include <algorithm>
-#include <bitset>
 
 // ---------------------------------------------------------------------------
 // Class records
@@ -29,6 +28,19 @@ TV_ClassRef TV_ClassInfo::DeclaredClass(quint8 AIdent) const {
     }
   }
   return nullptr;
+}
+
+const std::vector<TV_ClassInfo::TDeclaredItem>& TV_ClassInfo::DeclaredItems() const {
+  std::call_once(FDeclaredOnce, [this] {
+    for (const TV_ItemDecl& decl : FItems) {
+      // Identifier 0 names the item class of a collection: nothing to declare.
+      if (decl.Ident == 0) continue;
+      const TV_ClassInfo& itemClass = decl.ItemClass();
+      FDeclaredItems.push_back({decl.Ident, &itemClass,
+                                itemClass.InheritsFrom(&TV_Property::StaticClass()), &decl.Default});
+    }
+  });
+  return FDeclaredItems;
 }
 
 std::unique_ptr<TV_Object> TV_ClassInfo::NewInstance() const {
@@ -151,16 +163,13 @@ void TV_Vorlix::InitClassProperties() {
 }
 
 void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
-  for (const TV_ItemDecl& decl : AClass.Items()) {
-    // Identifier 0 names the item class of a collection: nothing to declare.
-    if (decl.Ident == 0) continue;
-    const TV_ClassInfo& itemClass = decl.ItemClass();
-    if (itemClass.InheritsFrom(&TV_Property::StaticClass())) {
+  for (const TV_ClassInfo::TDeclaredItem& item : AClass.DeclaredItems()) {
+    if (item.IsProperty) {
       // A new property is the last item: its default goes straight to it.
-      if (InitProperty(&itemClass, decl.Ident) && decl.Default.isValid())
-        SetVariantOf(static_cast<TV_Property&>(*FItems.back()), decl.Default);
+      if (InitProperty(item.ItemClass, item.Ident) && item.Default->isValid())
+        SetVariantOf(static_cast<TV_Property&>(*FItems.back()), *item.Default);
     } else {
-      InitVorlixClass(&itemClass, decl.Ident);
+      InitVorlixClass(item.ItemClass, item.Ident);
     }
   }
 }
@@ -169,16 +178,23 @@ std::unique_ptr<TV_Object>* TV_VorlixLoaded::FindStored(quint8 AIdent) {
   const size_t n = FItems.size();
   if (n != FCheckedCount) {
     // With an identifier stored twice, the first one counts: search from the start.
-    std::bitset<256> seen;
+    quint64 seen[4] = {};
     FRepeatedIdents = false;
     for (const auto& item : FItems) {
       if (!item) continue;
-      if (seen.test(item->Ident())) FRepeatedIdents = true;
-      seen.set(item->Ident());
+      const quint8 ident = item->Ident();
+      const quint64 bit = quint64(1) << (ident & 63);
+      FRepeatedIdents |= (seen[ident >> 6] & bit) != 0;
+      seen[ident >> 6] |= bit;
     }
     FCheckedCount = n;
   }
   size_t i = !FRepeatedIdents && FFindFrom < n ? FFindFrom : 0;
+  // Mostly the item right behind the last find.
+  if (i < n && FItems[i] && FItems[i]->Ident() == AIdent) {
+    FFindFrom = i + 1;
+    return &FItems[i];
+  }
   for (size_t step = 0; step < n; ++step, i = i + 1 == n ? 0 : i + 1) {
     std::unique_ptr<TV_Object>& slot = FItems[i];
     if (slot && slot->Ident() == AIdent) {
