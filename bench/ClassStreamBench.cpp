@@ -11,6 +11,8 @@
 #include <libxml/parser.h>
 #include <QJsonDocument>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -266,6 +268,7 @@ BENCHMARK(BM_MinimalWrite)->Unit(benchmark::kMillisecond);
 
 // Stored structure: every child becomes a loaded shadow with its stored classes.
 void BM_ClassStreamReadStored(benchmark::State& AState) {
+  (void)StreamBytes(); // built outside the timed loop
   for (auto _ : AState) {
     TVorlixStream stream(StreamBytes());
     auto loaded = TV_Vorlix::Create<TV_Vorlix>();
@@ -278,6 +281,7 @@ BENCHMARK(BM_ClassStreamReadStored)->Unit(benchmark::kMillisecond);
 
 // Declared classes: the collection and its items re-declared from the stream.
 void BM_ClassStreamReadDeclared(benchmark::State& AState) {
+  (void)StreamBytes();
   for (auto _ : AState) {
     TVorlixStream stream(StreamBytes());
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
@@ -289,6 +293,7 @@ void BM_ClassStreamReadDeclared(benchmark::State& AState) {
 BENCHMARK(BM_ClassStreamReadDeclared)->Unit(benchmark::kMillisecond);
 
 void BM_MinimalRead(benchmark::State& AState) {
+  (void)StreamBytes();
   for (auto _ : AState) {
     std::vector<TFlatItem> items = TMinimalReader(StreamBytes()).ReadAll();
     benchmark::DoNotOptimize(items.data());
@@ -315,6 +320,7 @@ const QString& JSONText() {
 }
 
 void BM_ClassXMLLoad(benchmark::State& AState) {
+  (void)XMLText(); // written outside the timed loop
   for (auto _ : AState) {
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
     loaded->LoadFromClassXMLString(XMLText());
@@ -325,6 +331,7 @@ BENCHMARK(BM_ClassXMLLoad)->Unit(benchmark::kMillisecond);
 
 // The same text to a libxml2 document, as the class XML reader parses it.
 void BM_LibXml2Parse(benchmark::State& AState) {
+  (void)XMLText();
   for (auto _ : AState) {
     const QByteArray bytes = XMLText().toUtf8();
     xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr,
@@ -336,6 +343,7 @@ void BM_LibXml2Parse(benchmark::State& AState) {
 BENCHMARK(BM_LibXml2Parse)->Unit(benchmark::kMillisecond);
 
 void BM_ClassJSONLoad(benchmark::State& AState) {
+  (void)JSONText(); // written outside the timed loop
   for (auto _ : AState) {
     auto loaded = TV_Vorlix::Create<TVClass_BenchItems>();
     loaded->LoadFromClassJSONString(JSONText());
@@ -345,6 +353,7 @@ void BM_ClassJSONLoad(benchmark::State& AState) {
 BENCHMARK(BM_ClassJSONLoad)->Unit(benchmark::kMillisecond);
 
 void BM_QJsonParse(benchmark::State& AState) {
+  (void)JSONText();
   for (auto _ : AState) {
     const QJsonDocument doc = QJsonDocument::fromJson(JSONText().toUtf8());
     if (!doc.isObject()) AState.SkipWithError("QJsonDocument refused the class JSON");
@@ -359,7 +368,7 @@ struct TReadMemory {
   double TreeBytes = 0;
 };
 
-template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
+template <class TLoad> TReadMemory MeasureReadHere(TLoad ALoad) {
   TVorlixStream stream(StreamBytes());
   BenchMemory::SetCounting(true);
   const std::int64_t before = BenchMemory::Current();
@@ -371,6 +380,29 @@ template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
   loaded.reset();
   BenchMemory::SetCounting(false);
   return memory;
+}
+
+// Measures in a child process, so that each read starts from the same heap
+// (and item pool) as a fresh program with the tree to save in memory; slots
+// that earlier reads freed would otherwise hide part of the tree.
+template <class TLoad> TReadMemory MeasureRead(TLoad ALoad) {
+  (void)StreamBytes();
+  int fds[2];
+  if (pipe(fds) != 0) return MeasureReadHere(ALoad);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    const TReadMemory memory = MeasureReadHere(ALoad);
+    const bool written = write(fds[1], &memory, sizeof memory) == sizeof memory;
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  TReadMemory memory;
+  const bool complete =
+      child > 0 && read(fds[0], &memory, sizeof memory) == static_cast<ssize_t>(sizeof memory);
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return complete ? memory : MeasureReadHere(ALoad);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ public:
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Memory first, from a heap that no benchmark has used yet.
+  const std::vector<TBenchMemoryLine> memory = ClassStreamMemory();
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("\nPeak allocation of one read beside the loaded tree:\n");
-  for (const TBenchMemoryLine& line : ClassStreamMemory()) {
+  for (const TBenchMemoryLine& line : memory) {
     const double ratio = line.PeakBytes / line.TreeBytes;
     std::printf("  %-50s peak %.2f KB/object, tree %.2f KB/object, %.2fx  (goal <= %.1fx: %s)\n",
                 line.Title, line.PeakBytes / line.Objects / 1024, line.TreeBytes / line.Objects / 1024,

@@ -30,6 +30,19 @@ TV_ClassRef TV_ClassInfo::DeclaredClass(quint8 AIdent) const {
   return nullptr;
 }
 
+const std::vector<TV_ClassInfo::TDeclaredItem>& TV_ClassInfo::DeclaredItems() const {
+  std::call_once(FDeclaredOnce, [this] {
+    for (const TV_ItemDecl& decl : FItems) {
+      // Identifier 0 names the item class of a collection: nothing to declare.
+      if (decl.Ident == 0) continue;
+      const TV_ClassInfo& itemClass = decl.ItemClass();
+      FDeclaredItems.push_back({decl.Ident, &itemClass,
+                                itemClass.InheritsFrom(&TV_Property::StaticClass()), &decl.Default});
+    }
+  });
+  return FDeclaredItems;
+}
+
 std::unique_ptr<TV_Object> TV_ClassInfo::NewInstance() const {
   if (!FFactory) throw Exception(QStringLiteral("Abstract class %1 cannot be created").arg(FName));
   return std::unique_ptr<TV_Object>(FFactory());
@@ -150,24 +163,55 @@ void TV_Vorlix::InitClassProperties() {
 }
 
 void TV_Vorlix::DeclareItems(const TV_ClassInfo& AClass) {
-  for (const TV_ItemDecl& decl : AClass.Items()) {
-    // Identifier 0 names the item class of a collection: nothing to declare.
-    if (decl.Ident == 0) continue;
-    const TV_ClassInfo& itemClass = decl.ItemClass();
-    if (itemClass.InheritsFrom(&TV_Property::StaticClass())) {
-      if (InitProperty(&itemClass, decl.Ident) && decl.Default.isValid())
-        SetPropertyValue(decl.Ident, decl.Default);
+  for (const TV_ClassInfo::TDeclaredItem& item : AClass.DeclaredItems()) {
+    if (item.IsProperty) {
+      // A new property is the last item: its default goes straight to it.
+      if (InitProperty(item.ItemClass, item.Ident) && item.Default->isValid())
+        SetVariantOf(static_cast<TV_Property&>(*FItems.back()), *item.Default);
     } else {
-      InitVorlixClass(&itemClass, decl.Ident);
+      InitVorlixClass(item.ItemClass, item.Ident);
     }
   }
 }
 
+std::unique_ptr<TV_Object>* TV_VorlixLoaded::FindStored(quint8 AIdent) {
+  const size_t n = FItems.size();
+  if (n != FCheckedCount) {
+    // With an identifier stored twice, the first one counts: search from the start.
+    quint64 seen[4] = {};
+    FRepeatedIdents = false;
+    for (const auto& item : FItems) {
+      if (!item) continue;
+      const quint8 ident = item->Ident();
+      const quint64 bit = quint64(1) << (ident & 63);
+      FRepeatedIdents |= (seen[ident >> 6] & bit) != 0;
+      seen[ident >> 6] |= bit;
+    }
+    FCheckedCount = n;
+  }
+  size_t i = !FRepeatedIdents && FFindFrom < n ? FFindFrom : 0;
+  // Mostly the item right behind the last find.
+  if (i < n && FItems[i] && FItems[i]->Ident() == AIdent) {
+    FFindFrom = i + 1;
+    return &FItems[i];
+  }
+  for (size_t step = 0; step < n; ++step, i = i + 1 == n ? 0 : i + 1) {
+    std::unique_ptr<TV_Object>& slot = FItems[i];
+    if (slot && slot->Ident() == AIdent) {
+      FFindFrom = i + 1;
+      return &slot;
+    }
+  }
+  return nullptr;
+}
+
 bool TV_Vorlix::InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyIdent) {
   if (FLoadedVorlix) {
-    TV_Object* stored = FLoadedVorlix->GetObject(APropertyIdent);
-    if (stored && &stored->ClassType() == APropertyClass) {
-      Insert(TV_Object::Create(*static_cast<TV_Property*>(stored)));
+    std::unique_ptr<TV_Object>* stored = FLoadedVorlix->FindStored(APropertyIdent);
+    if (stored && &(*stored)->ClassType() == APropertyClass) {
+      // The shadow is thrown away after the load: the stored property
+      // itself becomes the declared one.
+      FItems.push_back(std::move(*stored));
       return false;
     }
   }
@@ -180,7 +224,8 @@ bool TV_Vorlix::InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyId
 bool TV_Vorlix::InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint32 ASortID) {
   std::unique_ptr<TV_Vorlix> child;
   bool fresh = true;
-  TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
+  std::unique_ptr<TV_Object>* slot = FLoadedVorlix ? FLoadedVorlix->FindStored(AClassIdent) : nullptr;
+  TV_Object* stored = slot ? slot->get() : nullptr;
   if (stored && stored->Is<TV_VorlixLoaded>()) {
     // The declared class wins over the stored class number.
     child = CreateFromLoaded(AClass, static_cast<TV_VorlixLoaded*>(stored), this);
@@ -196,7 +241,8 @@ bool TV_Vorlix::InitVorlixClass(TV_VorlixClass AClass, quint8 AClassIdent, qint3
 
 TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
   std::unique_ptr<TV_Vorlix> child;
-  TV_Object* stored = FLoadedVorlix ? FLoadedVorlix->GetObject(AClassIdent) : nullptr;
+  std::unique_ptr<TV_Object>* slot = FLoadedVorlix ? FLoadedVorlix->FindStored(AClassIdent) : nullptr;
+  TV_Object* stored = slot ? slot->get() : nullptr;
   if (stored && stored->Is<TV_VorlixLoaded>()) {
     auto* shadow = static_cast<TV_VorlixLoaded*>(stored);
     if (TV_VorlixClass storedClass =
@@ -211,7 +257,7 @@ TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
 }
 
 bool TV_Vorlix::LoaderHasClass(quint8 AClassIdent) const {
-  return FLoadedVorlix && FLoadedVorlix->GetObject(AClassIdent);
+  return FLoadedVorlix && FLoadedVorlix->FindStored(AClassIdent);
 }
 
 void TV_Vorlix::LoadFromShadow(std::unique_ptr<TV_VorlixLoaded> AShadow) {
@@ -353,8 +399,9 @@ TV_Object* TV_VorlixEnumerator::Current() const { return FList->At(FIndex); }
 // Items by identifier
 
 TV_Object* TV_Vorlix::GetObject(quint8 AObjectIdent) const {
+  // A load shadow has empty slots where declared objects took its items.
   for (const auto& item : FItems) {
-    if (item->Ident() == AObjectIdent) return item.get();
+    if (item && item->Ident() == AObjectIdent) return item.get();
   }
   return nullptr;
 }
@@ -441,12 +488,14 @@ QVariant TV_Vorlix::GetPropertyValueEnum(quint8 APropertyIdent) const {
 }
 
 void TV_Vorlix::SetPropertyValue(quint8 APropertyIdent, const QVariant& AValue) {
-  TV_Property* property = PropertyByIdent(APropertyIdent);
-  if (!property) return;
+  if (TV_Property* property = PropertyByIdent(APropertyIdent)) SetVariantOf(*property, AValue);
+}
+
+void TV_Vorlix::SetVariantOf(TV_Property& AProperty, const QVariant& AValue) {
   if (AValue.metaType().id() == QMetaType::Bool)
-    property->SetVariantValue(VarByte(AValue.toBool() ? 1 : 0));
+    AProperty.SetVariantValue(VarByte(AValue.toBool() ? 1 : 0));
   else
-    property->SetVariantValue(AValue);
+    AProperty.SetVariantValue(AValue);
 }
 
 QString TV_Vorlix::GetPVString(quint8 AIdent) const { return VarToText(GetPropertyValueEnum(AIdent)); }

@@ -957,6 +957,8 @@ private:
   bool HasInSubtree(const TV_Object* AItem) const;
   void CheckIndex(qint32 AIndex, qint32 AUpper) const;
   TV_Property* PropertyByIdent(quint8 AIdent) const;
+  // What SetPropertyValue does to the property found (a Boolean becomes a byte).
+  static void SetVariantOf(TV_Property& AProperty, const QVariant& AValue);
   // The property under AIdent when its class is AClass; nil when there is
   // none; raises when the table or the item names another class.
   TV_Property* TypedProperty(quint8 AIdent, const TV_ClassInfo& AClass) const;
@@ -985,6 +987,11 @@ public:
   quint16 LoadedVorlixClassID = 0;
   // Reads the rest of an object record: identifier, class number, items.
   void LoadRecord(TV_StreamCursor& ACursor) override;
+  // The slot of the first stored item under AIdent; nil when none. A
+  // declaring object takes stored properties out of their slots (the slot is
+  // then empty), so the search starts behind the last find: initialisers
+  // mostly declare in stored order.
+  std::unique_ptr<TV_Object>* FindStored(quint8 AIdent);
 
 protected:
   void InitClassProperties() override {}
@@ -993,6 +1000,11 @@ protected:
     if (ASource && ASource->Is<TV_VorlixLoaded>())
       LoadedVorlixClassID = static_cast<const TV_VorlixLoaded*>(ASource)->LoadedVorlixClassID;
   }
+
+private:
+  size_t FFindFrom = 0;
+  size_t FCheckedCount = 0;
+  bool FRepeatedIdents = false;
 };
 
 class TV_VorlixEnumerator {

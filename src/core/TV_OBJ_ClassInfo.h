@@ -7,8 +7,10 @@
 #include "util/V3_TC.h"
 
 #include <atomic>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <QString>
 #include <QVariant>
 #include <type_traits>
@@ -60,6 +62,15 @@ public:
   bool IsAbstract() const { return FFactory == nullptr; }
   // The items this class itself declares, in declaration order.
   const std::vector<TV_ItemDecl>& Items() const { return FItems; }
+  // The same items (without collection item lines) with their classes looked
+  // up: objects of a class declare them on every creation and load.
+  struct TDeclaredItem {
+    quint8 Ident;
+    TV_ClassRef ItemClass;
+    bool IsProperty;
+    const QVariant* Default;
+  };
+  const std::vector<TDeclaredItem>& DeclaredItems() const;
   // The class that the tables of this class and its ancestors declare under
   // AIdent; nil when none does.
   TV_ClassRef DeclaredClass(quint8 AIdent) const;
@@ -89,6 +100,9 @@ private:
   TV_ClassRef FParent;
   TFactory FFactory;
   std::vector<TV_ItemDecl> FItems;
+  // Looked up on first use: item classes may not exist yet when this record is made.
+  mutable std::once_flag FDeclaredOnce;
+  mutable std::vector<TDeclaredItem> FDeclaredItems;
   mutable std::atomic<quint16> FRegistryNumber{0};
 };
 
@@ -134,6 +148,10 @@ public:
   QString ClassName() const { return ClassType().ClassName(); }
   bool InheritsFrom(TV_ClassRef AClass) const { return ClassType().InheritsFrom(AClass); }
   template <class T> bool Is() const { return InheritsFrom(&T::StaticClass()); }
+
+  // Items are many and small: they live in the slots of a pool (TV_OBJ_Pool.cpp).
+  static void* operator new(std::size_t ASize);
+  static void operator delete(void* APtr, std::size_t ASize) noexcept;
 
   // A new property of exactly ASource's class with its identifier and value.
   static std::unique_ptr<TV_Property> Create(const TV_Property& ASource);

@@ -57,12 +57,18 @@ void TV_Vorlix::LoadClassCollection(TV_VorlixClass AVorlixClass) {
   if (!FLoadedVorlix) return;
   const bool anyClass = AVorlixClass == &TV_Vorlix::StaticClass();
   qint32 taken = 0;
+  // Collection items mostly share one class number: look each number up once in a row.
+  quint16 lastNumber = 0;
+  TV_VorlixClass lastClass = nullptr;
   // Items are appended while walking the shadow, which is a separate tree.
   for (TV_Object* stored : *FLoadedVorlix) {
-    if (!stored->Is<TV_VorlixLoaded>()) continue;
+    if (!stored || !stored->Is<TV_VorlixLoaded>()) continue;
     auto* shadow = static_cast<TV_VorlixLoaded*>(stored);
-    TV_VorlixClass storedClass =
-        VorlixClassRegistry().GetStoredVorlixClass(shadow->LoadedVorlixClassID);
+    if (!lastClass || shadow->LoadedVorlixClassID != lastNumber) {
+      lastClass = VorlixClassRegistry().GetStoredVorlixClass(shadow->LoadedVorlixClassID);
+      lastNumber = shadow->LoadedVorlixClassID;
+    }
+    TV_VorlixClass storedClass = lastClass;
     if (!storedClass || (!anyClass && storedClass != AVorlixClass)) continue;
     std::unique_ptr<TV_Vorlix> item = CreateFromLoaded(storedClass, shadow, this);
     item->SetIdent(0);
@@ -74,7 +80,7 @@ void TV_Vorlix::LoadClassCollection(TV_VorlixClass AVorlixClass) {
 void TV_Vorlix::InitPropertyCollection(TV_PropertyClass APropertyClass) {
   if (!FLoadedVorlix) return;
   for (TV_Object* stored : *FLoadedVorlix) {
-    if (&stored->ClassType() != APropertyClass) continue;
+    if (!stored || &stored->ClassType() != APropertyClass) continue;
     // A value that cannot be adopted frees the new property with its owner.
     Insert(TV_Object::Create(*static_cast<const TV_Property*>(stored)));
   }

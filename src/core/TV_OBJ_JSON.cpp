@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -165,7 +167,7 @@ struct TClassAttribute {
   const TV_ClassInfo* ItemClass;
 };
 
-std::vector<TClassAttribute> ClassAttributes(const TV_ClassInfo& AClass) {
+std::vector<TClassAttribute> BuildClassAttributes(const TV_ClassInfo& AClass) {
   std::vector<const TV_ClassInfo*> chain;
   for (const TV_ClassInfo* c = &AClass; c; c = c->ClassParent())
     chain.push_back(c);
@@ -185,6 +187,17 @@ std::vector<TClassAttribute> ClassAttributes(const TV_ClassInfo& AClass) {
     }
   }
   return result;
+}
+
+// The declaration tables never change: each class's list is built once and
+// kept for the program's run.
+const std::vector<TClassAttribute>& ClassAttributes(const TV_ClassInfo& AClass) {
+  static std::mutex Lock;
+  static auto* Lists = new std::unordered_map<const TV_ClassInfo*, std::vector<TClassAttribute>>;
+  const std::lock_guard<std::mutex> guard(Lock);
+  auto it = Lists->find(&AClass);
+  if (it == Lists->end()) it = Lists->emplace(&AClass, BuildClassAttributes(AClass)).first;
+  return it->second;
 }
 
 const TClassAttribute* AttributeFor(const std::vector<TClassAttribute>& AAttributes,
@@ -249,7 +262,7 @@ TJSONNode ObjectJson(TV_Vorlix& AObject) {
   TJSONNode node = TJSONNode::Object();
   if (IsBareVorlix(AObject)) return node;
   TVorlixStoreBracket bracket(AObject);
-  const std::vector<TClassAttribute> attributes = ClassAttributes(AObject.ClassType());
+  const std::vector<TClassAttribute>& attributes = ClassAttributes(AObject.ClassType());
   for (TV_Object* item : ClassXMLWriteOrder(AObject)) {
     const TClassAttribute* attribute = AttributeFor(attributes, item->Ident());
     if (!attribute) continue;
@@ -320,7 +333,7 @@ void FillObjectShadow(TV_VorlixLoaded& AShadow, const TV_ClassInfo& AClass,
 // The item class of collection class AClass: its item line (identifier 0),
 // else the collection information the writer used.
 const TV_ClassInfo* CollectionItemClass(const TV_ClassInfo& AClass) {
-  const std::vector<TClassAttribute> attributes = ClassAttributes(AClass);
+  const std::vector<TClassAttribute>& attributes = ClassAttributes(AClass);
   if (const TClassAttribute* itemLine = AttributeFor(attributes, 0)) return itemLine->ItemClass;
   if (AClass.IsAbstract()) return nullptr;
   std::unique_ptr<TV_Vorlix> probe = TV_Vorlix::Create(&AClass);

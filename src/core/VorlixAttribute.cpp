@@ -25,8 +25,10 @@ double ISO8601ToLocalDays(const QString& AText) {
   const double utcOrLocal = TryISO8601ToDate(AText, ok);
   if (!ok) return 0.0;
   const QString text = AText.trimmed();
+  // Compiled once: compiling is what a value would cost most.
+  static const QRegularExpression OffsetAtEnd(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$"));
   const bool hasOffset = text.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive) ||
-                         QRegularExpression(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$")).match(text).hasMatch();
+                         OffsetAtEnd.match(text).hasMatch();
   if (!hasOffset) return utcOrLocal;
   const QDateTime utc = DayZero.addMSecs(static_cast<qint64>(std::llround(utcOrLocal * 86400000.0)));
   return LocalDateTimeToDays(utc.toLocalTime());

@@ -183,6 +183,24 @@ TEST(PersistentObject, LoadTakesStoredValuesByIdentifierInDeclaredOrder) {
   EXPECT_FALSE(layer->LoaderHasClass(1)); // the shadow is gone after the load
 }
 
+TEST(PersistentObject, LoadTakesTheFirstOfRepeatedIdentifiers) {
+  // A stream may hold an identifier twice; the first item counts, wherever
+  // the previous find stopped.
+  auto shadow = Shadow();
+  shadow->Insert(StoredProperty<TV_PropertyReal>(2, 4.0));
+  shadow->Insert(StoredProperty<TV_PropertyString>(1, "First"));
+  shadow->Insert(StoredProperty<TV_PropertyReal>(2, 9.0));
+  shadow->Insert(StoredProperty<TV_PropertyString>(1, "Second"));
+  shadow->Insert(StoredProperty<TV_PropertyInt32>(3, 5));
+
+  auto layer = TV_Vorlix::Create<TVClass_TestLayer>();
+  layer->LoadFromShadow(std::move(shadow));
+  EXPECT_EQ(layer->GetPVString(1), "First");
+  EXPECT_DOUBLE_EQ(layer->GetPVReal(2), 4.0);
+  EXPECT_EQ(layer->GetPVInt32(3), 5);
+  EXPECT_EQ(Idents(*layer), (std::vector<quint8>{1, 2, 3, 4}));
+}
+
 TEST(PersistentObject, LoadBuildsDeclaredChildrenFromTheirStoredPart) {
   auto stored = Shadow();
   auto storedLayer = Shadow();
