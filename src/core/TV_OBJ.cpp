@@ -212,6 +212,7 @@ bool TV_Vorlix::InitProperty(TV_PropertyClass APropertyClass, quint8 APropertyId
       // The shadow is thrown away after the load: the stored property
       // itself becomes the declared one.
       FItems.push_back(std::move(*stored));
+      FLoadedVorlix->MarkTaken(APropertyIdent);
       return false;
     }
   }
@@ -257,7 +258,8 @@ TV_Vorlix* TV_Vorlix::InitVariantVorlixClass(quint8 AClassIdent) {
 }
 
 bool TV_Vorlix::LoaderHasClass(quint8 AClassIdent) const {
-  return FLoadedVorlix && FLoadedVorlix->FindStored(AClassIdent);
+  return FLoadedVorlix &&
+         (FLoadedVorlix->WasTaken(AClassIdent) || FLoadedVorlix->FindStored(AClassIdent));
 }
 
 void TV_Vorlix::LoadFromShadow(std::unique_ptr<TV_VorlixLoaded> AShadow) {

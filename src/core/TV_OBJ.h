@@ -992,6 +992,12 @@ public:
   // then empty), so the search starts behind the last find: initialisers
   // mostly declare in stored order.
   std::unique_ptr<TV_Object>* FindStored(quint8 AIdent);
+  // Marks a stored property that a declaring object took out of its slot, so
+  // that LoaderHasClass still answers that it was stored.
+  void MarkTaken(quint8 AIdent) { FTaken[AIdent >> 6] |= quint64(1) << (AIdent & 63); }
+  bool WasTaken(quint8 AIdent) const {
+    return (FTaken[AIdent >> 6] & (quint64(1) << (AIdent & 63))) != 0;
+  }
 
 protected:
   void InitClassProperties() override {}
@@ -1005,6 +1011,7 @@ private:
   size_t FFindFrom = 0;
   size_t FCheckedCount = 0;
   bool FRepeatedIdents = false;
+  quint64 FTaken[4] = {};
 };
 
 class TV_VorlixEnumerator {

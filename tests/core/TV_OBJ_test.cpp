@@ -19,13 +19,20 @@ public:
   // What the initialiser saw, to tell the creation kinds apart.
   TV_Vorlix* ParentSeenByInit = nullptr;
   int InitHelpCalls = 0;
+  // What the load hooks saw stored, by identifier 1 to 4.
+  std::vector<bool> StoredSeenByHooks;
 
 protected:
   void InitClassProperties() override {
     ParentSeenByInit = ParentVorlix;
     inherited::InitClassProperties();
   }
-  void InitHelp() override { ++InitHelpCalls; }
+  void InitHelp() override {
+    ++InitHelpCalls;
+    StoredSeenByHooks.clear();
+    for (quint8 ident = 1; ident <= 4; ++ident)
+      StoredSeenByHooks.push_back(LoaderHasClass(ident));
+  }
 };
 
 VORLIX_IMPLEMENT_CLASS(TVClass_TestLayer, TV_Vorlix, {
@@ -180,6 +187,8 @@ TEST(PersistentObject, LoadTakesStoredValuesByIdentifierInDeclaredOrder) {
   EXPECT_EQ(layer->GetPVInt32(3), 7);         // other type: default
   EXPECT_FALSE(layer->GetPVBoolean(4));       // stored 0 wins over the default
   EXPECT_EQ(layer->InitHelpCalls, 1);
+  // During the load the hooks see what was stored, taken over or not.
+  EXPECT_EQ(layer->StoredSeenByHooks, (std::vector<bool>{true, false, true, true}));
   EXPECT_FALSE(layer->LoaderHasClass(1)); // the shadow is gone after the load
 }
 
