@@ -73,16 +73,22 @@ private:
 
 } // namespace
 
-QString CurrentUnitSystem() { return CurrentUnitSystemText(); }
+QString CurrentUnitSystem() {
+  return CurrentUnitSystemText();
+}
 
-void SetCurrentUnitSystem(const QString& AGUID) { CurrentUnitSystemText() = AGUID; }
+void SetCurrentUnitSystem(const QString& AGUID) {
+  CurrentUnitSystemText() = AGUID;
+}
 
 TUnitSystemUsers& UnitSystemUsers() {
   static TUnitSystemUsers users;
   return users;
 }
 
-TVClass_UnitSystemsHolder* VorlixUnitSystemsHolder() { return ProgramHolder().get(); }
+TVClass_UnitSystemsHolder* VorlixUnitSystemsHolder() {
+  return ProgramHolder().get();
+}
 
 void SetVorlixUnitSystemsHolder(std::unique_ptr<TVClass_UnitSystemsHolder> AHolder) {
   ProgramHolder() = std::move(AHolder);
@@ -122,10 +128,9 @@ void TVClass_UnitSystem::GetClipboardInfo(TV_VorlixClass /*AClipboardClass*/,
 }
 
 bool TVClass_UnitSystem::IsPredefinedUnitSystem() const {
-  const auto* systems =
-      ParentVorlix && ParentVorlix->Is<TVClass_UnitSystems>()
-          ? static_cast<const TVClass_UnitSystems*>(ParentVorlix)
-          : nullptr;
+  const auto* systems = ParentVorlix && ParentVorlix->Is<TVClass_UnitSystems>()
+                            ? static_cast<const TVClass_UnitSystems*>(ParentVorlix)
+                            : nullptr;
   return systems && systems->IsPredefinedUnitSystem(GUID());
 }
 
@@ -177,7 +182,9 @@ void TVClass_UnitSystems::InitClassProperties() {
   LoadClassCollection<TVClass_UnitSystem>();
 }
 
-QString TVClass_UnitSystems::GetUserClassName() const { return LoadResText(8385); }
+QString TVClass_UnitSystems::GetUserClassName() const {
+  return LoadResText(8385);
+}
 
 void TVClass_UnitSystems::GetClipboardInfo(TV_VorlixClass /*AClipboardClass*/,
                                            TTV_ClipboardInfo& AClipboardInfo) const {
@@ -198,8 +205,8 @@ void TVClass_UnitSystems::GetCollectionClassInfo(TCollectionOptions& AOptions) c
 void TVClass_UnitSystems::AddPredefinedUnitSystems() {
   // From the last to the first, each at the front.
   for (qint32 i = PredefinedUnitSystemCount - 1; i >= 0; --i) {
-    auto* system =
-        static_cast<TVClass_UnitSystem*>(InsertClassToCollection(0, &TVClass_UnitSystem::StaticClass()));
+    auto* system = static_cast<TVClass_UnitSystem*>(
+        InsertClassToCollection(0, &TVClass_UnitSystem::StaticClass()));
     system->SetGUID(PredefinedUnitSystems[i].GUID.toString());
     system->SetCreatedBy(PredefinedCreatedBy);
     if (system->Name()) system->Name()->SetupFromResource(PredefinedUnitSystems[i].NameTextID);

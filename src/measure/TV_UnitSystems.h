@@ -155,8 +155,7 @@ public:
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
 
 private:
-  template <class TIsMapped>
-  bool ExportMapped(const QString& AFileName, TIsMapped AIsMapped) const;
+  template <class TIsMapped> bool ExportMapped(const QString& AFileName, TIsMapped AIsMapped) const;
 };
 
 // The program-wide holder; nil until the start-up sets one.

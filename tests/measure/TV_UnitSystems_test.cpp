@@ -36,12 +36,12 @@ TVClass_UnitSystem* AddUserSystem(TVClass_UnitSystems* ASystems, const QString& 
 // Data types whose one parameter is shown in µg/l by the unit systems given.
 std::unique_ptr<TVClass_MeasurementDataTypes> DataTypesUsing(const QStringList& AGUIDs) {
   auto types = TV_Vorlix::CreateRoot<TVClass_MeasurementDataTypes>();
-  TVClass_FieldDef* field = types->AddDataType(QStringLiteral("L01"))
-                                ->MeasurementParameterGroups()
-                                ->AddGroup(QStringLiteral("M"), QStringLiteral("Metals"))
-                                ->ParamDefs()
-                                ->AddField(QStringLiteral("PB"), QStringLiteral("N"), 10, 3,
-                                           QStringLiteral("Lead"));
+  TVClass_FieldDef* field =
+      types->AddDataType(QStringLiteral("L01"))
+          ->MeasurementParameterGroups()
+          ->AddGroup(QStringLiteral("M"), QStringLiteral("Metals"))
+          ->ParamDefs()
+          ->AddField(QStringLiteral("PB"), QStringLiteral("N"), 10, 3, QStringLiteral("Lead"));
   TVClass_ParameterView* view = field->Field_ParameterViews()->AddView("µg/l", "20.1", QString());
   for (const QString& guid : AGUIDs)
     view->AddUnitSystem(guid);
@@ -188,6 +188,9 @@ TEST(TV_UnitSystems, UserDefinedSystemIsStoredAndReadBack) {
   EXPECT_EQ(holder->UnitSystems()->Count(), 4);
   ExpectPredefined(holder->UnitSystems());
   EXPECT_EQ(GUIDsInFile(fileName), QStringList{UserGUID});
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("VORLIX-USERUNITSYSTEM"));
 
   auto loaded = LoadUnitSystemsHolder(fileName);
   ASSERT_EQ(loaded->UnitSystems()->Count(), 4);
