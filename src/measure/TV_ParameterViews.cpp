@@ -3,6 +3,7 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
 #include "measure/TV_VUnitSystem.h"
 
 VORLIX_IMPLEMENT_CLASS(TVClass_ParameterView, TV_Vorlix, {
@@ -42,6 +43,26 @@ qint32 TVClass_ParameterView::ViewDecimals() const {
 
 void TVClass_ParameterView::SetViewDecimals(qint32 AValue) {
   SetFormat(QStringLiteral("20.") + QString::number(AValue));
+}
+
+void TVClass_ParameterView::ToRecord(IVorlixRecord& ARecord) const {
+  ARecord.SetValue(0, UnitSymbol());
+  ARecord.SetValue(1, QString::number(ViewDecimals()));
+  ARecord.SetValue(2, DefaultValue());
+}
+
+void TVClass_ParameterView::FromRecord(const IVorlixRecord& ARecord) {
+  SetUnitSymbol(ARecord.GetValue(0));
+  SetViewDecimals(ARecord.GetValueInt(1));
+  SetDefaultValue(ARecord.GetValue(2));
+}
+
+void TVClass_ParameterView::CollectionItemToRecord(TObject* ADestinationRecord) const {
+  if (auto* record = dynamic_cast<IVorlixRecord*>(ADestinationRecord)) ToRecord(*record);
+}
+
+void TVClass_ParameterView::CollectionItemFromRecord(TObject* ASourceRecord) {
+  if (const auto* record = dynamic_cast<const IVorlixRecord*>(ASourceRecord)) FromRecord(*record);
 }
 
 QString TVClass_ParameterView::GetUserClassName() const {

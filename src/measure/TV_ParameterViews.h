@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class IVorlixRecord;
 class TVClass_StringList;
 
 class TVClass_ParameterView : public TV_Vorlix {
@@ -29,6 +30,13 @@ public:
   qint32 ViewDecimals() const;
   // Writes Format as "20." and the decimals.
   void SetViewDecimals(qint32 AValue);
+
+  // A grid row of the views' list: symbol, decimals, default value.
+  void ToRecord(IVorlixRecord& ARecord) const;
+  void FromRecord(const IVorlixRecord& ARecord);
+  // A record without the record interface is ignored.
+  void CollectionItemToRecord(TObject* ADestinationRecord) const override;
+  void CollectionItemFromRecord(TObject* ASourceRecord) override;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 205; }
