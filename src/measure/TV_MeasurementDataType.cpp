@@ -74,10 +74,7 @@ TVClass_MeasurementDataType* FindSystemDataType(const QString& ADescriptor) {
 }
 
 TVClass_TableStructure* MeasurementSystemStructure(const QString& ADescriptor) {
-  // Built from constant data once; callers copy what they change.
-  static const std::unique_ptr<TVClass_SystemStructures> structures =
-      TV_Vorlix::CreateRoot<TVClass_SystemStructures>();
-  return structures->GetSystemStructure(ADescriptor);
+  return SystemTableStructure(ADescriptor);
 }
 
 TComplexDataTypeJoin::TComplexDataTypeJoin()

@@ -212,6 +212,13 @@ void TVClass_SystemStructures::AfterInitClass() {
   }
 }
 
+TVClass_TableStructure* SystemTableStructure(const QString& ADescriptor) {
+  // Built from constant data once.
+  static const std::unique_ptr<TVClass_SystemStructures> structures =
+      TV_Vorlix::CreateRoot<TVClass_SystemStructures>();
+  return structures->GetSystemStructure(ADescriptor);
+}
+
 TVClass_TableStructure* TVClass_SystemStructures::GetSystemStructure(
     const QString& ADescriptor) const {
   const TVClass_TableStructures* structures = GetTableStructures();

@@ -60,6 +60,10 @@ protected:
   void AfterInitClass() override;
 };
 
+// The structure of a system table from the program's one set of built-in
+// structures; nil for an unknown descriptor. Shared: callers copy what they change.
+TVClass_TableStructure* SystemTableStructure(const QString& ADescriptor);
+
 // The marker class whose frame edits a structure list that has a parent.
 class TVFrame_TableStructuresCollection : public TV_Vorlix {
   VORLIX_CLASS(TVFrame_TableStructuresCollection, TV_Vorlix)

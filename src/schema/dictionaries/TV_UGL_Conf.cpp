@@ -5,6 +5,9 @@
 #include "core/VorlixTranslationTypes.h"
 #include "core/VorlixValidation.h"
 #include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableStructure.h"
+#include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/V3_TC.h"
 
@@ -182,37 +185,19 @@ void AdoptSingleName(TVClass_LocalizeStrings* ATexts, const TV_Vorlix& AItem) {
 }
 
 const QString LineBreak = QStringLiteral("\r\n");
+
+// The text fields of a layer table: type "C", length 254, counted from 1.
+TVClass_FieldDef* AddLayerTextField(TVClass_FieldDefs& AFieldDefs, const QString& AName,
+                                    const QString& ALongName) {
+  return AFieldDefs.AddField(AName, QStringLiteral("C"), 254, 0,
+                             static_cast<quint16>(AFieldDefs.Count() + 1), 0, ALongName);
+}
 } // namespace
 
 QString UGLLayerFieldName(quint16 AStandardID, quint16 APropertyID) {
   return QStringLiteral("UGL_%1_%2")
       .arg(AStandardID, 4, 10, QLatin1Char('0'))
       .arg(APropertyID, 4, 10, QLatin1Char('0'));
-}
-
-// --- Layer table structure -----------------------------------------------------------
-
-TVClass_FieldDef* TUGLLayerTableStructure::FindFieldDef(const QString& AName) const {
-  for (TVClass_FieldDef* field : FieldDefs)
-    if (field->Field_Name().compare(AName, Qt::CaseInsensitive) == 0) return field;
-  return nullptr;
-}
-
-TVClass_FieldDef* TUGLLayerTableStructure::AddTextFieldDef(const QString& AName, quint8 ALength,
-                                                           const QString& ALongName) {
-  auto field = TV_Vorlix::CreateRoot<TVClass_FieldDef>();
-  field->SetField_Name(AName);
-  field->SetField_Type(QStringLiteral("C"));
-  field->SetField_Len(ALength);
-  field->SetField_Cnt(static_cast<quint16>(FieldDefs.Count() + 1));
-  field->SetStoredLongName(ALongName);
-  return FieldDefs.Add(std::move(field));
-}
-
-void TUGLLayerTableStructure::GetDictionaryFieldNames(QStringList& AList,
-                                                      qint32 AStartField) const {
-  for (qint32 i = std::max(AStartField, 0); i < FieldDefs.Count(); ++i)
-    if (FieldDefs.At(i)->IsDicField()) AList.append(FieldDefs.At(i)->Field_Name());
 }
 
 // --- Properties ---------------------------------------------------------------------
@@ -500,12 +485,12 @@ void TVClass_UGL_Conf_Standard::GetJSONExportPropertyNames(QStringList& AList) c
            QStringLiteral("ClassLanguage")};
 }
 
-void TVClass_UGL_Conf_Standard::AddPropertiesToFieldDefs(TUGLLayerTableStructure& AFieldDefs) const {
+void TVClass_UGL_Conf_Standard::AddPropertiesToFieldDefs(TVClass_FieldDefs& AFieldDefs) const {
   ForEachItem<TVClass_UGL_Conf_Property>(
       UGL_Conf_Properties(), [&](TVClass_UGL_Conf_Property* AProperty) {
         TVClass_FieldDef* field =
-            AFieldDefs.AddTextFieldDef(UGLLayerFieldName(StandardID(), AProperty->PropertyID()), 254,
-                                       Name() + QStringLiteral(" - ") + AProperty->Name());
+            AddLayerTextField(AFieldDefs, UGLLayerFieldName(StandardID(), AProperty->PropertyID()),
+                              Name() + QStringLiteral(" - ") + AProperty->Name());
         if (AProperty->Dictionary().isEmpty()) {
           field->SetField_Opt(0);
         } else {
@@ -516,11 +501,11 @@ void TVClass_UGL_Conf_Standard::AddPropertiesToFieldDefs(TUGLLayerTableStructure
 }
 
 void TVClass_UGL_Conf_Standard::AddSpecialTranslationStyleFields(
-    TUGLLayerTableStructure& AFieldDefs) const {
+    TVClass_FieldDefs& AFieldDefs) const {
   ForEachItem<TVClass_UGL_Conf_TransStyleSheets>(
       UGL_Conf_ExtendedTransStyleSheets(), [&](TVClass_UGL_Conf_TransStyleSheets* APair) {
         if (AFieldDefs.HasField(APair->MacroName())) return;
-        TVClass_FieldDef* field = AFieldDefs.AddTextFieldDef(APair->MacroName(), 254, APair->Name());
+        TVClass_FieldDef* field = AddLayerTextField(AFieldDefs, APair->MacroName(), APair->Name());
         field->SetField_Grp(QStringLiteral("%UGLStyleSheet"));
       });
 }
@@ -652,53 +637,58 @@ void TVClass_UGL_Conf::GetDictionaryList(QStringList& AList, TIntegerList* AUGLL
   }
 }
 
-std::unique_ptr<TUGLLayerTableStructure>
+std::unique_ptr<TVClass_TableStructure>
 TVClass_UGL_Conf::CreateLayerTableStructure(bool AddStandardProperties,
-                                            const TVClass_FieldDef* DepthUnitFieldDef,
-                                            const TUGLSystemFieldDefs* ASystemFields) const {
-  if (!ASystemFields) return nullptr;
-  auto structure = std::make_unique<TUGLLayerTableStructure>();
-  for (const TVClass_FieldDef* field : *ASystemFields) {
-    auto copy = std::unique_ptr<TVClass_FieldDef>(
-        static_cast<TVClass_FieldDef*>(field->CreateRootClassCopy().release()));
-    structure->FieldDefs.Add(std::move(copy));
-  }
-  structure->Tab_Desc = ConfDescriptor;
-  structure->DisplayName = ConfDescriptor;
-  structure->Tab_Opt = 1280;
-  structure->Tab_Type = 2;
+                                            const TVClass_FieldDef* DepthUnitFieldDef) const {
+  return CreateLayerTableStructureFrom(SystemTableStructure(QStringLiteral("LOCDEPTN")),
+                                       AddStandardProperties, DepthUnitFieldDef);
+}
+
+std::unique_ptr<TVClass_TableStructure> TVClass_UGL_Conf::CreateLayerTableStructureFrom(
+    const TVClass_TableStructure* ASystemStructure, bool AddStandardProperties,
+    const TVClass_FieldDef* DepthUnitFieldDef) const {
+  if (!ASystemStructure) return nullptr;
+  std::unique_ptr<TVClass_TableStructure> structure(
+      static_cast<TVClass_TableStructure*>(ASystemStructure->CreateRootClassCopy().release()));
+  TVClass_TableDescription* description = structure->GetDescription();
+  description->SetTab_Desc(ConfDescriptor);
+  description->GetDisplayName_LocalizeStrings()->SetupNew(ConfDescriptor);
+  description->SetTab_Opt(1280);
+  description->SetTab_Type(2);
+  TVClass_FieldDefs* fields = structure->GetFieldDefs();
   if (DepthUnitFieldDef) {
     for (const char* name : {"DEPTHFROM", "DEPTHTO"})
-      if (TVClass_FieldDef* field = structure->FindFieldDef(QLatin1String(name)))
+      if (TVClass_FieldDef* field = fields->FindFieldDef(QLatin1String(name)))
         field->AssignSystemUnitDefs(DepthUnitFieldDef);
   }
-  structure->AddTextFieldDef(QStringLiteral("GEOLDESC"), 254, QString());
-  structure->AddTextFieldDef(QStringLiteral("GROUNDUNIT"), 254, QString());
-  structure->AddTextFieldDef(QStringLiteral("UNITSYMBOL"), 254, QString());
+  for (const char* name : {"GEOLDESC", "GROUNDUNIT", "UNITSYMBOL"})
+    AddLayerTextField(*fields, QLatin1String(name), QString());
   const TVClass_UGL_Conf_Standard* first = StandardAt(0);
-  structure->Tab_Language = first ? first->ClassLanguage() : 9;
+  description->SetTab_Language(static_cast<quint16>(first ? first->ClassLanguage() : 9));
   if (AddStandardProperties)
     for (qint32 i = 0; i < StandardCount(); ++i)
       if (const TVClass_UGL_Conf_Standard* standard = StandardAt(i))
-        standard->AddPropertiesToFieldDefs(*structure);
+        standard->AddPropertiesToFieldDefs(*fields);
   return structure;
 }
 
-QString TVClass_UGL_Conf::GetDictionaryDescriptor(const QString& AFieldName,
-                                                  const TUGLSystemFieldDefs* ASystemFields) const {
-  const auto structure = CreateLayerTableStructure(true, nullptr, ASystemFields);
+QString TVClass_UGL_Conf::GetDictionaryDescriptor(const QString& AFieldName) const {
+  const auto structure = CreateLayerTableStructure(true, nullptr);
   if (!structure) return QString();
-  const TVClass_FieldDef* field = structure->FindFieldDef(AFieldName);
+  const TVClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(AFieldName);
   return field ? field->Field_Dic() : QString();
 }
 
-void TVClass_UGL_Conf::GetVLQVarNames(QStringList& AList,
-                                      const TUGLSystemFieldDefs* ASystemFields) const {
-  if (const auto structure = CreateLayerTableStructure(true, nullptr, ASystemFields))
-    structure->GetDictionaryFieldNames(AList, 2);
+void TVClass_UGL_Conf::GetVLQVarNames(QStringList& AList) const {
+  const auto structure = CreateLayerTableStructure(true, nullptr);
+  if (!structure) return;
+  TVorlixStringObjects names;
+  structure->GetFieldDefs()->GetFieldNamesExt(
+      names, TLTO_BuildFieldListOptions{lbtvo_DictionaryFieldsOnly, lbtvo_FieldNames}, 2);
+  for (const auto& line : names) AList.append(line.Text);
 }
 
-void TVClass_UGL_Conf::AddSpecialTranslationStyleFields(TUGLLayerTableStructure& AFieldDefs) const {
+void TVClass_UGL_Conf::AddSpecialTranslationStyleFields(TVClass_FieldDefs& AFieldDefs) const {
   for (qint32 i = 0; i < StandardCount(); ++i)
     if (const TVClass_UGL_Conf_Standard* standard = StandardAt(i))
       standard->AddSpecialTranslationStyleFields(AFieldDefs);

@@ -13,34 +13,11 @@
 
 class TVClass_LocalizeStrings;
 class TVClass_FieldDef;
+class TVClass_FieldDefs;
+class TVClass_TableStructure;
 class TVClass_UGL_Conf;
 class TVClass_UGL_Conf_Standard;
 class TTV_ValidInfo;
-
-// The fields of a layer table built from a standard file: the table
-// description values that the layer queries and graphics read, and the
-// owned field definitions in order.
-class TUGLLayerTableStructure {
-public:
-  QString Tab_Desc;
-  QString DisplayName;
-  quint32 Tab_Opt = 0;
-  quint16 Tab_Type = 0;
-  qint32 Tab_Language = 0;
-  TVorlixObjectCollectionBase<TVClass_FieldDef> FieldDefs;
-
-  // Ignoring case; nil when absent.
-  TVClass_FieldDef* FindFieldDef(const QString& AName) const;
-  bool HasField(const QString& AName) const { return FindFieldDef(AName) != nullptr; }
-  // A text field of type "C" appended at the end.
-  TVClass_FieldDef* AddTextFieldDef(const QString& AName, quint8 ALength, const QString& ALongName);
-  // The names of the fields with a dictionary, from field index AStartField on.
-  void GetDictionaryFieldNames(QStringList& AList, qint32 AStartField) const;
-};
-
-// The fields of the system structure "LOCDEPTN" that a layer table starts
-// with; the schema model hands them in (nil: the structure does not exist).
-using TUGLSystemFieldDefs = QList<const TVClass_FieldDef*>;
 
 class TVClass_UGL_Conf_Property : public TV_Vorlix {
   VORLIX_CLASS(TVClass_UGL_Conf_Property, TV_Vorlix)
@@ -339,8 +316,8 @@ public:
     return GetChild<TVClass_UGL_Conf_DefaultMacros>(12);
   }
 
-  void AddPropertiesToFieldDefs(TUGLLayerTableStructure& AFieldDefs) const;
-  void AddSpecialTranslationStyleFields(TUGLLayerTableStructure& AFieldDefs) const;
+  void AddPropertiesToFieldDefs(TVClass_FieldDefs& AFieldDefs) const;
+  void AddSpecialTranslationStyleFields(TVClass_FieldDefs& AFieldDefs) const;
   void AddSpecialTranslationStyleFieldNames(QStringList& AList) const;
   void GetTranslationStyleNames(QStringList& AList) const;
   // The lines that name the standard (and the pair of ATransStyleSheet) in
@@ -426,15 +403,19 @@ public:
 
   // AUGLLanguages may be nil.
   void GetDictionaryList(QStringList& AList, TIntegerList* AUGLLanguages) const;
-  // The layer table of the file; nil when ASystemFields is nil (the system
-  // structure "LOCDEPTN" does not exist). The caller owns the result.
-  std::unique_ptr<TUGLLayerTableStructure>
-  CreateLayerTableStructure(bool AddStandardProperties, const TVClass_FieldDef* DepthUnitFieldDef,
-                            const TUGLSystemFieldDefs* ASystemFields) const;
-  QString GetDictionaryDescriptor(const QString& AFieldName,
-                                  const TUGLSystemFieldDefs* ASystemFields) const;
-  void GetVLQVarNames(QStringList& AList, const TUGLSystemFieldDefs* ASystemFields) const;
-  void AddSpecialTranslationStyleFields(TUGLLayerTableStructure& AFieldDefs) const;
+  // The layer table of the file, started from the system structure
+  // "LOCDEPTN"; nil when that structure does not exist. The caller owns the result.
+  std::unique_ptr<TVClass_TableStructure>
+  CreateLayerTableStructure(bool AddStandardProperties,
+                            const TVClass_FieldDef* DepthUnitFieldDef) const;
+  // As above from a given system structure (nil: none).
+  std::unique_ptr<TVClass_TableStructure>
+  CreateLayerTableStructureFrom(const TVClass_TableStructure* ASystemStructure,
+                                bool AddStandardProperties,
+                                const TVClass_FieldDef* DepthUnitFieldDef) const;
+  QString GetDictionaryDescriptor(const QString& AFieldName) const;
+  void GetVLQVarNames(QStringList& AList) const;
+  void AddSpecialTranslationStyleFields(TVClass_FieldDefs& AFieldDefs) const;
   void AddSpecialTranslationStyleFieldNames(QStringList& AList) const;
 
   bool HasDescriptionTypes() const { return CountDescriptionTypes() > 0; }

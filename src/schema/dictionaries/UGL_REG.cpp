@@ -4,6 +4,8 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
 #include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixIOUtils.h"
 #include "util/VorlixMessages.h"
 #include "util/VorlixRegistry.h"
@@ -32,6 +34,47 @@ QString PropertyNameIn(const TVClass_UGL_Conf_Property& AProperty, TResourceLang
   return AProperty.GetPVString(2);
 }
 } // namespace
+
+void TUGLDictionaryRegistrationAdapter::RemoveRegistrationItem(const QString& ADescriptor) {
+  while (FRegistration.HasRegistrationItem(ADescriptor))
+    FRegistration.RemoveRegistrationItemByDescriptor(ADescriptor);
+}
+
+void TUGLDictionaryRegistrationAdapter::AddRegistrationItem(
+    const QString& ADescriptor, const QString& ADelimiters, quint32 AOptions,
+    qint32 ADefaultStandard, const TDisplayNames& ADisplayNames, const QString& AUGLDescriptor) {
+  auto names = TV_Vorlix::CreateRoot<TVClass_LocalizeStrings>();
+  for (quint8 language = 1; language < ADisplayNames.size(); ++language)
+    if (!ADisplayNames[language].isEmpty())
+      names->SetString(static_cast<TResourceLanguage>(language), ADisplayNames[language]);
+  FRegistration.AddRegistrationItem(ADescriptor, ADelimiters, AOptions,
+                                    static_cast<quint16>(ADefaultStandard), names.get(),
+                                    AUGLDescriptor);
+}
+
+void TUGLDictionaryRegistrationAdapter::RemoveUGLRegistrationItems() {
+  TVClass_DictionaryRegistrationItems* items = FRegistration.GetRegistrationItems();
+  for (qint32 i = items ? items->Count() - 1 : -1; i >= 0; --i)
+    if (TVClass_DictionaryRegistrationItem* item = items->ItemAt(i); item && item->Dic_UGLDict())
+      items->FreeI(item);
+}
+
+TVClass_Dictionary* TUGLDictionaryRegistrationAdapter::LoadStreamDictionary(
+    const QString& ADescriptor) {
+  return FRegistration.LoadStreamDictionary(ADescriptor);
+}
+
+TUGLConfigs& SystemUGLConfigs() {
+  static TUGLConfigs configs;
+  return configs;
+}
+
+void UGL_AddDictionariesToSystemRegistration() {
+  if (TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration()) {
+    TUGLDictionaryRegistrationAdapter adapter(*registration);
+    SystemUGLConfigs().AddDictionariesToRegistration(adapter);
+  }
+}
 
 TUGLFile* TUGLConfigs::FindFile(const QString& Descriptor) const {
   for (TUGLFile* file : *this)
@@ -96,16 +139,15 @@ void TUGLConfigs::GetDictionaryList(const QString& Descriptor, QStringList& ALis
 TVClass_Dictionary* TUGLConfigs::GetDictionary(const QString& ASystemFolder,
                                                const QString& UGLDescriptor,
                                                const QString& FieldName,
-                                               const TUGLSystemFieldDefs* ASystemFields,
                                                IUGLDictionaryRegistration& ARegistration) const {
   const TVClass_UGL_Conf* conf = FindUGLErrorMessage(ASystemFolder, UGLDescriptor);
   if (!conf) return nullptr;
-  const QString descriptor = conf->GetDictionaryDescriptor(FieldName, ASystemFields);
+  const QString descriptor = conf->GetDictionaryDescriptor(FieldName);
   return descriptor.isEmpty() ? nullptr : ARegistration.LoadStreamDictionary(descriptor);
 }
 
 void TUGLConfigs::AddSpecialTranslationStyleFields(const QString& Descriptor,
-                                                   TUGLLayerTableStructure& FieldDefs) const {
+                                                   TVClass_FieldDefs& FieldDefs) const {
   if (const TVClass_UGL_Conf* conf = FindUGL(Descriptor))
     conf->AddSpecialTranslationStyleFields(FieldDefs);
 }

@@ -34,6 +34,24 @@ public:
   virtual TVClass_Dictionary* LoadStreamDictionary(const QString& ADescriptor) = 0;
 };
 
+class TVClass_DictionaryRegistration;
+
+// The dictionary registry as the registry of standard files sees it.
+class TUGLDictionaryRegistrationAdapter : public IUGLDictionaryRegistration {
+public:
+  explicit TUGLDictionaryRegistrationAdapter(TVClass_DictionaryRegistration& ARegistration)
+      : FRegistration(ARegistration) {}
+  void RemoveRegistrationItem(const QString& ADescriptor) override;
+  void AddRegistrationItem(const QString& ADescriptor, const QString& ADelimiters, quint32 AOptions,
+                           qint32 ADefaultStandard, const TDisplayNames& ADisplayNames,
+                           const QString& AUGLDescriptor) override;
+  void RemoveUGLRegistrationItems() override;
+  TVClass_Dictionary* LoadStreamDictionary(const QString& ADescriptor) override;
+
+private:
+  TVClass_DictionaryRegistration& FRegistration;
+};
+
 class TUGLFile {
 public:
   QString UGL_Descriptor;
@@ -58,10 +76,9 @@ public:
   // the field or the dictionary is missing.
   TVClass_Dictionary* GetDictionary(const QString& ASystemFolder, const QString& UGLDescriptor,
                                     const QString& FieldName,
-                                    const TUGLSystemFieldDefs* ASystemFields,
                                     IUGLDictionaryRegistration& ARegistration) const;
   void AddSpecialTranslationStyleFields(const QString& Descriptor,
-                                        TUGLLayerTableStructure& FieldDefs) const;
+                                        TVClass_FieldDefs& FieldDefs) const;
   void AddSpecialTranslationStyleFieldNames(const QString& Descriptor, QStringList& AList) const;
   void AddDictionariesToRegistration(IUGLDictionaryRegistration& ARegistration) const;
   static void RemoveDictionariesFromRegistration(IUGLDictionaryRegistration& ARegistration);
@@ -72,6 +89,13 @@ public:
 private:
   TUGLFile* FindFile(const QString& Descriptor) const;
 };
+
+// The program's one registry of standard files, created empty with the other
+// system data; the structured descriptions look their standards up in it.
+TUGLConfigs& SystemUGLConfigs();
+// Registers the dictionaries of the loaded standards with the system
+// dictionary registration; nothing without one.
+void UGL_AddDictionariesToSystemRegistration();
 
 // The registry key below the program key that holds the user's styles.
 inline const QString UGLUserSettingsPath = QStringLiteral("ChildWindows\\LOCEDIT");

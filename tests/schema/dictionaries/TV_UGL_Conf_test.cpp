@@ -1,7 +1,11 @@
 #include "core/VorlixClassXML.h"
+#include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixValidation.h"
 #include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableStructures.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
 #include "schema/dictionaries/UGL_REG.h"
 #include "schema/dictionaries/VorlixXSLT.h"
@@ -53,13 +57,6 @@ std::unique_ptr<TVClass_UGL_Conf> MakeConf() {
   return conf;
 }
 
-std::unique_ptr<TVClass_FieldDef> SystemField(const QString& AName) {
-  auto field = TV_Vorlix::CreateRoot<TVClass_FieldDef>();
-  field->SetField_Name(AName);
-  field->SetField_Type(QStringLiteral("N"));
-  return field;
-}
-
 } // namespace
 
 TEST(UGLConf, LayerTableFieldsOfStandardsAndProperties) {
@@ -67,38 +64,50 @@ TEST(UGLConf, LayerTableFieldsOfStandardsAndProperties) {
   EXPECT_EQ(UGLLayerFieldName(1, 12), QStringLiteral("UGL_0001_0012"));
 
   const auto conf = MakeConf();
-  const auto depth = SystemField(QStringLiteral("DEPTHTO"));
-  const TUGLSystemFieldDefs system{depth.get()};
-  EXPECT_EQ(conf->CreateLayerTableStructure(true, nullptr, nullptr), nullptr);
-  const auto structure = conf->CreateLayerTableStructure(true, nullptr, &system);
+  EXPECT_EQ(conf->CreateLayerTableStructureFrom(nullptr, true, nullptr), nullptr);
+  const TVClass_TableStructure* system = SystemTableStructure(QStringLiteral("LOCDEPTN"));
+  ASSERT_NE(system, nullptr);
+  const qint32 systemFields = system->GetFieldDefs()->Count();
+  const auto structure = conf->CreateLayerTableStructure(true, nullptr);
   ASSERT_NE(structure, nullptr);
-  EXPECT_EQ(structure->Tab_Desc, QStringLiteral("LOCGEOL"));
-  EXPECT_EQ(structure->Tab_Type, 2);
-  EXPECT_EQ(structure->Tab_Opt, 1280u);
-  EXPECT_EQ(structure->Tab_Language, 2);
+  const TVClass_TableDescription* description = structure->GetDescription();
+  EXPECT_EQ(description->Tab_Desc(), QStringLiteral("LOCGEOL"));
+  EXPECT_EQ(description->Tab_Type(), 2);
+  EXPECT_EQ(description->Tab_Opt(), 1280u);
+  EXPECT_EQ(description->Tab_Language(), 2);
+  const TVClass_FieldDefs* fields = structure->GetFieldDefs();
   QStringList names;
-  for (const TVClass_FieldDef* field : structure->FieldDefs) names.append(field->Field_Name());
-  EXPECT_EQ(names, (QStringList{"DEPTHTO", "GEOLDESC", "GROUNDUNIT", "UNITSYMBOL", "UGL_0003_0007",
+  for (qint32 i = systemFields; i < fields->Count(); ++i) names.append(fields->GetFieldName(i));
+  EXPECT_EQ(names, (QStringList{"GEOLDESC", "GROUNDUNIT", "UNITSYMBOL", "UGL_0003_0007",
                                 "UGL_0003_0008"}));
-  const TVClass_FieldDef* coded = structure->FindFieldDef(QStringLiteral("ugl_0003_0007"));
+  EXPECT_TRUE(fields->HasField(QStringLiteral("DEPTHTO")));
+  // The shared system structure is left as it was.
+  EXPECT_EQ(system->GetFieldDefs()->Count(), systemFields);
+  const TVClass_FieldDef* coded = fields->FindFieldDef(QStringLiteral("ugl_0003_0007"));
   ASSERT_NE(coded, nullptr);
   EXPECT_EQ(coded->Field_Dic(), QStringLiteral("COLOUR"));
   EXPECT_EQ(coded->Field_Opt(), 4u);
   EXPECT_EQ(coded->Field_Long(), QStringLiteral("Soil - Colour"));
-  EXPECT_EQ(structure->FindFieldDef(QStringLiteral("UGL_0003_0008"))->Field_Opt(), 0u);
-  EXPECT_EQ(conf->GetDictionaryDescriptor(QStringLiteral("UGL_0003_0007"), &system),
+  EXPECT_EQ(fields->FindFieldDef(QStringLiteral("UGL_0003_0008"))->Field_Opt(), 0u);
+  EXPECT_EQ(conf->GetDictionaryDescriptor(QStringLiteral("UGL_0003_0007")),
             QStringLiteral("COLOUR"));
+  QStringList vlqNames;
+  conf->GetVLQVarNames(vlqNames);
+  EXPECT_TRUE(vlqNames.contains(QStringLiteral("UGL_0003_0007")));
+  EXPECT_FALSE(vlqNames.contains(QStringLiteral("UGL_0003_0008")));
 
   // Named pairs add their macro field once, and never over an existing field.
-  conf->AddSpecialTranslationStyleFields(*structure);
-  conf->AddSpecialTranslationStyleFields(*structure);
-  EXPECT_EQ(structure->FieldDefs.Count(), 7);
-  EXPECT_TRUE(structure->FindFieldDef(QStringLiteral("SHORTDESC"))->IsUGLStyleSheetField());
+  TVClass_FieldDefs* editable = structure->GetFieldDefs();
+  const qint32 before = editable->Count();
+  conf->AddSpecialTranslationStyleFields(*editable);
+  conf->AddSpecialTranslationStyleFields(*editable);
+  EXPECT_EQ(editable->Count(), before + 1);
+  EXPECT_TRUE(editable->FindFieldDef(QStringLiteral("SHORTDESC"))->IsUGLStyleSheetField());
 
   const auto empty = TV_Vorlix::CreateRoot<TVClass_UGL_Conf>();
-  const auto bare = empty->CreateLayerTableStructure(true, nullptr, &system);
-  EXPECT_EQ(bare->Tab_Language, 9);
-  EXPECT_EQ(bare->FieldDefs.Count(), 4);
+  const auto bare = empty->CreateLayerTableStructure(true, nullptr);
+  EXPECT_EQ(bare->GetDescription()->Tab_Language(), 9);
+  EXPECT_EQ(bare->GetFieldDefs()->Count(), systemFields + 3);
 }
 
 TEST(UGLConf, DefaultsListsAndStyleNames) {
@@ -388,4 +397,40 @@ TEST(UGLXSLT, BrokenSheetNamesStandardAndPair) {
         "Main-layer\r\n\r\n has produced the following error:")))
         << message.toStdString();
   }
+}
+
+TEST(UGLConfigs, RegisterWithTheDictionaryRegistration) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  MakeConf()->SaveVorlixClassToFile(folder + QStringLiteral("LOCGEOL.UGL"));
+  TUGLConfigs configs;
+  configs.CheckLoadUGL(folder, QStringLiteral("LOCGEOL"));
+
+  auto registration = TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>();
+  registration->AddRegistrationItem(QStringLiteral("OTHER"), QStringLiteral("Other"), QString(), 0,
+                                    1, QString());
+  TUGLDictionaryRegistrationAdapter adapter(*registration);
+  configs.AddDictionariesToRegistration(adapter);
+  configs.AddDictionariesToRegistration(adapter);
+  const TVClass_DictionaryRegistrationItems* items = registration->GetRegistrationItems();
+  QStringList descriptors;
+  for (qint32 i = 0; i < items->Count(); ++i) descriptors.append(items->ItemAt(i)->Descriptor());
+  EXPECT_EQ(descriptors, (QStringList{"OTHER", "INTERB", "COLOUR", "UNITSYM"}));
+  const TVClass_DictionaryRegistrationItem* colour =
+      registration->GetRegistrationItemByDescriptor(QStringLiteral("colour"));
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->Options(), 560u);
+  EXPECT_TRUE(colour->IsSEP3());
+  EXPECT_EQ(colour->Delimiters(), QStringLiteral(",-()"));
+  EXPECT_EQ(colour->DefaultStandard(), 2);
+  EXPECT_EQ(colour->Dic_UGLConfigDescriptor, QStringLiteral("LOCGEOL"));
+  // Language 2 is English.
+  EXPECT_EQ(registration->GetRegistrationItemByDescriptor(QStringLiteral("UNITSYM"))
+                ->DisplayName_LocalizeStrings()
+                ->GetString(static_cast<TResourceLanguage>(2)),
+            QStringLiteral("(V1) - Unit symbol"));
+
+  TUGLConfigs::RemoveDictionariesFromRegistration(adapter);
+  ASSERT_EQ(items->Count(), 1);
+  EXPECT_EQ(items->ItemAt(0)->Descriptor(), QStringLiteral("OTHER"));
 }
