@@ -119,10 +119,10 @@ TEST(TV_MesValueExtension, ExtensionColumnsOfAMeasurementTable) {
   TMesValueExtensionItems items;
   structure->PrepareMesValueExtensionItems(items);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0]->ExtensionIndex, 7);
-  EXPECT_EQ(items[0]->ReadType, mvert_string);
-  EXPECT_EQ(items[0]->FieldPosition, 1);
-  EXPECT_EQ(items[1]->ExtensionIndex, 27);
-  EXPECT_EQ(items[1]->ReadType, mvert_integer);
-  EXPECT_EQ(items[1]->FieldPosition, 2);
+  EXPECT_EQ(items[0]->MVExt_Value, 7);
+  EXPECT_EQ(items[0]->MVExt_Read, mvert_string);
+  EXPECT_EQ(items[0]->MVExt_Index, 1);
+  EXPECT_EQ(items[1]->MVExt_Value, 27);
+  EXPECT_EQ(items[1]->MVExt_Read, mvert_integer);
+  EXPECT_EQ(items[1]->MVExt_Index, 2);
 }
