@@ -471,9 +471,7 @@ namespace {
 
 void AddRecordCopy(TVDO_DF_ExecuteCommand& ACommand, const TVClass_Record* ARecord) {
   if (!ARecord) return;
-  TVDO_DF_DataRecord* data = ACommand.AppendRecord();
-  for (const auto& [field, text] : ARecord->Values())
-    data->SetStringValue(field, text);
+  ARecord->AssignToDFRecord(*ACommand.AppendRecord());
 }
 
 } // namespace

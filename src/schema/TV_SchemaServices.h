@@ -98,9 +98,18 @@ struct TMesValueExtensionField {
 // The 27 extension fields in their fixed order.
 const std::vector<TMesValueExtensionField>& MesValueExtensionFields();
 
+// One extension column of a measurement table: its extension number, read
+// type and field index.
 struct TMesValueExtensionItem {
-  qint32 ExtensionIndex = 0;
-  TMesValueExtensionReadType ReadType = mvert_float;
-  qint32 FieldPosition = 0;
+  qint32 MVExt_Value = 0;
+  TMesValueExtensionReadType MVExt_Read = mvert_float;
+  qint32 MVExt_Index = 0;
 };
-using TMesValueExtensionItems = std::vector<std::unique_ptr<TMesValueExtensionItem>>;
+// The extension columns of a table, plus the key and value columns that
+// their user fills in (-1 while unknown).
+struct TMesValueExtensionItems : std::vector<std::unique_ptr<TMesValueExtensionItem>> {
+  qint32 INVIDIndex = -1;
+  qint32 SMPIDIndex = -1;
+  qint32 PARAMDESCIndex = -1;
+  qint32 VALUEIndex = -1;
+};

@@ -323,9 +323,9 @@ TEST(TV_TableStructure, MeasuredValueExtensionFields) {
   items.push_back(std::make_unique<TMesValueExtensionItem>());
   structure->PrepareMesValueExtensionItems(items);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0]->ExtensionIndex, 7);
-  EXPECT_EQ(items[0]->FieldPosition, 1);
-  EXPECT_EQ(items[1]->ReadType, mvert_datetime);
+  EXPECT_EQ(items[0]->MVExt_Value, 7);
+  EXPECT_EQ(items[0]->MVExt_Index, 1);
+  EXPECT_EQ(items[1]->MVExt_Read, mvert_datetime);
   EXPECT_EQ(MesValueExtensionFields().size(), 27u);
 }
 

@@ -64,8 +64,7 @@ void TVClass_TableData::AssignDataToVDO(TVDO_DF_DataRecords& ADataRecords) const
   ADataRecords.FreeAll();
   for (qint32 i = 0; i < Count(); ++i) {
     auto dataRecord = std::make_unique<TVDO_DF_DataRecord>(0);
-    for (const auto& [field, text] : Record(i)->Values())
-      dataRecord->SetStringValue(field, text);
+    Record(i)->AssignToDFRecord(*dataRecord);
     ADataRecords.Add(std::move(dataRecord));
   }
 }
