@@ -26,9 +26,11 @@ double ISO8601ToLocalDays(const QString& AText) {
   if (!ok) return 0.0;
   const QString text = AText.trimmed();
   // Compiled once: compiling is what a value would cost most.
-  static const QRegularExpression OffsetAtEnd(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$"));
-  const bool hasOffset = text.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive) ||
-                         OffsetAtEnd.match(text).hasMatch();
+  // Only a time can carry an offset: the "-31" of a plain date "2020-12-31" is its day.
+  static const QRegularExpression OffsetAfterTime(
+      QStringLiteral("[T ]\\d\\d(:?\\d\\d)*(\\.\\d+)?(Z|[+-]\\d\\d(:?\\d\\d)?)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const bool hasOffset = OffsetAfterTime.match(text).hasMatch();
   if (!hasOffset) return utcOrLocal;
   const QDateTime utc = DayZero.addMSecs(static_cast<qint64>(std::llround(utcOrLocal * 86400000.0)));
   return LocalDateTimeToDays(utc.toLocalTime());

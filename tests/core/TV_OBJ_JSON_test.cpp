@@ -408,6 +408,29 @@ TEST_F(ClassJSON, FilesCarryAByteOrderMark) {
   EXPECT_EQ(loaded->GetPVString(1), QStringLiteral("file ü"));
 }
 
+// A time with an offset names an instant shown in local time; a plain date or
+// a time without offset is local already, whatever the time zone.
+TEST_F(ClassJSON, DatesWithoutATimeKeepTheirDayInEveryZone) {
+  TScopedTimeZone zone("EST5");
+  const double day = 44196; // 2020-12-31
+  const struct {
+    const char* Text;
+    double Days;
+  } cases[] = {
+      {"2020-12-31", day},
+      {"2020-12-31T10:00:00", day + 10.0 / 24},
+      {"2020-12-31T10:00:00Z", day + 5.0 / 24},
+      {"2020-12-31T10:00:00.000+00:00", day + 5.0 / 24},
+      {"2020-12-31T10:00:00-05:00", day + 10.0 / 24},
+  };
+  for (const auto& c : cases) {
+    auto object = TV_Vorlix::CreateRoot<TVClass_JsonAll>();
+    object->LoadFromClassJSONString(
+        QStringLiteral("{\"JsonAll\": {\"DT\": \"%1\"}}").arg(QLatin1String(c.Text)));
+    EXPECT_NEAR(object->GetPVTDateTime(8), c.Days, 1e-9) << c.Text;
+  }
+}
+
 TEST_F(ClassJSON, ExportListsTheNamedPublicProperties) {
   TScopedTimeZone zone("UTC0");
   auto part = TV_Vorlix::CreateRoot<TVClass_JsonExportItem>();
