@@ -28,7 +28,9 @@ constexpr int RightColumns = 7;
 
 } // namespace
 
-TVClass_Database::~TVClass_Database() { FreeRuntimeFields(); }
+TVClass_Database::~TVClass_Database() {
+  FreeRuntimeFields();
+}
 
 void TVClass_Database::CreateRuntimeFields() {
   inherited::CreateRuntimeFields();
@@ -170,7 +172,8 @@ TVorlixUserRightRows TVClass_Database::ReadUserRightRows(const QString& ADBUser)
   while (query.next()) {
     QVariantList row;
     const int columns = std::min(RightColumns, query.record().count());
-    for (int i = 0; i < columns; ++i) row << query.value(i);
+    for (int i = 0; i < columns; ++i)
+      row << query.value(i);
     rows << row;
   }
   logger.VDO_AddLogSuccess();
@@ -200,16 +203,22 @@ bool TVClass_Database::INFO_AllowAddObject() const {
   return !INFO_ObjectDataReadOnly() && !INFO_StateEditExistingDataOnly();
 }
 
-bool TVClass_Database::INFO_AllowDeleteObject() const { return INFO_AllowAddObject(); }
-
-bool TVClass_Database::INFO_AllowDuplicateObject() const { return INFO_AllowAddObject(); }
-
-bool TVClass_Database::INFO_AllowProjectCreate() const {
-  return !INFO_StateIsReadOnly() && !INFO_StateQueriesOnly() &&
-         !INFO_StateEditExistingDataOnly() && INFO_StateProjectCreateDelete();
+bool TVClass_Database::INFO_AllowDeleteObject() const {
+  return INFO_AllowAddObject();
 }
 
-bool TVClass_Database::INFO_AllowProjectDelete() const { return INFO_AllowProjectCreate(); }
+bool TVClass_Database::INFO_AllowDuplicateObject() const {
+  return INFO_AllowAddObject();
+}
+
+bool TVClass_Database::INFO_AllowProjectCreate() const {
+  return !INFO_StateIsReadOnly() && !INFO_StateQueriesOnly() && !INFO_StateEditExistingDataOnly() &&
+         INFO_StateProjectCreateDelete();
+}
+
+bool TVClass_Database::INFO_AllowProjectDelete() const {
+  return INFO_AllowProjectCreate();
+}
 
 TVorlixProjectFlags TVClass_Database::PROJECT_GetFlags(const QString& AProjectID) const {
   TVorlixProjectFlags flags;
@@ -219,7 +228,8 @@ TVorlixProjectFlags TVClass_Database::PROJECT_GetFlags(const QString& AProjectID
 }
 
 bool TVClass_Database::PROJECT_IsReadOnly(const QString& AProjectID) const {
-  return INFO_StateIsReadOnly() || INFO_StateQueriesOnly() || PROJECT_GetFlags(AProjectID).IsReadOnly;
+  return INFO_StateIsReadOnly() || INFO_StateQueriesOnly() ||
+         PROJECT_GetFlags(AProjectID).IsReadOnly;
 }
 
 bool TVClass_Database::PROJECT_CanAddObjects(const QString& AProjectID) const {

@@ -156,16 +156,17 @@ TEST_F(DatabaseObject, PluginParameterBlock) {
   db->VDODatabase()->DatabaseSettings()->SetSchema("SITE");
   QStringList params;
   db->INFO_GetPluginParams(params, {"AB0001:1", "AB0001:2"}, "Export");
-  const QStringList expected = {"[Params]",
-                                "Database=TestDB:FireDACConnection=DriverID=SQLite;Database=/tmp/x.db",
-                                "Username=",
-                                "Password=",
-                                "Owner=SITE.",
-                                "Module=Export",
-                                "",
-                                "[Objects]",
-                                "AB0001:1",
-                                "AB0001:2"};
+  const QStringList expected = {
+      "[Params]",
+      "Database=TestDB:FireDACConnection=DriverID=SQLite;Database=/tmp/x.db",
+      "Username=",
+      "Password=",
+      "Owner=SITE.",
+      "Module=Export",
+      "",
+      "[Objects]",
+      "AB0001:1",
+      "AB0001:2"};
   EXPECT_EQ(params, expected);
 
   db->VDODatabase()->SetVorlixDBType(ADO_DataBase);
@@ -231,9 +232,13 @@ TEST_P(DatabaseOnProduct, ReadsUserRightsOfAllUsersAndTheOwner) {
 }
 
 TEST_P(DatabaseOnProduct, ValueListJoinsProjectAndCondition) {
-  FDB->VDO_ExecuteSQL("CREATE TABLE VORLIX_LOC_T (PRJ_ID VARCHAR(6), LOCID INTEGER, NAME VARCHAR(20))");
-  const QVariantList rows[] = {{"AB0001", 1, "b"}, {"AB0001", 2, "a"}, {"AB0001", 3, "a"},
-                               {"O'B001", 4, "c"}, {"AB0001", 5, "z"}};
+  FDB->VDO_ExecuteSQL(
+      "CREATE TABLE VORLIX_LOC_T (PRJ_ID VARCHAR(6), LOCID INTEGER, NAME VARCHAR(20))");
+  const QVariantList rows[] = {{"AB0001", 1, "b"},
+                               {"AB0001", 2, "a"},
+                               {"AB0001", 3, "a"},
+                               {"O'B001", 4, "c"},
+                               {"AB0001", 5, "z"}};
   for (const QVariantList& row : rows)
     FDB->VDO_ExecuteSQL("INSERT INTO VORLIX_LOC_T VALUES (:P0,:P1,:P2)", row);
   auto db = OpenObject();
@@ -244,8 +249,7 @@ TEST_P(DatabaseOnProduct, ValueListJoinsProjectAndCondition) {
   EXPECT_EQ(list, QStringList({"c"}));
   db->SQL_GetValueList("", "LOC_", "T.NAME", "LOCID > 3", false, list);
   EXPECT_EQ(list, QStringList({"c", "z"}));
-  EXPECT_THROW(db->SQL_GetValueList("", "LOC_", "T.NAME FROM X;--", "", false, list),
-               EVorlixError);
+  EXPECT_THROW(db->SQL_GetValueList("", "LOC_", "T.NAME FROM X;--", "", false, list), EVorlixError);
 }
 
 INSTANTIATE_PRODUCTS(DatabaseOnProduct);
