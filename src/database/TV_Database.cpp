@@ -1,11 +1,13 @@
 #include "database/TV_Database.h"
 
 #include "core/VorlixSolutionDesign.h"
+#include "core/VorlixStringList.h"
 #include "data/records/TV_Table.h"
 #include "database/VDO_BASE.h"
 #include "schema/TV_ObjectTypeVersions.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
+#include "util/V3_TC.h"
 #include "util/VorlixRegistry.h"
 
 #include <QSqlDatabase>
@@ -278,6 +280,28 @@ bool TVClass_Database::INFO_DetailsInObjectManager() const {
     // An unreadable settings file must not hide the details.
     return true;
   }
+}
+
+namespace {
+
+bool ConditionsHold(const IVorlixConfigConditionCheck* ACheck,
+                    const TVClass_StringList& AConditions, const QString& AConditionType) {
+  if (ACheck) return ACheck->CheckConfigConditions(AConditions);
+  QStringList values;
+  return AConditions.GetConditionList(AConditionType, values) == 0;
+}
+
+} // namespace
+
+bool TVClass_Database::INFO_CheckConfigConditions(const TVClass_StringList& AConditions) const {
+  if (!AConditions.ConditionOR(QStringLiteral("Username"), FVDODatabase->VDO_GetObjOwner()))
+    return false;
+  if (!AConditions.ConditionOR(QStringLiteral("WORKSTATIONLOGIN"), GetWindowsUserName()))
+    return false;
+  return AConditions.ConditionContains(QStringLiteral("ADOConnectionHas"),
+                                       FVDODatabase->DatabaseSettings()->ConnectionString()) &&
+         ConditionsHold(FObjectTypeConditionCheck, AConditions, QStringLiteral("LOCTYPE")) &&
+         ConditionsHold(FDataTypeConditionCheck, AConditions, QStringLiteral("DatType"));
 }
 
 void TVClass_Database::INFO_GetPluginParams(QStringList& AParams, const QStringList& AObjectIDs,

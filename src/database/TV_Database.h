@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class TVClass_ObjectTypeVersionOptionSets;
+class TVClass_StringList;
 class TVClass_Table;
 class TVClass_TableStructures;
 class TVDOBASDatabase;
@@ -33,6 +34,14 @@ public:
   virtual ~IVorlixProjectFlagsSource() = default;
   // The flags of the project with that id; false when the list has none.
   virtual bool FindProjectFlags(const QString& AProjectID, TVorlixProjectFlags& AFlags) const = 0;
+};
+
+// A part of the database's model that decides whether the conditions of a
+// configuration item hold (object-type definitions, measurement description).
+class IVorlixConfigConditionCheck {
+public:
+  virtual ~IVorlixConfigConditionCheck() = default;
+  virtual bool CheckConfigConditions(const TVClass_StringList& AConditions) const = 0;
 };
 
 // Bits of the status flag of the connection settings.
@@ -79,6 +88,15 @@ public:
   // The project list answers the project flags; it is not owned here.
   IVorlixProjectFlagsSource* ProjectFlagsSource() const { return FProjectFlagsSource; }
   void SetProjectFlagsSource(IVorlixProjectFlagsSource* AValue) { FProjectFlagsSource = AValue; }
+
+  // The object-type definitions and the measurement description answer their
+  // own conditions; neither is owned here.
+  void SetObjectTypeConditionCheck(IVorlixConfigConditionCheck* AValue) {
+    FObjectTypeConditionCheck = AValue;
+  }
+  void SetDataTypeConditionCheck(IVorlixConfigConditionCheck* AValue) {
+    FDataTypeConditionCheck = AValue;
+  }
 
   // The folder of the connection's database file, without trailing delimiter.
   QString DBRootFolder() const;
@@ -131,6 +149,11 @@ public:
   bool INFO_IsEmptyDatabase() const;
   // The user's setting for this database; true when absent or unreadable.
   bool INFO_DetailsInObjectManager() const;
+  // Whether a configuration item with these conditions applies to this
+  // database. Without object-type definitions or a measurement description,
+  // conditions on object types ("LOCTYPE") or data types ("DatType") fail,
+  // as no type can fulfil them.
+  bool INFO_CheckConfigConditions(const TVClass_StringList& AConditions) const;
   // Appends the parameter block handed to a plug-in.
   void INFO_GetPluginParams(QStringList& AParams, const QStringList& AObjectIDs,
                             const QString& APluginModul) const;
@@ -172,4 +195,6 @@ private:
   std::unique_ptr<TVClass_Table> FSysInfo;
   QStringList FDatDictObjectTypes;
   IVorlixProjectFlagsSource* FProjectFlagsSource = nullptr;
+  IVorlixConfigConditionCheck* FObjectTypeConditionCheck = nullptr;
+  IVorlixConfigConditionCheck* FDataTypeConditionCheck = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "BuilderTestSupport.h"
 
+#include "core/VorlixStringList.h"
 #include "database/TV_Database.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
@@ -149,6 +150,42 @@ TEST_F(DatabaseObject, LocationEditProcedureAndDetailsSetting) {
   EXPECT_FALSE(db->INFO_DetailsInObjectManager());
   RegWriteInteger("Database", "TestDB", "DetailsInObjectManager", 5);
   EXPECT_TRUE(db->INFO_DetailsInObjectManager());
+}
+
+class TConditionCheck : public IVorlixConfigConditionCheck {
+public:
+  explicit TConditionCheck(bool AResult) : FResult(AResult) {}
+  bool CheckConfigConditions(const TVClass_StringList&) const override { return FResult; }
+  bool FResult;
+};
+
+TEST_F(DatabaseObject, ConfigurationConditions) {
+  auto db = LinkedDatabase("DriverID=SQLite;Database=/tmp/x.db");
+  TVClass_DatabaseSettings* settings = db->VDODatabase()->DatabaseSettings();
+  settings->SetUseStoredPassword(true);
+  settings->SetUserName("joe");
+  auto conditions = [](std::initializer_list<const char*> AItems) {
+    auto list = TV_Vorlix::CreateRoot<TVClass_StringList>();
+    for (const char* item : AItems)
+      list->AddString(item);
+    return list;
+  };
+  EXPECT_TRUE(db->INFO_CheckConfigConditions(*conditions({})));
+  EXPECT_TRUE(db->INFO_CheckConfigConditions(*conditions({"Username=ANN", "Username=Joe"})));
+  EXPECT_FALSE(db->INFO_CheckConfigConditions(*conditions({"Username=ANN"})));
+  EXPECT_TRUE(db->INFO_CheckConfigConditions(*conditions({"ADOConnectionHas=sqlite"})));
+  EXPECT_FALSE(db->INFO_CheckConfigConditions(*conditions({"ADOConnectionHas=DriverID=PG"})));
+
+  // Without definitions no object or data type can fulfil a condition.
+  const auto typed = conditions({"LOCTYPE=BH", "DatType=SPT"});
+  EXPECT_FALSE(db->INFO_CheckConfigConditions(*typed));
+  TConditionCheck yes(true), no(false);
+  db->SetObjectTypeConditionCheck(&yes);
+  EXPECT_FALSE(db->INFO_CheckConfigConditions(*typed));
+  db->SetDataTypeConditionCheck(&yes);
+  EXPECT_TRUE(db->INFO_CheckConfigConditions(*typed));
+  db->SetDataTypeConditionCheck(&no);
+  EXPECT_FALSE(db->INFO_CheckConfigConditions(*typed));
 }
 
 TEST_F(DatabaseObject, PluginParameterBlock) {
