@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 // clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_UGL_Sample, TV_Vorlix, {
   {1,       VType<TV_PropertyString>,         {},            "INVID"},
@@ -178,6 +180,45 @@ QString TVClass_UGL_Borehole::UnitSystemSymbol(bool, qint32) const { return QStr
 
 void TVClass_UGL_Borehole::GenerateDescription(TV_Vorlix*) {}
 
+void TVClass_UGL_Borehole::UGL_PrepareSamples() {
+  auto* description = GetParentClass<TVClass_UGL_ObjectGroundDescription>();
+  IUGLDataObject* dataObject = description ? description->DataObject : nullptr;
+  TVClass_UGL_Samples* samples = SampleData() ? SampleData()->UGL_Samples() : nullptr;
+  if (!dataObject || !samples) return;
+  TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
+  const QString types =
+      standard && standard->UGL_Conf_Samples() ? standard->UGL_Conf_Samples()->SampleTypes() : QString();
+  const std::vector<TUGLSampleEntry> entries = dataObject->INVID_PrepareSampleINVIDs(types);
+  bool changed = false;
+  for (qint32 i = samples->Count() - 1; i >= 0; --i) {
+    TVClass_UGL_Sample* sample = samples->SampleAt(i);
+    const bool listed = sample && std::any_of(entries.begin(), entries.end(), [&](const auto& AEntry) {
+      return AEntry.INVID.compare(sample->INVID(), Qt::CaseInsensitive) == 0;
+    });
+    if (!listed) {
+      samples->AtFree(i);
+      changed = true;
+    }
+  }
+  for (const TUGLSampleEntry& entry : entries) {
+    TVClass_UGL_Sample* sample = nullptr;
+    for (qint32 i = 0; i < samples->Count() && !sample; ++i)
+      if (TVClass_UGL_Sample* item = samples->SampleAt(i); item && item->INVID() == entry.INVID)
+        sample = item;
+    if (!sample) {
+      sample = samples->AddClassToCollection<TVClass_UGL_Sample>();
+      sample->SetINVID(entry.INVID);
+      changed = true;
+    }
+    sample->SampleType = entry.SampleType;
+    sample->SampleName = entry.SampleName;
+    sample->SampleTop = entry.SampleTop;
+    sample->SampleBottom = entry.SampleBottom;
+  }
+  samples->SortUp(false);
+  if (changed) dataObject->MarkTableUpdated(UGL_Config_Descriptor());
+}
+
 void TVClass_UGL_Borehole::ClearAllDescriptionsAfterStandardChange() {
   if (TVClass_UGL_LayerData* layerData = LayerData(); layerData && layerData->UGL_Layers())
     layerData->UGL_Layers()->FreeAll();
@@ -256,6 +297,10 @@ TVClass_UGL_Borehole* TVClass_UGL_Boreholes::AddBorehole() {
     borehole->SetDescriptionTypeMacro(GetFirstAvailableDescriptionType(borehole->UGL_Config_Descriptor()));
   return borehole;
 }
+void TVClass_UGL_Boreholes::UGL_PrepareSamples() {
+  for (qint32 i = 0; i < Count(); ++i)
+    if (TVClass_UGL_Borehole* borehole = BoreholeAt(i)) borehole->UGL_PrepareSamples();
+}
 void TVClass_UGL_Boreholes::BuildGUIDS(bool AClear) {
   for (qint32 i = 0; i < Count(); ++i)
     if (TVClass_UGL_Borehole* borehole = BoreholeAt(i)) {
@@ -319,6 +364,10 @@ QString TVClass_UGL_ObjectGroundDescription::TableDescriptor() const {
 }
 bool TVClass_UGL_ObjectGroundDescription::InvalidConfigFile() const {
   return UGL_Boreholes() && UGL_Boreholes()->InvalidConfigFile();
+}
+void TVClass_UGL_ObjectGroundDescription::VObjectClassData_AfterLoad() {
+  inherited::VObjectClassData_AfterLoad();
+  if (UGL_Boreholes()) UGL_Boreholes()->UGL_PrepareSamples();
 }
 void TVClass_UGL_ObjectGroundDescription::GUID_GenerateNew() {
   if (UGL_Boreholes()) UGL_Boreholes()->BuildGUIDS(false);

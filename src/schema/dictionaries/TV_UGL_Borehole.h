@@ -7,10 +7,31 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TVClass_UGL_Conf;
 class TVClass_UGL_Conf_DescriptionType;
 class TVClass_UGL_Conf_Standard;
+
+// One sample of the object's sample table as the description needs it.
+struct TUGLSampleEntry {
+  QString INVID;
+  QString SampleType;      // record field 7
+  QString SampleName;      // record field 5
+  double SampleTop = 0;    // record field 3
+  double SampleBottom = 0; // record field 4
+};
+
+// What a ground description asks of the data object that holds it.
+class IUGLDataObject {
+public:
+  virtual ~IUGLDataObject() = default;
+  // The samples (table type 9) whose "TESTTYPE" is among the comma-separated
+  // types, in the table's order.
+  virtual std::vector<TUGLSampleEntry> INVID_PrepareSampleINVIDs(const QString& ASampleTypes) = 0;
+  // The table data of that table changed and must be stored.
+  virtual void MarkTableUpdated(const QString& ATableDescriptor) = 0;
+};
 
 class TVClass_UGL_Sample : public TV_Vorlix, public IUGLSampleOwner {
   VORLIX_CLASS(TVClass_UGL_Sample, TV_Vorlix)
@@ -85,6 +106,8 @@ public:
   QString UnitSystemSymbol(bool IsSampleDescription, qint32 TranslateTRC) const override;
   void GenerateDescription(TV_Vorlix* UGLLayer) override;
 
+  // Keeps the samples in line with the data object's sample table.
+  void UGL_PrepareSamples();
   void ClearAllDescriptionsAfterStandardChange();
   void BuildGUIDS(bool AClear);
   qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor,
@@ -105,6 +128,7 @@ public:
   TVClass_UGL_Borehole* BoreholeAt(qint32 AIndex) const;
   // A new borehole with the first description type that none uses.
   TVClass_UGL_Borehole* AddBorehole();
+  void UGL_PrepareSamples();
   void BuildGUIDS(bool AClear);
   void ChangeSamplesINVID(const QString& ANewPRJID, qint32 ANewLOCID);
   bool HasLayerData() const;
@@ -128,6 +152,9 @@ public:
   TVClass_UGL_Boreholes* UGL_Boreholes() const { return GetChild<TVClass_UGL_Boreholes>(1); }
   // The standard-file descriptor of the table that holds the description.
   QString TableDescriptor() const;
+  // The data object that holds the description; set by it, not owned.
+  IUGLDataObject* DataObject = nullptr;
   bool InvalidConfigFile() const;
+  void VObjectClassData_AfterLoad() override;
   void GUID_GenerateNew() override;
 };

@@ -22,7 +22,7 @@ protected:
       standard->SetName(AName);
       return standard;
     };
-    addStandard(2, QStringLiteral("Soil"));
+    addStandard(2, QStringLiteral("Soil"))->UGL_Conf_Samples()->SetSampleTypes(QStringLiteral("KP,SP"));
     TVClass_UGL_Conf_Standard* rock = addStandard(5, QStringLiteral("Rock"));
     for (const char* macro : {"A", "B", "C"}) {
       auto* type = rock->UGL_Conf_DescriptionTypes()->AddClassToCollection<TVClass_UGL_Conf_DescriptionType>();
@@ -102,6 +102,48 @@ TEST_F(UGLBoreholeTest, SamplesKeepTheirInvestigationPartAndFindLayersByDepth) {
 
   borehole->ClearAllDescriptionsAfterStandardChange();
   EXPECT_EQ(sample->LayerData()->UGL_Layers()->Count(), 0);
+}
+
+// The object's sample table as a list; counts the stores it asks for.
+class TTestDataObject : public IUGLDataObject {
+public:
+  std::vector<TUGLSampleEntry> Entries;
+  QString AskedTypes;
+  QStringList Updated;
+  std::vector<TUGLSampleEntry> INVID_PrepareSampleINVIDs(const QString& ASampleTypes) override {
+    AskedTypes = ASampleTypes;
+    return Entries;
+  }
+  void MarkTableUpdated(const QString& ATableDescriptor) override { Updated.append(ATableDescriptor); }
+};
+
+TEST_F(UGLBoreholeTest, SamplesFollowTheObjectsSampleTable) {
+  TVClass_UGL_Borehole* borehole = AddBorehole(2, QString());
+  TTestDataObject data;
+  Description->DataObject = &data;
+  data.Entries = {{QStringLiteral("P1"), QStringLiteral("KP"), QStringLiteral("deep"), 5, 6},
+                  {QStringLiteral("P2"), QStringLiteral("SP"), QStringLiteral("top"), 1, 2}};
+  Description->VObjectClassData_AfterLoad();
+  EXPECT_EQ(data.AskedTypes, QStringLiteral("KP,SP"));
+  TVClass_UGL_Samples* samples = borehole->SampleData()->UGL_Samples();
+  ASSERT_EQ(samples->Count(), 2);
+  EXPECT_EQ(samples->SampleAt(0)->INVID(), QStringLiteral("P2"));
+  EXPECT_EQ(samples->SampleAt(1)->SampleName, QStringLiteral("deep"));
+  EXPECT_EQ(data.Updated, QStringList{QStringLiteral("BHTEST")});
+  samples->SampleAt(1)->LayerData()->UGL_Layers()->AddLayer(1);
+
+  // Nothing changed: nothing to store, layers stay.
+  borehole->UGL_PrepareSamples();
+  EXPECT_EQ(data.Updated.size(), 1);
+  EXPECT_EQ(samples->SampleAt(1)->LayerData()->UGL_Layers()->Count(), 1);
+
+  // P2 left the table: it goes, P1 keeps its layers.
+  data.Entries.erase(data.Entries.begin() + 1);
+  borehole->UGL_PrepareSamples();
+  ASSERT_EQ(samples->Count(), 1);
+  EXPECT_EQ(samples->SampleAt(0)->INVID(), QStringLiteral("P1"));
+  EXPECT_EQ(samples->SampleAt(0)->LayerData()->UGL_Layers()->Count(), 1);
+  EXPECT_EQ(data.Updated.size(), 2);
 }
 
 TEST_F(UGLBoreholeTest, SearchAndReplaceChangesTheFirstOccurrencePerText) {
