@@ -1,0 +1,160 @@
+// The structured ground description of an object: its borehole descriptions,
+// one per description type of the standard file, each with its main layers
+// and the samples whose types the standard names.
+#pragma once
+
+#include "schema/dictionaries/TV_UGL_Layers.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TVClass_UGL_Conf;
+class TVClass_UGL_Conf_DescriptionType;
+class TVClass_UGL_Conf_Standard;
+
+// One sample of the object's sample table as the description needs it.
+struct TUGLSampleEntry {
+  QString INVID;
+  QString SampleType;      // record field 7
+  QString SampleName;      // record field 5
+  double SampleTop = 0;    // record field 3
+  double SampleBottom = 0; // record field 4
+};
+
+// What a ground description asks of the data object that holds it.
+class IUGLDataObject {
+public:
+  virtual ~IUGLDataObject() = default;
+  // The samples (table type 9) whose "TESTTYPE" is among the comma-separated
+  // types, in the table's order.
+  virtual std::vector<TUGLSampleEntry> INVID_PrepareSampleINVIDs(const QString& ASampleTypes) = 0;
+  // The table data of that table changed and must be stored.
+  virtual void MarkTableUpdated(const QString& ATableDescriptor) = 0;
+};
+
+class TVClass_UGL_Sample : public TV_Vorlix, public IUGLSampleOwner {
+  VORLIX_CLASS(TVClass_UGL_Sample, TV_Vorlix)
+public:
+  QString INVID() const { return PV<TV_PropertyString>(1); }
+  void SetINVID(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
+  TVClass_UGL_LayerData* LayerData() const { return GetChild<TVClass_UGL_LayerData>(2); }
+
+  // Filled from the object's sample table, in the stored unit.
+  QString SampleType, SampleName;
+  double SampleTop = 0, SampleBottom = 0;
+  double SampleLength() const { return SampleBottom - SampleTop; }
+
+  double UGLSampleTop() const override { return SampleTop; }
+  double UGLSampleLength() const override { return SampleLength(); }
+  QString UGLSampleUserClassName() const override { return GetUserClassName(); }
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 110; }
+  quint16 GetClassChangeMsg() const override { return 296; }
+  QVariant GetSortValue() const override { return SampleTop; }
+};
+
+class TVClass_UGL_Samples : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_UGL_Samples, TV_Vorlix)
+public:
+  TVClass_UGL_Sample* SampleAt(qint32 AIndex) const;
+  void ChangeINVID(const QString& NewPRJID, qint32 NewLOCID);
+  void BuildGUIDS(bool AClear);
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 77; }
+  quint16 GetClassChangeMsg() const override { return 296; }
+  void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+
+protected:
+  void InitClassProperties() override;
+};
+
+class TVClass_UGL_SampleData : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_UGL_SampleData, TV_Vorlix)
+public:
+  TVClass_UGL_Samples* UGL_Samples() const { return GetChild<TVClass_UGL_Samples>(1); }
+  TVClass_UGL_Layer* FindLayerByFromDepth(const QString& invid, double ADepth,
+                                          bool AtTopOnly) const;
+  void ResetWasAddedToReportFlag();
+};
+
+class TVClass_UGL_Borehole : public TV_Vorlix, public IUGLLayerOwner {
+  VORLIX_CLASS(TVClass_UGL_Borehole, TV_Vorlix)
+public:
+  quint16 StandardID() const { return PV<TV_PropertyWord16>(1); }
+  void SetStandardID(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
+  TVClass_UGL_LayerData* LayerData() const { return GetChild<TVClass_UGL_LayerData>(2); }
+  TVClass_UGL_SampleData* SampleData() const { return GetChild<TVClass_UGL_SampleData>(3); }
+  QString DescriptionTypeMacro() const { return PV<TV_PropertyString>(4); }
+  void SetDescriptionTypeMacro(const QString& AValue) { SetPV<TV_PropertyString>(4, AValue); }
+
+  // A standard-file descriptor that overrides the owning table's.
+  QString FSampleGD_Config_Descriptor;
+  QString FDuplicateDescriptionType;
+
+  QString UGL_Config_Descriptor() const;
+  TVClass_UGL_Conf* UGL_Config() const;
+  TVClass_UGL_Conf_DescriptionType* UGL_Config_DescriptionType() const;
+  TVClass_UGL_Conf_Standard* UGL_Config_Standard() const override;
+  quint16 UGL_StandardID() const;
+
+  // Depths as the user sees them: two decimals in metres.
+  qint32 DepthValueDisplayDecimals(bool IsSampleDescription) const;
+  QString DepthValueToViewString(double Value, bool IsSampleDescription) const override;
+  QString DepthValueToXML(double Value, bool IsSampleDescription) const;
+  QString UnitSystemSymbol(bool IsSampleDescription, qint32 TranslateTRC) const override;
+  void GenerateDescription(TV_Vorlix* UGLLayer) override;
+
+  // Keeps the samples in line with the data object's sample table.
+  void UGL_PrepareSamples();
+  void ClearAllDescriptionsAfterStandardChange();
+  void BuildGUIDS(bool AClear);
+  qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor,
+                          const QString& ReplaceWith);
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 23; }
+  quint16 GetClassChangeMsg() const override { return 296; }
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo) override;
+
+protected:
+  void AfterInitClass() override;
+};
+
+class TVClass_UGL_Boreholes : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_UGL_Boreholes, TV_Vorlix)
+public:
+  TVClass_UGL_Borehole* BoreholeAt(qint32 AIndex) const;
+  // A new borehole with the first description type that none uses.
+  TVClass_UGL_Borehole* AddBorehole();
+  void UGL_PrepareSamples();
+  void BuildGUIDS(bool AClear);
+  void ChangeSamplesINVID(const QString& ANewPRJID, qint32 ANewLOCID);
+  bool HasLayerData() const;
+  bool InvalidConfigFile() const;
+  TVClass_UGL_Borehole* FindByDescriptionTypeMacro(const QString& DescriptionTypeMacro) const;
+  QString GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const;
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 491; }
+  quint16 GetClassChangeMsg() const override { return 296; }
+  void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+
+protected:
+  void InitClassProperties() override;
+};
+
+// The class data of a ground-description table.
+class TVClass_UGL_ObjectGroundDescription : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_UGL_ObjectGroundDescription, TV_Vorlix)
+public:
+  TVClass_UGL_Boreholes* UGL_Boreholes() const { return GetChild<TVClass_UGL_Boreholes>(1); }
+  // The standard-file descriptor of the table that holds the description.
+  QString TableDescriptor() const;
+  // The data object that holds the description; set by it, not owned.
+  IUGLDataObject* DataObject = nullptr;
+  bool InvalidConfigFile() const;
+  void VObjectClassData_AfterLoad() override;
+  void GUID_GenerateNew() override;
+};
