@@ -1,0 +1,298 @@
+#include "measure/TV_MeasurementDescription.h"
+
+#include "config/TV_UserRights.h"
+#include "core/VorlixLocalizeStrings.h"
+#include "core/VorlixStringList.h"
+#include "measure/TV_MeasurementDataTypeGroups.h"
+#include "measure/TV_MeasurementDataTypes.h"
+#include "measure/TV_MeasurementInvTypes.h"
+#include "measure/TV_UnitSystems.h"
+#include "util/VorlixError.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TVClass_MeasurementDataType* AddSub(TVClass_MeasurementDataType* AParent, const QString& ADesc) {
+  TVClass_MeasurementDataTypeGroups* groups = AParent->MeasurementDataTypeGroups();
+  TVClass_MeasurementDataTypeGroup* group =
+      groups->Count() > 0 ? groups->Group(0) : groups->AddGroup("Subs");
+  return group->MeasurementDataTypes()->AddDataType(ADesc);
+}
+
+// Roots GWA (sub GWB, its sub GWC, its sub GWD) and LOG; point types GWM
+// listing GWA and LOG, SMP listing a data type that does not exist.
+std::unique_ptr<TVClass_MeasurementDescription> Description() {
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  TVClass_MeasurementDataType* gwa = description->DataTypes()->AddDataType("GWA");
+  AddSub(AddSub(AddSub(gwa, "GWB"), "GWC"), "GWD");
+  description->DataTypes()->AddDataType("LOG");
+  TVClass_MeasurementInvType* gwm = description->InvTypes()->AddInvType("GWM");
+  gwm->DataTypes()->SetItems({"GWA", "LOG"});
+  gwm->SetOptions(mprt_LocReg);
+  description->InvTypes()->AddInvType("SMP")->DataTypes()->SetItems({"XXX"});
+  return description;
+}
+
+QStringList Items(const TVClass_StringList* AList) {
+  QStringList items;
+  AList->GetItems(items, false);
+  return items;
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, ComplexLookupsSearchTheWholeTreeRootLookupsOnlyRoots) {
+  auto description = Description();
+  ASSERT_NE(description->DATATYPE_COMPLEX_FindDataType("gwd"), nullptr);
+  EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType("gwd")->Descriptor(), "GWD");
+  EXPECT_EQ(description->DATATYPE_ROOT_FindDataType("GWD"), nullptr);
+  EXPECT_EQ(description->DATATYPE_ROOT_FindDataType("log")->Descriptor(), "LOG");
+  EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType("XXX"), nullptr);
+
+  QStringList all;
+  description->DATATYPE_COMPLEX_GetList(all);
+  EXPECT_EQ(all, QStringList({"GWA", "GWB", "GWC", "GWD", "LOG"}));
+  EXPECT_EQ(description->DescriptionType(), mesdest_System);
+  EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType("GWC")->DescriptionType(), mesdest_System);
+}
+
+TEST(TV_MeasurementDescription, SqlClausesForIdLists) {
+  using D = TVClass_MeasurementDescription;
+  EXPECT_EQ(D::SQL_GetClauselINVIDList({}), "");
+  EXPECT_EQ(D::SQL_GetClauselINVIDList({"GWM0001"}), "INVID = 'GWM0001'");
+  EXPECT_EQ(D::SQL_GetClauselINVIDList({"GWM0001", "GWM0002"}),
+            "INVID = 'GWM0001' OR INVID = 'GWM0002'");
+  EXPECT_EQ(D::SQL_GetClauselINVIDList({"GWM'; DROP TABLE X; --"}),
+            "INVID = 'GWM''; DROP TABLE X; --'");
+  EXPECT_EQ(D::SQL_GetClauselSMPIDList({}), "");
+  EXPECT_EQ(D::SQL_GetClauselSMPIDList({4, 17}), "SMPID = 4 OR SMPID = 17");
+}
+
+TEST(TV_MeasurementDescription, UserRightsSetOnlyHiddenAndReadOnlyBits) {
+  const quint32 hidden = 1u << TVClass_MeasurementDataType::dto_Hidden;
+  const quint32 readOnly = 1u << TVClass_MeasurementDataType::dto_ReadOnly;
+  const quint32 other = 1u << TVClass_MeasurementDataType::dto_LDM;
+  const struct {
+    QStringList Values;
+    qint32 Typ;
+    quint32 Expected;
+  } cases[] = {
+      {{"GWC=256"}, 2, other | hidden},
+      {{"gwc=768"}, 2, other | hidden | readOnly},
+      {{"GWC=256", "GWC=0"}, 2, other},      // the later right wins
+      {{"=256"}, 2, other | readOnly},       // no descriptor
+      {{"GWC=x"}, 2, other | readOnly},      // no integer
+      {{"NONE=256"}, 2, other | readOnly},   // unknown data type
+      {{"GWC=256"}, 7, other | readOnly},    // another kind of right
+  };
+  for (const auto& c : cases) {
+    auto description = Description();
+    TVClass_MeasurementDataType* gwc = description->DATATYPE_COMPLEX_FindDataType("GWC");
+    gwc->SetOptions(other | readOnly);
+    auto rights = TV_Vorlix::CreateRoot<TVClass_UserRights>();
+    for (const QString& value : c.Values) rights->AddRightRow({1, "ALLUSERS", c.Typ, 0, value});
+    description->USERRIGHTS_SetDataTypeOptions(rights.get());
+    EXPECT_EQ(gwc->Options(), c.Expected) << c.Values.join(',').toStdString();
+  }
+}
+
+TEST(TV_MeasurementDescription, RepeatedDescriptorsFailTheStructureCheck) {
+  auto description = Description();
+  EXPECT_NO_THROW(description->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs());
+
+  AddSub(description->DATATYPE_ROOT_FindDataType("LOG"), "gwc");
+  try {
+    description->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
+    FAIL() << "no error";
+  } catch (const EVorlixError& E) {
+    const QString text = E.Errors().join('\n');
+    EXPECT_TRUE(text.contains("The data type 'gwc exists several times already!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Error in the structure definition!")) << text.toStdString();
+  }
+
+  auto other = Description();
+  other->InvTypes()->AddInvType("gwm");
+  try {
+    other->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
+    FAIL() << "no error";
+  } catch (const EVorlixError& E) {
+    EXPECT_TRUE(E.Errors().join('\n').contains("The location point type 'gwm' exists several times!"));
+  }
+}
+
+TEST(TV_MeasurementDescription, InvestigationTypesFollowTheDataTypeTree) {
+  auto description = Description();
+  TVClass_MeasurementInvType* gwm = description->InvTypes()->FindInvType("gwm");
+  TVClass_MeasurementDataType* gwa = description->DATATYPE_ROOT_FindDataType("GWA");
+
+  description->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(gwa);
+  EXPECT_EQ(Items(gwm->DataTypes()), QStringList({"GWA", "LOG", "GWB", "GWC", "GWD"}));
+
+  description->DATATYPE_COMPLEX_DeleteInvType(gwa, "GWM");
+  EXPECT_EQ(Items(gwm->DataTypes()), QStringList({"LOG"}));
+  description->DATATYPE_COMPLEX_AddInvType(gwa, "GWM");
+  EXPECT_EQ(Items(gwm->DataTypes()), QStringList({"LOG", "GWA", "GWB", "GWC", "GWD"}));
+
+  EXPECT_TRUE(description->INVTYPES_HasDataType("gwd"));
+  EXPECT_EQ(description->FindFirstInvTypeDescriptor("GWC"), "GWM");
+  EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType("GWC")->INFO_FindFirstInvTypeDescriptor(),
+            "GWM");
+
+  // SMP lists only a data type the description lacks: it loses it, then itself.
+  description->InvTypes()->CheckRelations();
+  EXPECT_EQ(description->InvTypes()->Count(), 1);
+  EXPECT_EQ(description->InvTypes()->FindInvType("SMP"), nullptr);
+}
+
+TEST(TV_MeasurementDescription, SystemDescriptionServesTheDataTypeLookup) {
+  auto description = Description();
+  SetSystemMeasurementDescription(description.get());
+  EXPECT_EQ(FindSystemDataType("gwd"), description->DATATYPE_COMPLEX_FindDataType("GWD"));
+  EXPECT_EQ(UnitSystemUsers().MeasurementDataTypes, description->DataTypes());
+
+  // A database description takes point types from the system one.
+  auto local = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  local->DataTypes()->AddDataType("LOG");
+  EXPECT_TRUE(local->InvTypes()->AddPossibleInvTypes({"gwm", "NONE"}));
+  ASSERT_EQ(local->InvTypes()->Count(), 1);
+  EXPECT_EQ(Items(local->InvTypes()->InvType(0)->DataTypes()), QStringList({"LOG"}));
+
+  SetSystemMeasurementDescription(nullptr);
+  EXPECT_EQ(FindSystemDataType("GWD"), nullptr);
+  EXPECT_EQ(UnitSystemUsers().MeasurementDataTypes, nullptr);
+}
+
+TEST(TV_MeasurementInvTypes, RegistrationTypesAndLookups) {
+  auto invTypes = TV_Vorlix::CreateRoot<TVClass_MeasurementInvTypes>();
+  TVClass_MeasurementInvType* odd = invTypes->AddInvType("ODD");
+  odd->SetOptions(7);
+  TVClass_MeasurementInvType* gwm = invTypes->AddInvType("GWM");
+  gwm->SetOptions(mprt_LocReg);
+  gwm->DataTypes()->SetItems({"GWA", "LOG"});
+  invTypes->AddInvType("PRB")->SetOptions(mprt_PrbReg);
+
+  EXPECT_EQ(odd->GetRegTyp(), mprt_Unknown);
+  EXPECT_EQ(odd->GetImageIndex(), 420);
+  EXPECT_EQ(invTypes->GetRegTabType("ODD"), 0);
+  EXPECT_EQ(invTypes->GetRegTabType("prb"), 9);
+  EXPECT_EQ(invTypes->FindInvType("gWm"), gwm);
+  EXPECT_TRUE(invTypes->InvTypeHasDataType("gwm", "GWA"));
+  EXPECT_FALSE(invTypes->InvTypeHasDataType("GWM", "gwa"));
+  EXPECT_FALSE(gwm->HasDataType(""));
+
+  QStringList list{"stale"};
+  invTypes->API_GetDataTypesForInvType("GWM", list, mprt_PrbReg);
+  EXPECT_TRUE(list.isEmpty());
+  invTypes->API_GetDataTypesForInvType("GWM", list, mprt_Unknown);
+  EXPECT_EQ(list, QStringList({"GWA", "LOG"}));
+
+  QStringList dataTypes{"LOG"};
+  invTypes->INVTYPES_GetDatTypesForInvTypes({"PRB", "gwm"}, dataTypes);
+  EXPECT_EQ(dataTypes, QStringList({"LOG", "GWA"}));
+
+  invTypes->DataTypeDeleted({"gwa"});
+  EXPECT_EQ(Items(gwm->DataTypes()), QStringList({"LOG"}));
+}
+
+TEST(TV_MeasurementInvTypes, PlainNameBecomesTheAutomaticLocalizedName) {
+  auto source = TV_Vorlix::CreateRoot<TVClass_MeasurementInvTypes>();
+  source->AddInvType("GWM")->SetPlainDisplayName("Groundwater measuring point");
+  auto target = TV_Vorlix::CreateRoot<TVClass_MeasurementInvTypes>();
+  target->UpdateInvTypes("GWA", source.get());
+  EXPECT_EQ(target->Count(), 0); // GWM does not list GWA
+
+  source->InvType(0)->DataTypes()->AddString("GWA");
+  target->UpdateInvTypes("GWA", source.get());
+  ASSERT_EQ(target->Count(), 1);
+  const TVClass_LocalizeStrings* names = target->InvType(0)->DisplayName_LocalizeStrings();
+  EXPECT_EQ(names->Count(), 1);
+  EXPECT_EQ(target->GetInvTypeName("gwm"), "Groundwater measuring point");
+}
+
+namespace {
+
+qint32 CountOf(const QStringList& AList, const QString& AText) {
+  return static_cast<qint32>(AList.count(AText));
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, FileRoundTripKeepsBuiltInDataTypesOutOfTheFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.path() + '/';
+
+  auto description = Description();
+  TVClass_MeasurementInvType* prb = description->InvTypes()->AddInvType("PRB");
+  prb->SetOptions(mprt_PrbReg);
+  prb->DataTypes()->AddString("LOG");
+  description->DESCRIPTION_AddSystemDataTypes();
+  description->DESCRIPTION_SaveToFolder(path);
+
+  // In memory the built-in type is back, once, and listed once by PRB.
+  QStringList before;
+  description->DATATYPE_COMPLEX_GetList(before);
+  EXPECT_EQ(CountOf(before, "G78"), 1);
+  EXPECT_EQ(Items(prb->DataTypes()), QStringList({"LOG", "G78"}));
+
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  loaded->DESCRIPTION_LoadFromFolder(path, "");
+  QStringList after;
+  loaded->DATATYPE_COMPLEX_GetList(after);
+  EXPECT_EQ(after, QStringList({"GWA", "GWB", "GWC", "GWD", "LOG", "G78"}));
+  EXPECT_EQ(loaded->LoadedStreamVersion(), 2);
+  EXPECT_EQ(Items(loaded->InvTypes()->FindInvType("PRB")->DataTypes()),
+            QStringList({"LOG", "G78"}));
+  EXPECT_EQ(Items(loaded->InvTypes()->FindInvType("GWM")->DataTypes()),
+            QStringList({"GWA", "LOG"}));
+  const TVClass_MeasurementDataType* sieve = loaded->DATATYPE_ROOT_FindDataType("G78");
+  EXPECT_EQ(sieve->Options(), 12384u);
+  EXPECT_EQ(sieve->MESPARAM_DATATYPE_Count(), 2);
+  EXPECT_EQ(sieve->DisplayNameCLDefault(), "Sieve and hydrometer analysis");
+
+  // Reading the file without the built-in additions shows it never held them.
+  QFile file(path + "INVDEF.SYS");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_FALSE(bytes.contains("G78"));
+  EXPECT_FALSE(bytes.contains(QByteArray("G\0" "7\0" "8\0", 6)));
+  EXPECT_TRUE(bytes.contains("GWD") || bytes.contains(QByteArray("G\0W\0D\0", 6)));
+}
+
+TEST(TV_MeasurementDescription, FailedSaveRestoresBuiltInDataTypes) {
+  auto description = Description();
+  description->DESCRIPTION_AddSystemDataTypes();
+  EXPECT_ANY_THROW(description->DESCRIPTION_SaveToFolder("/nonexistent-folder/below/"));
+  QStringList all;
+  description->DATATYPE_COMPLEX_GetList(all);
+  EXPECT_EQ(CountOf(all, "G78"), 1);
+}
+
+TEST(TV_MeasurementDescription, ForeignOrMissingFileIsRefused) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + '/';
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  EXPECT_THROW(description->DESCRIPTION_LoadFromFolder(path, ""), EVorlixError);
+
+  QFile file(path + "OTHER.SYS");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(4, '\0') + "Vorlix20-CompListObj" + QByteArray(8, '\2'));
+  file.close();
+  EXPECT_THROW(description->DESCRIPTION_LoadFromFolder(path, "OTHER.SYS"), EVorlixError);
+  EXPECT_EQ(description->DataTypes()->Count(), 0);
+}
+
+TEST(TV_MeasurementDescription, SampleImportDataTypeCreatesItsInvestigationType) {
+  auto description = Description();
+  description->DATATYPE_AddEmptyDataTypeSampleImport("NEW");
+  EXPECT_EQ(Items(description->InvTypes()->FindInvType("NEW")->DataTypes()),
+            QStringList({"$SI"}));
+  const TVClass_MeasurementDataType* sampleImport = description->DATATYPE_ROOT_FindDataType("$SI");
+  ASSERT_NE(sampleImport, nullptr);
+  EXPECT_TRUE(sampleImport->Option_WithoutDateTime());
+  EXPECT_TRUE(sampleImport->Option_WithoutName());
+  EXPECT_FALSE(sampleImport->Option_Hidden());
+}
