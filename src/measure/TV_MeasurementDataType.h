@@ -257,6 +257,16 @@ public:
   void PARAMS_GetNames(TVorlixStringObjects& AList) const;
   qint32 EDIT_GetFixedCol() const;
 
+  // --- Parameter ids (new ids start above 50000)
+  // Renumbers repeated and zero ids from ALastID + 1 on; true when none changed.
+  bool MESPARAM_DATATYPE_CheckParamIDs(quint32 ALastID);
+  quint32 MESPARAM_COMPLEX_PARAMID_GetHighest() const;
+  void MESPARAM_COMPLEX_PARAMID_ClearAll();
+  void MESPARAM_COMPLEX_PARAMID_Actualize(quint32 AHighestID);
+  // The unit as compared between data types: index and "@" suffixes cut,
+  // "2" and "3" written as superscripts ("m3/s" is "m³/s").
+  static QString MESPARAM_NormalizeUnit(const QString& AUnit);
+
   // Unit-system settings of all parameters of the data type (not its subtree).
   void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);
   bool HasUnitSystem(const QString& AGUID) const;

@@ -8,6 +8,7 @@
 #include "measure/TV_UnitSystems.h"
 #include "util/VorlixError.h"
 
+#include <algorithm>
 #include <QSet>
 
 // clang-format off
@@ -93,6 +94,20 @@ void TVClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TV_Vorlix* ACollec
 }
 
 // --- Counters ---------------------------------------------------------------
+
+quint32 TVClass_MeasurementDescription::COMPLEX_PARAMID_GetLast() const {
+  quint32 last = 0;
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    last = std::max(last, DataTypes()->DataType(i)->MESPARAM_COMPLEX_PARAMID_GetHighest());
+  return last;
+}
+
+void TVClass_MeasurementDescription::COMPLEX_PARAMID_RepairAll() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_PARAMID_ClearAll();
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_PARAMID_Actualize(COMPLEX_PARAMID_GetLast());
+}
 
 void TVClass_MeasurementDescription::DESCRIPTION_ROOT_ResetRecordCount() {
   for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->RecordCount = -1;

@@ -43,6 +43,9 @@ public:
   void DATATYPE_COMPLEX_GetList(TV_Vorlix* ACollection) const;
 
   // --- Counters and ids
+  quint32 COMPLEX_PARAMID_GetLast() const;
+  // Renumbers every parameter from 50001 on in tree order.
+  void COMPLEX_PARAMID_RepairAll();
   void DESCRIPTION_ROOT_ResetRecordCount();
   bool DATATYPE_ROOT_WithoutRecordCount() const;
   void GUI_FullTimeRulerReset(TVClass_MeasurementDataType* ADataType);

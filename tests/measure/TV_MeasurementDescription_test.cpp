@@ -6,6 +6,9 @@
 #include "measure/TV_MeasurementDataTypeGroups.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementInvTypes.h"
+#include "measure/TV_MeasurementParameterGroups.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
 #include "measure/TV_UnitSystems.h"
 #include "util/VorlixError.h"
 
@@ -295,4 +298,75 @@ TEST(TV_MeasurementDescription, SampleImportDataTypeCreatesItsInvestigationType)
   EXPECT_TRUE(sampleImport->Option_WithoutDateTime());
   EXPECT_TRUE(sampleImport->Option_WithoutName());
   EXPECT_FALSE(sampleImport->Option_Hidden());
+}
+
+namespace {
+
+QList<quint32> ParamIDs(const TVClass_MeasurementDataType* AType) {
+  QList<quint32> ids;
+  const TVClass_MeasurementParameterGroups* groups = AType->MeasurementParameterGroups();
+  for (qint32 g = 0; g < groups->Count(); ++g)
+    for (qint32 p = 0; p < groups->Group(g)->ParamDefs()->Count(); ++p)
+      ids.append(groups->Group(g)->ParamDefs()->Field(p)->Param_ID());
+  return ids;
+}
+
+void AddParams(TVClass_MeasurementDataType* AType, const QList<quint32>& AIDs) {
+  TVClass_FieldDefs* params = AType->MeasurementParameterGroups()->AddGroup("G", "G")->ParamDefs();
+  for (qint32 i = 0; i < AIDs.size(); ++i)
+    params->AddField(QStringLiteral("P%1").arg(i), "N", 10, 2)->SetParam_ID(AIDs[i]);
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, ParameterIdsAreGivenAboveTheHighestAndRepaired) {
+  auto description = Description();
+  TVClass_MeasurementDataType* gwa = description->DATATYPE_ROOT_FindDataType("GWA");
+  TVClass_MeasurementDataType* log = description->DATATYPE_ROOT_FindDataType("LOG");
+  AddParams(gwa, {0, 0, 0});
+  AddParams(log, {7, 7});
+
+  EXPECT_EQ(description->COMPLEX_PARAMID_GetLast(), 7u);
+  gwa->MESPARAM_COMPLEX_PARAMID_Actualize(120);
+  EXPECT_EQ(ParamIDs(gwa), QList<quint32>({50001, 50002, 50003}));
+  gwa->MESPARAM_COMPLEX_PARAMID_ClearAll();
+  gwa->MESPARAM_COMPLEX_PARAMID_Actualize(60000);
+  EXPECT_EQ(ParamIDs(gwa), QList<quint32>({60001, 60002, 60003}));
+
+  description->COMPLEX_PARAMID_RepairAll();
+  EXPECT_EQ(ParamIDs(gwa), QList<quint32>({50001, 50002, 50003}));
+  EXPECT_EQ(ParamIDs(log), QList<quint32>({50004, 50005}));
+}
+
+TEST(TV_MeasurementDescription, RepeatedAndZeroParameterIdsAreRenumbered) {
+  auto dataType = TV_Vorlix::CreateRoot<TVClass_MeasurementDataType>();
+  AddParams(dataType.get(), {5, 5, 0});
+  EXPECT_FALSE(dataType->MESPARAM_DATATYPE_CheckParamIDs(10));
+  EXPECT_EQ(ParamIDs(dataType.get()), QList<quint32>({5, 11, 12}));
+  EXPECT_TRUE(dataType->MESPARAM_DATATYPE_CheckParamIDs(12));
+}
+
+TEST(TV_MeasurementDescription, IdsKeepRisingPastADataTypeWithOnlyLowIds) {
+  // GWA's first sub type GWB holds only an old low id; GWC after it must not
+  // restart below the ids GWA already received.
+  auto description = Description();
+  TVClass_MeasurementDataType* gwa = description->DATATYPE_ROOT_FindDataType("GWA");
+  AddParams(gwa, {0, 0});
+  AddParams(description->DATATYPE_COMPLEX_FindDataType("GWB"), {3});
+  AddParams(description->DATATYPE_COMPLEX_FindDataType("GWC"), {0});
+  gwa->MESPARAM_COMPLEX_PARAMID_Actualize(0);
+  EXPECT_EQ(ParamIDs(gwa), QList<quint32>({50001, 50002}));
+  EXPECT_EQ(ParamIDs(description->DATATYPE_COMPLEX_FindDataType("GWC")), QList<quint32>({50003}));
+}
+
+TEST(TV_MeasurementDataType, UnitsAreNormalisedForComparison) {
+  const struct {
+    const char* Unit;
+    const char* Expected;
+  } cases[] = {{"mg/l_1", "mg/l"}, {"mg/l@x", "mg/l"}, {"m3/s", "m\u00B3/s"},
+               {"m2", "m\u00B2"},   {"", ""},          {"µS/cm", "µS/cm"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TVClass_MeasurementDataType::MESPARAM_NormalizeUnit(QString::fromUtf8(c.Unit)),
+              QString::fromUtf8(c.Expected))
+        << c.Unit;
 }
