@@ -24,6 +24,7 @@ class TVClass_MeasurementDataTypeLoadOptions;
 class TVClass_CalcFormulas;
 class TVClass_Plausibilities;
 class TVClass_MesPrograms;
+class TVClass_MesProgram;
 class TVClass_ShortCut;
 class TVClass_CompListGroups;
 class TVClass_IDList;
@@ -266,6 +267,16 @@ public:
   // The unit as compared between data types: index and "@" suffixes cut,
   // "2" and "3" written as superscripts ("m3/s" is "m³/s").
   static QString MESPARAM_NormalizeUnit(const QString& AUnit);
+
+  // --- Measurement programs
+  TVClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
+  TVClass_MesProgram* MESPROGRAM_GetStandard() const;
+  void MESPROGRAMS_GetList(QStringList& AList) const;
+  // The "[FIELDLISTS]" text file: a "[name]" line per program, then its fields.
+  void MESPROGRAMS_Export(const QString& AFileName) const;
+  // Appends the file's programs; a name already present gets " (n)". A file
+  // with another first line is passed over silently.
+  void MESPROGRAMS_Import(const QString& AFileName);
 
   // Unit-system settings of all parameters of the data type (not its subtree).
   void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);

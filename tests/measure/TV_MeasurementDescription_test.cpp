@@ -7,6 +7,7 @@
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementInvTypes.h"
 #include "measure/TV_MeasurementParameterGroups.h"
+#include "measure/TV_MeasurementPrograms.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "measure/TV_UnitSystems.h"
@@ -369,4 +370,65 @@ TEST(TV_MeasurementDataType, UnitsAreNormalisedForComparison) {
     EXPECT_EQ(TVClass_MeasurementDataType::MESPARAM_NormalizeUnit(QString::fromUtf8(c.Unit)),
               QString::fromUtf8(c.Expected))
         << c.Unit;
+}
+
+namespace {
+
+void WriteLines(const QString& AFileName, const QByteArray& AText) {
+  QFile file(AFileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(AText);
+}
+
+QStringList ProgramNames(const TVClass_MeasurementDataType* AType) {
+  QStringList names;
+  AType->MESPROGRAMS_GetList(names);
+  return names;
+}
+
+} // namespace
+
+TEST(TV_MeasurementDataType, ProgramFileRoundTripAndUniqueNames) {
+  QTemporaryDir folder;
+  const QString fileName = folder.path() + "/programs.txt";
+  auto dataType = TV_Vorlix::CreateRoot<TVClass_MeasurementDataType>();
+  TVClass_MesProgram* standard = dataType->MesPrograms()->AddProgram("Standard");
+  standard->FieldList()->SetItems({"PH", "LF"});
+  dataType->MesPrograms()->AddProgram("Standard old");
+  dataType->MesPrograms()->AddProgram("Metals")->FieldList()->SetItems({"FE"});
+  dataType->MESPROGRAMS_Export(fileName);
+
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(),
+            "[FIELDLISTS]\r\n[Standard]\r\nPH\r\nLF\r\n[Standard old]\r\n[Metals]\r\nFE\r\n");
+  file.close();
+
+  WriteLines(fileName, "[FIELDLISTS]\r\n[Standard]\r\nPH\r\n\r\n[A [B]]\r\nCA\r\n");
+  dataType->MESPROGRAMS_Import(fileName);
+  EXPECT_EQ(ProgramNames(dataType.get()),
+            QStringList({"Standard", "Standard old", "Metals", "Standard (3)", "A [B]"}));
+  EXPECT_EQ(Items(dataType->MESPROGRAM_Get("Standard (3)")->FieldList()), QStringList({"PH", ""}));
+  EXPECT_EQ(dataType->MESPROGRAM_Get("missing"), nullptr);
+}
+
+TEST(TV_MeasurementDataType, ProgramFileWithoutHeaderOrProgramLine) {
+  QTemporaryDir folder;
+  const QString fileName = folder.path() + "/programs.txt";
+  auto dataType = TV_Vorlix::CreateRoot<TVClass_MeasurementDataType>();
+
+  WriteLines(fileName, "[fieldlists]\r\n[Standard]\r\nPH\r\n");
+  EXPECT_NO_THROW(dataType->MESPROGRAMS_Import(fileName));
+  EXPECT_TRUE(ProgramNames(dataType.get()).isEmpty());
+
+  WriteLines(fileName, "[FIELDLISTS]\r\nPH\r\n");
+  try {
+    dataType->MESPROGRAMS_Import(fileName);
+    FAIL() << "no error";
+  } catch (const EVorlixError& E) {
+    const QString text = E.Errors().join('\n');
+    EXPECT_TRUE(text.contains("This is not a valid measurement program file!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("could not be opened")) << text.toStdString();
+  }
+  EXPECT_ANY_THROW(dataType->MESPROGRAMS_Import(folder.path() + "/missing.txt"));
 }
