@@ -27,6 +27,7 @@ class TVClass_MesPrograms;
 class TVClass_MesProgram;
 class TVClass_ShortCut;
 class TVClass_CompListGroups;
+class TVClass_CompList;
 class TVClass_IDList;
 class TVClass_MeasurementDataType;
 
@@ -277,6 +278,12 @@ public:
   // Appends the file's programs; a name already present gets " (n)". A file
   // with another first line is passed over silently.
   void MESPROGRAMS_Import(const QString& AFileName);
+
+  // The "[COMPLIST]" text file of one comparison list; the export writes
+  // nothing for a list outside a group, the import replaces the list's names
+  // and fields and skips lines whose parameter or number is unknown.
+  void COMPLIST_ExportToFile(const QString& AFileName, const TVClass_CompList* AList) const;
+  void COMPLIST_ImportFromFile(const QString& AFileName, TVClass_CompList* AList) const;
 
   // Unit-system settings of all parameters of the data type (not its subtree).
   void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);

@@ -2,9 +2,14 @@
 #include "measure/TV_MeasurementDataType.h"
 
 #include "core/VorlixStringList.h"
+#include "data/records/TV_CompList.h"
 #include "measure/TV_MeasurementPrograms.h"
+#include "schema/TV_FieldDef.h"
 #include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
+#include "util/VorlixMessages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -78,4 +83,63 @@ void TVClass_MeasurementDataType::MESPROGRAMS_Import(const QString& AFileName) {
   } catch (...) {
     ReRaiseWithMessageRes(std::current_exception(), 2, 1044, {AFileName});
   }
+}
+
+// --- Comparison-list file ---------------------------------------------------
+
+namespace {
+
+const QString COMPLIST = QStringLiteral("[COMPLIST]");
+
+} // namespace
+
+void TVClass_MeasurementDataType::COMPLIST_ExportToFile(const QString& AFileName,
+                                                       const TVClass_CompList* AList) const {
+  const auto* group = AList ? AList->GetParentClass<TVClass_CompListGroup>() : nullptr;
+  if (!group) return;
+  QStringList lines{COMPLIST, group->GroupName(), AList->ListName(), AList->Stand(), AList->Short()};
+  const TVClass_CompListFields* fields = AList->CompListFields();
+  for (qint32 i = 0; fields && i < fields->Count(); ++i) {
+    const TVClass_CompListField* field = fields->Field(i);
+    lines.append(field->FieldName() + u'=' +
+                 QString::number(field->Value(), 'f', std::max(0, field->Decimals())) + u'[' +
+                 field->FieldUnitSymbol() + u']');
+  }
+  SaveTextToFile(AFileName, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void TVClass_MeasurementDataType::COMPLIST_ImportFromFile(const QString& AFileName,
+                                                         TVClass_CompList* AList) const {
+  if (!AList) return;
+  const QStringList lines = TextToLines(LoadTextFromFile(AFileName));
+  if (lines.isEmpty() || lines.first() != COMPLIST) {
+    ShowMessageBoxRes(7380, 6037, mtError);
+    return;
+  }
+  // Collected aside so that a list is only touched once the file has been read.
+  auto collected = TV_Vorlix::CreateRoot<TVClass_CompListFields>();
+  for (qsizetype i = 5; i < lines.size(); ++i) {
+    const QStringList parts = lines.at(i).split(u'=');
+    if (parts.size() < 2) continue;
+    QString value = parts.at(1);
+    QString unit;
+    const qsizetype close = value.lastIndexOf(u']');
+    const qsizetype open = close >= 0 ? value.lastIndexOf(u'[', close) : -1;
+    if (value.contains(u'[')) {
+      if (open >= 0) unit = value.mid(open + 1, close - open - 1);
+      value.truncate(value.indexOf(u'['));
+    }
+    bool ok = false;
+    const double number = value.trimmed().replace(u',', u'.').toDouble(&ok);
+    const TVClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDef(parts.at(0));
+    if (!ok || !param) continue;
+    TVClass_CompListField* field =
+        collected->AddField(parts.at(0), number, unit.isEmpty() ? param->Field_Unit() : unit);
+    field->SetDecimals(param->GetDatabaseUnitDisplayDecimals());
+  }
+  AList->SetListName(lines.value(2));
+  AList->SetStand(lines.value(3));
+  AList->SetShort(lines.value(4));
+  AList->CompListFields()->FreeAll();
+  AList->CompListFields()->AddCollectionClassItems(collected.get());
 }

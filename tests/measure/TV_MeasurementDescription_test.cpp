@@ -1,6 +1,7 @@
 #include "measure/TV_MeasurementDescription.h"
 
 #include "config/TV_UserRights.h"
+#include "data/records/TV_CompList.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixStringList.h"
 #include "measure/TV_MeasurementDataTypeGroups.h"
@@ -431,4 +432,53 @@ TEST(TV_MeasurementDataType, ProgramFileWithoutHeaderOrProgramLine) {
     EXPECT_TRUE(text.contains("could not be opened")) << text.toStdString();
   }
   EXPECT_ANY_THROW(dataType->MESPROGRAMS_Import(folder.path() + "/missing.txt"));
+}
+
+TEST(TV_MeasurementDataType, ComparisonListFileRoundTripAndLenientImport) {
+  QTemporaryDir folder;
+  const QString fileName = folder.path() + "/list.txt";
+  auto dataType = TV_Vorlix::CreateRoot<TVClass_MeasurementDataType>();
+  TVClass_FieldDefs* params = dataType->MeasurementParameterGroups()->AddGroup("M", "M")->ParamDefs();
+  params->AddField("FE", "N", 10, 2)->SetField_Unit("mg/l");
+  params->AddField("PH", "N", 10, 1);
+  TVClass_CompList* list = dataType->CompareLists()->AddGroup("Drinking water")->CompLists()->AddList("Limits");
+  list->SetStand("2023");
+  list->SetShort("TrinkwV");
+  list->CompListFields()->AddField("FE", 0.204, "mg/l")->SetDecimals(2);
+  list->CompListFields()->AddField("PH", 6.5, "")->SetDecimals(1);
+  list->CompListFields()->AddField("GONE", 1, "m")->SetDecimals(0);
+  dataType->COMPLIST_ExportToFile(fileName, list);
+
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "[COMPLIST]\r\nDrinking water\r\nLimits\r\n2023\r\nTrinkwV\r\n"
+                            "FE=0.20[mg/l]\r\nPH=6.5[]\r\nGONE=1[m]\r\n");
+  file.close();
+
+  TVClass_CompList* target = dataType->CompareLists()->AddGroup("Other")->CompLists()->AddList("");
+  dataType->COMPLIST_ImportFromFile(fileName, target);
+  EXPECT_EQ(target->ListName(), "Limits");
+  EXPECT_EQ(target->Stand(), "2023");
+  EXPECT_EQ(target->Short(), "TrinkwV");
+  ASSERT_EQ(target->CompListFields()->Count(), 2); // GONE has no parameter
+  EXPECT_DOUBLE_EQ(target->CompListFields()->Field(0)->Value(), 0.2);
+  EXPECT_EQ(target->CompListFields()->Field(0)->FieldUnitSymbol(), "mg/l");
+  EXPECT_EQ(target->CompListFields()->Field(1)->Decimals(), 1);
+
+  WriteLines(fileName, "[COMPLIST]\r\nG\r\nL\r\nS\r\nK\r\nFE=0,2\r\nPH=abc\r\n");
+  dataType->COMPLIST_ImportFromFile(fileName, target);
+  ASSERT_EQ(target->CompListFields()->Count(), 1);
+  EXPECT_DOUBLE_EQ(target->CompListFields()->Field(0)->Value(), 0.2);
+  EXPECT_EQ(target->CompListFields()->Field(0)->FieldUnitSymbol(), "mg/l"); // the parameter's
+
+  // Not a comparison-list file: the list stays as it is.
+  WriteLines(fileName, "[complist]\r\nG\r\nX\r\n");
+  dataType->COMPLIST_ImportFromFile(fileName, target);
+  EXPECT_EQ(target->ListName(), "L");
+  EXPECT_EQ(target->CompListFields()->Count(), 1);
+
+  // A list outside a group writes nothing.
+  auto loose = TV_Vorlix::CreateRoot<TVClass_CompList>();
+  dataType->COMPLIST_ExportToFile(folder.path() + "/loose.txt", loose.get());
+  EXPECT_FALSE(QFile::exists(folder.path() + "/loose.txt"));
 }
