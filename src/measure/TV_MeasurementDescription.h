@@ -14,6 +14,7 @@
 class TVClass_MeasurementInvTypes;
 class TVClass_MeasurementDataTypes;
 class TVClass_UserRights;
+class TIVO_INV;
 
 class TVClass_MeasurementDescription : public TV_Vorlix,
                                        public IVorlixMeasurementDescription,
@@ -97,6 +98,7 @@ public:
   QString GetUserClassName() const override;
 
 private:
+  void ConvertOlderLayout(const TIVO_INV& AOlder);
   // Frees a root data type and removes its subtree from the investigation types.
   void DeleteRootDataType(TVClass_MeasurementDataType* ADataType);
 

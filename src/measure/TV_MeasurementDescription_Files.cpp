@@ -2,7 +2,12 @@
 // data types that every description holds in memory but never writes.
 #include "measure/TV_MeasurementDescription.h"
 
+#include "config/VorlixSClassRegistration.h"
 #include "core/VorlixLocalizeStrings.h"
+#include "core/older/SObj_DTOptions.h"
+#include "core/older/SObj_InvType.h"
+#include "core/older/SObj_LocType.h"
+#include "measure/TV_MeasurementPrograms.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixStringList.h"
 #include "measure/TV_MeasurementDataTypes.h"
@@ -42,12 +47,60 @@ void TVClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& A
 void TVClass_MeasurementDescription::LoadVorlixClassFromStream(TVorlixStream& S) {
   qint16 oldStreamClassID = 0;
   const TSTMVersion version = S.CheckStream(GetStmIdf(oldStreamClassID));
-  if (version.VHi <= 1)
-    throw EVorlixError::CreateStr(
-        QStringLiteral("The older layout of this measurement configuration cannot be read."));
-  inherited::LoadVorlixClassFromStream(S);
+  if (version.VHi <= 1) {
+    // Older files hold 8-bit texts; UTF-16 is the mode again afterwards, also on failure.
+    RegisterAllSClasses();
+    TStreamStringModeScope mode(0);
+    std::unique_ptr<TSObject> record = S.Get();
+    const auto* older = dynamic_cast<const TIVO_INV*>(record.get());
+    if (!older) throw EVorlixError::CreateRes(1630);
+    ConvertOlderLayout(*older);
+  } else {
+    inherited::LoadVorlixClassFromStream(S);
+  }
   FLoadedStreamVersion = version.VHi;
   DESCRIPTION_AddSystemDataTypes();
+}
+
+void TVClass_MeasurementDescription::ConvertOlderLayout(const TIVO_INV& AOlder) {
+  if (AOlder.INV_InvTypes)
+    AOlder.INV_InvTypes->ForEach<TIVO_INVTYP>([&](const TIVO_INVTYP& AItem) {
+      TVClass_MeasurementInvType* invType = InvTypes()->AddInvType(AItem.IV_Desc);
+      invType->DisplayName_LocalizeStrings()->SetupNew(AItem.IV_Name);
+      invType->SetOptions(static_cast<quint32>(AItem.IV_Options));
+      invType->DataTypes()->SetItems(AItem.DatTypes);
+    });
+  if (!AOlder.INV_DatTypes) return;
+  AOlder.INV_DatTypes->ForEach<TIVO_DATTYP>([&](const TIVO_DATTYP& AItem) {
+    TVClass_MeasurementDataType* dataType = DataTypes()->AddDataType(AItem.IV_Desc);
+    dataType->DisplayName_LocalizeStrings()->SetupNew(AItem.IV_Name);
+    dataType->SetOptions(static_cast<quint32>(AItem.IV_Options));
+    if (AItem.STF_GRPS)
+      AItem.STF_GRPS->ForEach<TIVO_STFGRP>([&](const TIVO_STFGRP& AGroup) {
+        TVClass_MeasurementParameterGroup* group =
+            dataType->MeasurementParameterGroups()->AddGroup(AGroup.IV_Desc, QString());
+        group->DisplayName_LocalizeStrings()->SetupNew(AGroup.IV_Name);
+        group->SetMeasurementGroupOptions(static_cast<quint32>(AGroup.IV_Options));
+        if (!AGroup.STF_Fields) return;
+        AGroup.STF_Fields->ForEach<TIVO_ExtField>([&](const TIVO_ExtField& AField) {
+          const TLTO_TblFldEntry* entry = AField.FieldObj.get();
+          if (!entry) return;
+          TVClass_FieldDef* field = group->ParamDefs()->AddField(
+              entry->FldName, QString(entry->FldType), entry->FldUnits1, entry->FldUnits2,
+              entry->FldCnt, static_cast<quint32>(entry->FldOpt), entry->FldLong, entry->FldDict,
+              entry->FldGroup, entry->FldUnit, entry->FldFormat, entry->FldDefault, 0);
+          field->SetField_Fmt();
+          field->SetParam_ID(static_cast<quint32>(AField.Param_ID));
+          field->SetField_Prp(AField.Properties.join(QStringLiteral("\r\n")));
+        });
+      });
+    if (const TBAO_ShortCut* shortCut = AItem.ShortCut.get()) {
+      dataType->ShortCut()->SetShift(shortCut->Shift);
+      dataType->ShortCut()->SetCtrl(shortCut->Ctrl);
+      dataType->ShortCut()->SetAlt(shortCut->Alt);
+      dataType->ShortCut()->SetLetter(shortCut->Letter);
+    }
+  });
 }
 
 void TVClass_MeasurementDescription::DeleteRootDataType(TVClass_MeasurementDataType* ADataType) {

@@ -14,6 +14,10 @@
 #include "measure/TV_UnitSystems.h"
 #include "util/VorlixError.h"
 
+#include "SObjTestBytes.h"
+#include "core/VorlixStreams.h"
+#include "core/older/TSObject.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -481,4 +485,68 @@ TEST(TV_MeasurementDataType, ComparisonListFileRoundTripAndLenientImport) {
   auto loose = TV_Vorlix::CreateRoot<TVClass_CompList>();
   dataType->COMPLIST_ExportToFile(folder.path() + "/loose.txt", loose.get());
   EXPECT_FALSE(QFile::exists(folder.path() + "/loose.txt"));
+}
+
+namespace {
+
+// An older definitions file (minor version 3): point types R1AB (listing D1)
+// and PRB (registration 3), and the data type D1 with one group of one field.
+QByteArray OlderInvDefFile() {
+  TSObjBytes b;
+  b.Rec(2104).Header("Vorlix20-INVDEF", 1, 3);
+  b.Rec(50).I32(2);
+  b.Rec(2103).Desc("R1AB", 4).AnsiStr("Ruhr").I32(1);
+  b.StrColl({"D1"});
+  b.Rec(2103).Desc("PRB", 4).AnsiStr("Probe").I32(3);
+  b.StrColl({});
+  b.Rec(50).I32(1);
+  b.Rec(2102).Desc("D1", 4).AnsiStr("Water").I32(4);
+  b.Rec(50).I32(1);
+  b.Rec(2101).Desc("G1", 4).AnsiStr("Main").I32(1).Desc("TAB1", 9).I16(-3);
+  b.Rec(50).I32(1);
+  b.Rec(2118).AnsiStr("org").AnsiStr("kg").AnsiStr("EXT").AnsiStr("t");
+  b.USStrColl({"p1", "p2"});
+  b.I32(42);
+  b.Rec(2070).AnsiStr("FE").U8('N').U8(10).U8(2).U8(1).I32(0x10);
+  for (const char* text : {"Iron", "DIC", "Grp", "mg/l", "", "7"}) b.AnsiStr(text);
+  b.Rec(2150).U8(1).U8(0).U8(1).AnsiStr("K");
+  return b;
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, OlderLayoutIsConverted) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + '/';
+  WriteLines(path + "INVDEF.SYS", OlderInvDefFile());
+  const TSTMIdf saved = StmIdf("Vorlix20-INVDEF");
+
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  description->DESCRIPTION_LoadFromFolder(path, "");
+  StmIdf("Vorlix20-INVDEF") = saved;
+  EXPECT_EQ(description->LoadedStreamVersion(), 1);
+
+  const TVClass_MeasurementInvType* r1ab = description->InvTypes()->FindInvType("R1AB");
+  ASSERT_NE(r1ab, nullptr);
+  EXPECT_EQ(r1ab->DisplayNameCLDefault(), "Ruhr");
+  EXPECT_EQ(r1ab->GetRegTyp(), mprt_LocReg);
+  EXPECT_EQ(Items(r1ab->DataTypes()), QStringList({"D1"}));
+  EXPECT_EQ(Items(description->InvTypes()->FindInvType("PRB")->DataTypes()),
+            QStringList({"G78"}));
+
+  const TVClass_MeasurementDataType* d1 = description->DATATYPE_ROOT_FindDataType("D1");
+  ASSERT_NE(d1, nullptr);
+  EXPECT_EQ(d1->DisplayNameCLDefault(), "Water");
+  EXPECT_EQ(d1->Options(), 4u);
+  EXPECT_FALSE(d1->GUID().isEmpty());
+  const TVClass_FieldDef* fe = d1->MESPARAM_DATTYPE_FindFieldDef("FE");
+  ASSERT_NE(fe, nullptr);
+  EXPECT_EQ(fe->Param_ID(), 42u);
+  EXPECT_EQ(fe->Field_Unit(), "mg/l");
+  EXPECT_EQ(fe->Field_Len(), 10);
+  EXPECT_EQ(fe->Field_Prp(), "p1\r\np2");
+  EXPECT_TRUE(d1->ShortCut()->Shift());
+  EXPECT_TRUE(d1->ShortCut()->Alt());
+  EXPECT_EQ(d1->ShortCut()->Letter(), "K");
+  EXPECT_EQ(StreamStringMode, 3);
 }
