@@ -4,6 +4,7 @@
 
 #include "config/VorlixSClassRegistration.h"
 #include "core/VorlixLocalizeStrings.h"
+#include "data/records/TV_CompList.h"
 #include "core/older/SObj_DTOptions.h"
 #include "core/older/SObj_InvType.h"
 #include "core/older/SObj_LocType.h"
@@ -16,6 +17,8 @@
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "util/VorlixError.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -42,6 +45,17 @@ void TVClass_MeasurementDescription::DESCRIPTION_SaveToFolder(const QString& AFo
 void TVClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& AFolder,
                                                                 const QString& AFileName) {
   LoadVorlixClassFromFile(AFolder + (AFileName.isEmpty() ? SystemFileName : AFileName), true);
+  // Only the older layout kept comparison lists beside the description.
+  if (FLoadedStreamVersion >= 2) return;
+  const QString compListFile = AFolder + QStringLiteral("COMPLIST.SYS");
+  if (!QFileInfo::exists(compListFile)) return;
+  auto compLists = TV_Vorlix::CreateRoot<TVClass_CompListCollection>();
+  compLists->LoadVorlixClassFromFile(compListFile, true);
+  for (qint32 i = 0; i < compLists->Count(); ++i) {
+    const TVClass_CompListDatTyp* entry = compLists->DatTyp(i);
+    if (TVClass_MeasurementDataType* dataType = DATATYPE_ROOT_FindDataType(entry->DatTyp()))
+      dataType->CompareLists()->AssignClass(entry->Groups());
+  }
 }
 
 void TVClass_MeasurementDescription::LoadVorlixClassFromStream(TVorlixStream& S) {

@@ -550,3 +550,32 @@ TEST(TV_MeasurementDescription, OlderLayoutIsConverted) {
   EXPECT_EQ(d1->ShortCut()->Letter(), "K");
   EXPECT_EQ(StreamStringMode, 3);
 }
+
+TEST(TV_MeasurementDescription, OlderLayoutTakesComparisonListsFromItsCompanionFile) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + '/';
+  auto compLists = TV_Vorlix::CreateRoot<TVClass_CompListCollection>();
+  for (const char* desc : {"D1", "NONE"}) {
+    auto* entry = compLists->AddClassToCollection<TVClass_CompListDatTyp>();
+    entry->SetDatTyp(desc);
+    entry->Groups()->AddGroup(QStringLiteral("Limits of ") + desc);
+  }
+  compLists->SaveVorlixClassToFile(path + "COMPLIST.SYS");
+  const TSTMIdf saved = StmIdf("Vorlix20-INVDEF");
+
+  // A current-layout file ignores the companion file.
+  auto current = Description();
+  current->DataTypes()->AddDataType("D1");
+  current->DESCRIPTION_SaveToFolder(path);
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  loaded->DESCRIPTION_LoadFromFolder(path, "");
+  EXPECT_EQ(loaded->DATATYPE_ROOT_FindDataType("D1")->CompareLists()->Count(), 0);
+
+  WriteLines(path + "INVDEF.SYS", OlderInvDefFile());
+  auto older = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  older->DESCRIPTION_LoadFromFolder(path, "");
+  StmIdf("Vorlix20-INVDEF") = saved;
+  const TVClass_CompListGroups* groups = older->DATATYPE_ROOT_FindDataType("D1")->CompareLists();
+  ASSERT_EQ(groups->Count(), 1);
+  EXPECT_EQ(groups->Group(0)->GroupName(), "Limits of D1");
+}
