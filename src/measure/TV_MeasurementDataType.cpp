@@ -17,6 +17,9 @@
 #include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Codes.h"
 
+#include <algorithm>
+#include <QSet>
+
 // clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_MeasurementDataType, TV_Vorlix, {
   // ident  type                                          default  JSON key
@@ -685,4 +688,74 @@ TV_VorlixClass TVClass_MeasurementDataType::GetFrameClass(TV_Vorlix* AReferenzTy
 
 qint32 TVClass_MeasurementDataType::GetHelpClassID(TV_Vorlix* /*AReferenzType*/) const {
   return INFO_HasParentDatabase() ? 8627 : 8083;
+}
+
+// --- Parameter ids ----------------------------------------------------------
+
+bool TVClass_MeasurementDataType::MESPARAM_DATATYPE_CheckParamIDs(quint32 ALastID) {
+  bool unchanged = true;
+  quint32 next = ALastID + 1;
+  QSet<quint32> used;
+  ForEachParameter([&](const TVClass_MeasurementParameterGroup*, TVClass_FieldDef* AField) {
+    if (AField->Param_ID() == 0 || used.contains(AField->Param_ID())) {
+      AField->SetParam_ID(next++);
+      unchanged = false;
+    }
+    used.insert(AField->Param_ID());
+    return false;
+  });
+  return unchanged;
+}
+
+quint32 TVClass_MeasurementDataType::MESPARAM_COMPLEX_PARAMID_GetHighest() const {
+  TVorlixObjectRefCollection<TVClass_MeasurementDataType> tree;
+  const_cast<TVClass_MeasurementDataType*>(this)->COMPLEX_GetPointer(tree);
+  quint32 highest = 0;
+  for (qint32 t = 0; t < tree.Count(); ++t)
+    tree.At(t)->ForEachParameter([&](const TVClass_MeasurementParameterGroup*,
+                                     const TVClass_FieldDef* AField) {
+      highest = std::max(highest, AField->Param_ID());
+      return false;
+    });
+  return highest;
+}
+
+void TVClass_MeasurementDataType::MESPARAM_COMPLEX_PARAMID_ClearAll() {
+  TVorlixObjectRefCollection<TVClass_MeasurementDataType> tree;
+  COMPLEX_GetPointer(tree);
+  for (qint32 t = 0; t < tree.Count(); ++t)
+    tree.At(t)->ForEachParameter([](const TVClass_MeasurementParameterGroup*,
+                                    TVClass_FieldDef* AField) {
+      AField->SetParam_ID(0);
+      return false;
+    });
+}
+
+void TVClass_MeasurementDataType::MESPARAM_COMPLEX_PARAMID_Actualize(quint32 AHighestID) {
+  TVorlixObjectRefCollection<TVClass_MeasurementDataType> tree;
+  COMPLEX_GetPointer(tree);
+  quint32 running = std::max<quint32>(AHighestID, 50000);
+  for (qint32 t = 0; t < tree.Count(); ++t) {
+    quint32 highest = 0;
+    tree.At(t)->ForEachParameter([&](const TVClass_MeasurementParameterGroup*,
+                                     TVClass_FieldDef* AField) {
+      if (AField->Param_ID() == 0) AField->SetParam_ID(++running);
+      highest = std::max(highest, AField->Param_ID());
+      return false;
+    });
+    // Never step back below ids already handed out: a data type whose ids
+    // are all old and low would otherwise let later ones repeat them.
+    running = std::max(running, highest);
+  }
+}
+
+QString TVClass_MeasurementDataType::MESPARAM_NormalizeUnit(const QString& AUnit) {
+  QString unit = AUnit;
+  for (QChar cut : {u'_', u'@'}) {
+    const qsizetype at = unit.indexOf(cut);
+    if (at >= 0) unit.truncate(at);
+  }
+  unit.replace(u'2', QChar(0x00B2));
+  unit.replace(u'3', QChar(0x00B3));
+  return unit;
 }

@@ -24,8 +24,10 @@ class TVClass_MeasurementDataTypeLoadOptions;
 class TVClass_CalcFormulas;
 class TVClass_Plausibilities;
 class TVClass_MesPrograms;
+class TVClass_MesProgram;
 class TVClass_ShortCut;
 class TVClass_CompListGroups;
+class TVClass_CompList;
 class TVClass_IDList;
 class TVClass_MeasurementDataType;
 
@@ -256,6 +258,32 @@ public:
   qint32 MESPARAM_COMPLEX_Count() const;
   void PARAMS_GetNames(TVorlixStringObjects& AList) const;
   qint32 EDIT_GetFixedCol() const;
+
+  // --- Parameter ids (new ids start above 50000)
+  // Renumbers repeated and zero ids from ALastID + 1 on; true when none changed.
+  bool MESPARAM_DATATYPE_CheckParamIDs(quint32 ALastID);
+  quint32 MESPARAM_COMPLEX_PARAMID_GetHighest() const;
+  void MESPARAM_COMPLEX_PARAMID_ClearAll();
+  void MESPARAM_COMPLEX_PARAMID_Actualize(quint32 AHighestID);
+  // The unit as compared between data types: index and "@" suffixes cut,
+  // "2" and "3" written as superscripts ("m3/s" is "m³/s").
+  static QString MESPARAM_NormalizeUnit(const QString& AUnit);
+
+  // --- Measurement programs
+  TVClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
+  TVClass_MesProgram* MESPROGRAM_GetStandard() const;
+  void MESPROGRAMS_GetList(QStringList& AList) const;
+  // The "[FIELDLISTS]" text file: a "[name]" line per program, then its fields.
+  void MESPROGRAMS_Export(const QString& AFileName) const;
+  // Appends the file's programs; a name already present gets " (n)". A file
+  // with another first line is passed over silently.
+  void MESPROGRAMS_Import(const QString& AFileName);
+
+  // The "[COMPLIST]" text file of one comparison list; the export writes
+  // nothing for a list outside a group, the import replaces the list's names
+  // and fields and skips lines whose parameter or number is unknown.
+  void COMPLIST_ExportToFile(const QString& AFileName, const TVClass_CompList* AList) const;
+  void COMPLIST_ImportFromFile(const QString& AFileName, TVClass_CompList* AList) const;
 
   // Unit-system settings of all parameters of the data type (not its subtree).
   void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);

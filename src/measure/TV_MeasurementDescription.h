@@ -1,0 +1,111 @@
+// The measurement configuration of the system or of one database: its
+// measurement point types and its tree of measurement data types, with the
+// look-ups and bookkeeping across both.
+#pragma once
+
+#include "core/TV_OBJ.h"
+#include "measure/TV_MeasurementDataType.h"
+
+#include <functional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TVClass_MeasurementInvTypes;
+class TVClass_MeasurementDataTypes;
+class TVClass_UserRights;
+class TIVO_INV;
+
+class TVClass_MeasurementDescription : public TV_Vorlix,
+                                       public IVorlixMeasurementDescription,
+                                       public IVorlixStream {
+  VORLIX_CLASS(TVClass_MeasurementDescription, TV_Vorlix)
+public:
+  static inline const QString SystemFileName = QStringLiteral("INVDEF.SYS");
+  static inline const QString SieveDataTypeDesc = QStringLiteral("G78");
+  static inline const QString SampleImportDataTypeDesc = QStringLiteral("$SI");
+
+  TVClass_MeasurementInvTypes* InvTypes() const;
+  TVClass_MeasurementDataTypes* DataTypes() const;
+
+  TMESDescriptionType DescriptionType() const;
+
+  // Asked before the system update overwrites a data type.
+  std::function<bool(TVClass_MeasurementDataType* ADestination)> FOnDTImportMessage;
+
+  double LastUserRulerMinDate = -1.0;
+  double LastUserRulerMaxDate = -1.0;
+  bool LastUserRulerMaxDateSet = false;
+
+  // --- Look-ups (descriptors compare without regard to case)
+  TVClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& ADescriptor) const;
+  TVClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& ADescriptor) const;
+  void DATATYPE_COMPLEX_GetList(QStringList& AList) const;
+  void DATATYPE_COMPLEX_GetList(TV_Vorlix* ACollection) const;
+
+  // --- Counters and ids
+  quint32 COMPLEX_PARAMID_GetLast() const;
+  // Renumbers every parameter from 50001 on in tree order.
+  void COMPLEX_PARAMID_RepairAll();
+  void DESCRIPTION_ROOT_ResetRecordCount();
+  bool DATATYPE_ROOT_WithoutRecordCount() const;
+  void GUI_FullTimeRulerReset(TVClass_MeasurementDataType* ADataType);
+
+  // --- Investigation types and data types
+  bool INVTYPES_HasDataType(const QString& ADescriptor) const;
+  void INVTYPES_AddPossibleDataTypes(const QString& AInvTypeDesc, QStringList& AList) const;
+  void INVTYPES_RemoveUselessDataTypes();
+  void INVTYPES_ChangesToTableStructures(const QString& AOldDescriptor,
+                                         const QString& ANewDescriptor);
+  void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(const TVClass_MeasurementDataType* ADataType);
+  void DATATYPE_COMPLEX_AddInvType(const TVClass_MeasurementDataType* ADataType,
+                                   const QString& AInvTypeDesc);
+  void DATATYPE_COMPLEX_DeleteInvType(const TVClass_MeasurementDataType* ADataType,
+                                      const QString& AInvTypeDesc);
+
+  // --- Checks
+  // Raises when point types or data types repeat a descriptor.
+  void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;
+
+  // --- SQL clauses
+  static QString SQL_GetClauselSMPIDList(const QList<qint32>& AIDs);
+  static QString SQL_GetClauselINVIDList(const QStringList& AIDs);
+
+  // --- User rights
+  void USERRIGHTS_SetDataTypeOptions(const TVClass_UserRights* ARights);
+
+  // --- IVorlixMeasurementDescription
+  TMESDescriptionType GetMeasurementDescriptionType() const override { return DescriptionType(); }
+  QString FindFirstInvTypeDescriptor(const QString& ADataTypeDesc) const override;
+  void GetInvTypesOfDataType(const QString& ADataTypeDesc, QStringList& AList) const override;
+  qint32 DATATYPE_COMPLEX_ResourceLanguage(const QString& ADataTypeDesc) const override;
+
+  // --- Files
+  // AFolder ends with a path delimiter. The built-in data types are never
+  // written and are back in memory afterwards, also when the write fails.
+  void DESCRIPTION_SaveToFolder(const QString& AFolder);
+  // An empty AFileName reads "INVDEF.SYS".
+  void DESCRIPTION_LoadFromFolder(const QString& AFolder, const QString& AFileName);
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Major version of the file read last; below 2 for the older layout.
+  quint8 LoadedStreamVersion() const { return FLoadedStreamVersion; }
+
+  void DESCRIPTION_AddSystemDataTypes();
+  void DESCRIPTION_DeleteSystemDataTypes();
+  void DATATYPE_AddEmptyDataTypeSampleImport(const QString& AInvTypeDesc);
+
+  QString GetUserClassName() const override;
+
+private:
+  void ConvertOlderLayout(const TIVO_INV& AOlder);
+  // Frees a root data type and removes its subtree from the investigation types.
+  void DeleteRootDataType(TVClass_MeasurementDataType* ADataType);
+
+  quint8 FLoadedStreamVersion = 2;
+};
+
+// The program-wide system description; nil until the start-up installs one.
+// Installing it also installs the system data-type look-up of the data types.
+TVClass_MeasurementDescription* SystemMeasurementDescription();
+void SetSystemMeasurementDescription(TVClass_MeasurementDescription* ADescription);
