@@ -210,6 +210,13 @@ TEST_F(ObjectTypeDefinitions, RemoveAndCopyCoreStructures) {
   EXPECT_EQ(target->Count(), 3);
   EXPECT_NE(target->Structure(1), Defs->FindDefinitionsCoreStructure("L1"));
 
+  // The collection editor takes a structure's name out of the object types first.
+  bool removed = false;
+  Defs->BeforeDeleteCollectionItem(Defs->FindDefinitionsCoreStructure("L2"), removed);
+  EXPECT_FALSE(removed);
+  EXPECT_FALSE(t2->CoreTableNames()->HasString("L2", true));
+  EXPECT_EQ(Defs->JSONExportCoreStructures()->Count(), 3);
+
   Defs->RemoveObjectTypeCoreStructures(2);
   EXPECT_EQ(Defs->JSONExportCoreStructures()->Count(), 1);
   EXPECT_EQ(t1->CoreTableNames()->Count(), 1);
@@ -442,6 +449,29 @@ TEST_F(ObjectTypeDefinitions, MaskTranslationIds) {
   EXPECT_EQ(Defs->FindMaskTranslationID("EMPTY"), -1);
   EXPECT_EQ(Defs->FindMaskTranslationID("NONE"), -1);
   EXPECT_EQ(Defs->FindObjectType("BOR", false)->GetLanguageID(), 5);
+}
+
+TEST_F(ObjectTypeDefinitions, UnitSystemSettingsOfTheFields) {
+  const QString us = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+  const QString own = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+  AddFields(Core("GEN", 1), {"A"});
+  TVClass_TableStructure* lay = Core("LAY", 2);
+  lay->GetFieldDefs()
+      ->AddDoubleFieldDef("DEPTH", "Depth")
+      ->Field_ParameterViews()
+      ->AddView("ft", "10.1", us);
+  Type("BOR", {"GEN"});
+  Type("WELL", {"LAY"});
+  IVorlixObjectTypeUnitSystems& unitSystems = *Defs;
+
+  EXPECT_TRUE(unitSystems.HasUnitSystem(us));
+  EXPECT_FALSE(unitSystems.HasUnitSystem({"BOR"}, us));
+  EXPECT_TRUE(unitSystems.HasUnitSystem({"NONE", "BOR", "WELL"}, us));
+  unitSystems.CopyUnitSystem(us, own);
+  EXPECT_TRUE(unitSystems.HasUnitSystem(own));
+  unitSystems.RemoveUnitSystem(us);
+  EXPECT_FALSE(unitSystems.HasUnitSystem(us));
+  EXPECT_TRUE(unitSystems.HasUnitSystem({"WELL"}, own));
 }
 
 } // namespace
