@@ -187,6 +187,17 @@ public:
 
   // --- Object types (without ACanCreateTest every object type is found)
   TVClass_ObjectType* FindObjectType(const QString& ADescriptor, bool ACanCreateTest) const;
+  bool HasObjectType(const QString& ADescriptor, bool ACanCreateTest) const {
+    return FindObjectType(ADescriptor, ACanCreateTest) != nullptr;
+  }
+  bool HasObjectTypes() const;
+  // Removes the object type and every core structure no remaining object type names.
+  void RemoveObjectType(const QString& ADescriptor);
+  TVClass_ObjectType* FindObjectTypeByTable(const QString& ATableDescriptor) const;
+  QString FindObjectTypeDescByTable(const QString& ATableDescriptor) const;
+  // Appends the three-character investigation types of the data structures not yet listed.
+  void GetObjectTypeInvTypes(const QString& ADescriptor, QStringList& AList) const;
+  bool ObjectTypeHasInvType(const QString& ADescriptor, const QString& AInvType) const;
 
   // --- Structure lookups; none raises, absence is nil or empty.
   TVClass_TableStructure* FindDefinitionsCoreStructure(const QString& ADescriptor) const;

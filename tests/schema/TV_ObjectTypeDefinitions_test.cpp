@@ -474,4 +474,32 @@ TEST_F(ObjectTypeDefinitions, UnitSystemSettingsOfTheFields) {
   EXPECT_TRUE(unitSystems.HasUnitSystem({"WELL"}, own));
 }
 
+TEST_F(ObjectTypeDefinitions, ObjectTypesFoundRemovedAndTheirInvestigationTypes) {
+  EXPECT_FALSE(Defs->HasObjectTypes());
+  Core("GEN", 1)->GetDescription()->SetTab_InvestigationType("BOH");
+  Core("SHARED", 2)->GetDescription()->SetTab_InvestigationType("SCHX");
+  Core("OWN", 2)->GetDescription()->SetTab_InvestigationType("boh");
+  TVClass_ObjectType* bor = Type("BOR", {"GEN", "SHARED", "OWN"});
+  Type("WELL", {"shared"});
+  Derived(bor, "DER", 19)->GetDescription()->SetTab_InvestigationType("PEG");
+
+  EXPECT_TRUE(Defs->HasObjectType("bor", false));
+  EXPECT_FALSE(Defs->HasObjectType("BOR", true)); // cannot create
+  bor->SetCanCreate(true);
+  EXPECT_TRUE(Defs->HasObjectType("BOR", true));
+  EXPECT_EQ(Defs->FindObjectTypeDescByTable("shared"), "BOR");
+  EXPECT_EQ(Defs->FindObjectTypeDescByTable("NONE"), QString());
+
+  QStringList invTypes{"PEG"};
+  Defs->GetObjectTypeInvTypes("BOR", invTypes);
+  EXPECT_EQ(invTypes, QStringList({"PEG", "BOH", "boh"}));
+  EXPECT_TRUE(Defs->ObjectTypeHasInvType("BOR", "peg"));
+  EXPECT_FALSE(Defs->ObjectTypeHasInvType("WELL", "BOH"));
+
+  Defs->RemoveObjectType("bor");
+  EXPECT_FALSE(Defs->HasObjectType("BOR", false));
+  EXPECT_EQ(Names(Defs->DefinitionsCoreStructures().Walk()), QStringList({"SHARED"}));
+  EXPECT_EQ(Defs->FindObjectTypeDescByTable("SHARED"), "WELL");
+}
+
 } // namespace
