@@ -379,11 +379,12 @@ void TVClass_ObjectTypeDefinitions::LoadOlderRecords(TVorlixStream& S) {
 bool TVClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TV_Object* AItem,
                                                             QString& AMessageText) {
   AMessageText.clear();
-  // Object types are deinstalled through the object-type operations; until
-  // those tell otherwise every object type may go.
-  (void)AItem;
-  (void)CannotDeinstallObjectTypeText;
-  return true;
+  const auto* objectType = dynamic_cast<const TVClass_ObjectType*>(AItem);
+  if (!objectType) return true;
+  const QString reason = CanDeleteObjectType(objectType->Descriptor());
+  if (reason.isEmpty()) return true;
+  AMessageText = LoadResText(CannotDeinstallObjectTypeText) + u' ' + reason;
+  return false;
 }
 
 void TVClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TV_Object* AItem,

@@ -198,6 +198,8 @@ public:
   // Appends the three-character investigation types of the data structures not yet listed.
   void GetObjectTypeInvTypes(const QString& ADescriptor, QStringList& AList) const;
   bool ObjectTypeHasInvType(const QString& ADescriptor, const QString& AInvType) const;
+  // Empty when no other object type links to it, else the reason naming the linking types.
+  QString CanDeleteObjectType(const QString& ADescriptor) const;
 
   // --- Structure lookups; none raises, absence is nil or empty.
   TVClass_TableStructure* FindDefinitionsCoreStructure(const QString& ADescriptor) const;

@@ -1,4 +1,5 @@
 // Object types of the object-type definitions.
+#include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_ObjectType.h"
@@ -7,6 +8,7 @@
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Text.h"
+#include "util/VorlixFormat.h"
 
 bool TVClass_ObjectTypeDefinitions::HasObjectTypes() const {
   return ObjectTypes()->Count() > 0;
@@ -60,4 +62,17 @@ bool TVClass_ObjectTypeDefinitions::ObjectTypeHasInvType(const QString& ADescrip
     if (SameTextAscii(structure->GetDescription()->Tab_InvestigationType(), AInvType)) return true;
   }
   return false;
+}
+
+QString TVClass_ObjectTypeDefinitions::CanDeleteObjectType(const QString& ADescriptor) const {
+  QStringList linking;
+  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
+  for (qint32 i = 0; i < objectTypes->Count(); ++i) {
+    const TVClass_ObjectType* objectType = objectTypes->ObjectType(i);
+    if (SameTextAscii(objectType->Descriptor(), ADescriptor)) continue;
+    if (objectType->LinkedObjectTypes()->HasString(ADescriptor, true))
+      linking << objectType->DisplayNameCLDefault();
+  }
+  if (linking.isEmpty()) return QString();
+  return Format(LoadResText(8727), {linking.join(u'\n')});
 }

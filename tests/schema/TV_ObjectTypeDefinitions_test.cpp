@@ -502,4 +502,23 @@ TEST_F(ObjectTypeDefinitions, ObjectTypesFoundRemovedAndTheirInvestigationTypes)
   EXPECT_EQ(Defs->FindObjectTypeDescByTable("SHARED"), "WELL");
 }
 
+TEST_F(ObjectTypeDefinitions, ALinkedObjectTypeCannotBeDeleted) {
+  TVClass_ObjectType* bor = Type("BOR", {});
+  TVClass_ObjectType* well = Type("WELL", {});
+  TVClass_ObjectType* pipe = Type("PIPE", {});
+  well->DisplayName_LocalizeStrings()->SetupNew("Well");
+  pipe->DisplayName_LocalizeStrings()->SetupNew("Pipe");
+  well->LinkedObjectTypes()->AddString("bor");
+  pipe->LinkedObjectTypes()->AddString("BOR");
+  bor->LinkedObjectTypes()->AddString("BOR");
+
+  QString message;
+  EXPECT_TRUE(Defs->CanDeleteCollectionItem(well, message));
+  EXPECT_TRUE(message.isEmpty());
+  EXPECT_FALSE(Defs->CanDeleteCollectionItem(bor, message));
+  EXPECT_TRUE(message.startsWith("Unable to deinstall the object type. The object type is linked"))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith("Well\nPipe")) << message.toStdString();
+}
+
 } // namespace
