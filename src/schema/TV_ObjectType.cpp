@@ -1,4 +1,5 @@
 #include "schema/TV_ObjectType.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 
 #include "core/VorlixIDList.h"
 #include "core/VorlixLocalizeStrings.h"
@@ -212,6 +213,10 @@ QString TVClass_ObjectType::GetUserClassName() const {
 }
 
 qint32 TVClass_ObjectType::GetLanguageID() const {
+  // The definitions know the object type's translation id by its descriptor.
+  if (const auto* definitions = dynamic_cast<const TVClass_ObjectTypeDefinitions*>(
+          GetParentClass(ObjectTypeDefinitionsClassID)))
+    return definitions->FindObjectTypeTranslationID(Descriptor());
   if (TV_Vorlix* definitions = GetParentClass(ObjectTypeDefinitionsClassID))
     return definitions->GetChildClassLanguageID(&ClassType());
   return -1;
