@@ -1,14 +1,14 @@
 #include "data/records/TV_Table.h"
 
 #include "core/VorlixResText.h"
-#include "database/VDO_CORE_Commands.h"
-#include "schema/TV_TableStructure.h"
-#include "schema/TV_TableStructures.h"
 #include "data/records/Vorlix_Condition.h"
 #include "data/records/Vorlix_FormelTree.h"
+#include "database/VDO_CORE_Commands.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableDescription.h"
+#include "schema/TV_TableStructure.h"
+#include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/V3_TC.h"
 #include "util/VorlixError.h"
@@ -121,12 +121,14 @@ void TVClass_TableData::AppendRecords(const TVClass_TableData* ASource) {
 void TVClass_TableData::AppendRecords(const TVClass_TableData* ASource, void* AVorlixTag) {
   const qint32 first = Count();
   AppendRecords(ASource);
-  for (qint32 i = first; i < Count(); ++i) Record(i)->VorlixTag = AVorlixTag;
+  for (qint32 i = first; i < Count(); ++i)
+    Record(i)->VorlixTag = AVorlixTag;
 }
 
 void TVClass_TableData::WorkAllRecords(const TRecordEvent& ATargetProc) const {
   if (!ATargetProc) return;
-  for (qint32 i = 0; i < Count(); ++i) ATargetProc(Record(i));
+  for (qint32 i = 0; i < Count(); ++i)
+    ATargetProc(Record(i));
 }
 
 qint32 TVClass_TableData::FindRecordIndexByFieldValue(qint32 AFieldIndex,
@@ -193,11 +195,13 @@ qint32 TVClass_TableData::CountThisFieldValue(qint32 AFieldIndex, const QString&
 }
 
 void TVClass_TableData::SelectAll() {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->RecordSelected = true;
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->RecordSelected = true;
 }
 
 void TVClass_TableData::UnSelectAll() {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->RecordSelected = false;
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->RecordSelected = false;
 }
 
 qint32 TVClass_TableData::SelectedCount() const {
@@ -276,12 +280,12 @@ void TVClass_TableData::UnselectRecordsByContent(const TVClass_TableData* ASelec
 
 void TVClass_TableData::DeleteRecordsByFieldValue(qint32 AFieldIndex, const QString& AValue) {
   for (qint32 i = Count() - 1; i >= 0; --i)
-    if (Record(i)->GetValue(AFieldIndex).compare(AValue, Qt::CaseInsensitive) == 0)
-      DeleteRecord(i);
+    if (Record(i)->GetValue(AFieldIndex).compare(AValue, Qt::CaseInsensitive) == 0) DeleteRecord(i);
 }
 
 void TVClass_TableData::SetFieldContent(qint32 AColumn, const QString& ANewContent) {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->SetValue(AColumn, ANewContent);
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->SetValue(AColumn, ANewContent);
 }
 
 void TVClass_TableData::CopyFieldValues(qint32 ASourceFieldIndex, qint32 ADestinationFieldIndex) {
@@ -325,8 +329,7 @@ void TVClass_TableData::CheckTransformMeasurementTimeStamp(bool ASourceTimeStamp
   }
 }
 
-void TVClass_TableData::GetMinMaxValue(qint32 AColumn, double& AMinValue,
-                                       double& AMaxValue) const {
+void TVClass_TableData::GetMinMaxValue(qint32 AColumn, double& AMinValue, double& AMaxValue) const {
   if (Count() == 0) return;
   const double first = Record(0)->GetValueReal(AColumn);
   const double last = Record(Count() - 1)->GetValueReal(AColumn);
@@ -350,13 +353,15 @@ qint32 TVClass_TableData::GetFieldContentList(qint32 AFldNr, QStringList& AList,
   return added;
 }
 
-QString TVClass_TableData::GetFieldContentText(
-    qint32 AFldNr, const TSVO_TableFieldContentListOptions& AListOptions, qint32 AStartRow,
-    qint32 AEndRow) const {
+QString
+TVClass_TableData::GetFieldContentText(qint32 AFldNr,
+                                       const TSVO_TableFieldContentListOptions& AListOptions,
+                                       qint32 AStartRow, qint32 AEndRow) const {
   QStringList list;
   GetFieldContentList(AFldNr, list, AListOptions, AStartRow, AEndRow);
   QString result;
-  for (const QString& line : list) result += line + "\r\n";
+  for (const QString& line : list)
+    result += line + "\r\n";
   return result;
 }
 
@@ -382,7 +387,8 @@ QString TVClass_TableData::GetRealContentList(qint32 AFieldIndex, qint32 ADecima
 
 qint32 TVClass_TableData::GetMaxFieldContentLen(qint32 AFieldIndex) const {
   qint32 result = 0;
-  for (qint32 i = 0; i < Count(); ++i) result = std::max(result, Record(i)->GetValueLen(AFieldIndex));
+  for (qint32 i = 0; i < Count(); ++i)
+    result = std::max(result, Record(i)->GetValueLen(AFieldIndex));
   return result;
 }
 
@@ -412,7 +418,8 @@ void TVClass_TableData::AddRecordID(qint32 AID) {
 
 void TVClass_TableData::RecordIDs_Create() {
   RecordIDs.clear();
-  for (qint32 i = 0; i < Count(); ++i) AddRecordID(Record(i)->RecordID);
+  for (qint32 i = 0; i < Count(); ++i)
+    AddRecordID(Record(i)->RecordID);
   DuplRecIDsLoaded = RecordIDs.size() < Count();
   if (DuplRecIDsLoaded) {
     // Duplicate ids cannot be told apart when saving: the whole table is rewritten.
@@ -422,17 +429,21 @@ void TVClass_TableData::RecordIDs_Create() {
 }
 
 void TVClass_TableData::RecordIDs_RecountIDs() {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->RecordID = i + 1;
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->RecordID = i + 1;
 }
 
 qint32 TVClass_TableData::RecordIDs_GetFreeRecordID() const {
   std::vector<qint32> ids;
-  for (qint32 i = 0; i < Count(); ++i) ids.push_back(Record(i)->RecordID);
+  for (qint32 i = 0; i < Count(); ++i)
+    ids.push_back(Record(i)->RecordID);
   std::sort(ids.begin(), ids.end());
   qint32 candidate = 1;
   for (qint32 id : ids) {
-    if (id == candidate) ++candidate;
-    else if (id > candidate) break;
+    if (id == candidate)
+      ++candidate;
+    else if (id > candidate)
+      break;
   }
   return candidate;
 }
@@ -481,7 +492,8 @@ bool TVClass_TableData::RecordIDs_HasDelUpdIns() const {
 }
 
 void TVClass_TableData::RecordIDs_SetAllRecordsAsUpdated() {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->SetRecordState(trst_update);
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->SetRecordState(trst_update);
   WasUpdateC = true;
 }
 
@@ -491,17 +503,20 @@ void TVClass_TableData::RecordIDs_SetAllRecordsAsNewInserted() {
 }
 
 void TVClass_TableData::RecordIDs_ToValues(qint32 AFieldIndex) {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->SetValueInt(AFieldIndex, Record(i)->RecordID);
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->SetValueInt(AFieldIndex, Record(i)->RecordID);
 }
 
 void TVClass_TableData::ResetUpdateFlags() {
-  for (qint32 i = 0; i < Count(); ++i) Record(i)->SetRecordState(trst_read);
+  for (qint32 i = 0; i < Count(); ++i)
+    Record(i)->SetRecordState(trst_read);
 }
 
 qint32 TVClass_TableData::LAYER_GetFreeLayerID(qint32 ALayerIDFld) const {
   if (Count() == 0) return 0;
   qint32 greatest = 0;
-  for (qint32 i = 0; i < Count(); ++i) greatest = std::max(greatest, Record(i)->GetValueInt(ALayerIDFld));
+  for (qint32 i = 0; i < Count(); ++i)
+    greatest = std::max(greatest, Record(i)->GetValueInt(ALayerIDFld));
   return greatest + 1;
 }
 
@@ -544,8 +559,10 @@ int CompareRecordField(const TVClass_Record* A, const TVClass_Record* B, qint32 
   } else if (type == 'N') {
     const double a = A->GetValueReal(AField);
     const double b = B->GetValueReal(AField);
-    if (std::isnan(a) || std::isnan(b)) result = std::isnan(a) ? (std::isnan(b) ? 0 : -1) : 1;
-    else result = a < b ? -1 : (a > b ? 1 : 0);
+    if (std::isnan(a) || std::isnan(b))
+      result = std::isnan(a) ? (std::isnan(b) ? 0 : -1) : 1;
+    else
+      result = a < b ? -1 : (a > b ? 1 : 0);
   }
   if (result == 0) result = A->SortID < B->SortID ? -1 : (A->SortID > B->SortID ? 1 : 0);
   return result;
@@ -614,8 +631,8 @@ void TVClass_Table::FreeRuntimeFields() {
   inherited::FreeRuntimeFields();
 }
 
-std::unique_ptr<TVClass_Table> TVClass_Table::CreateFromSystemStructure(
-    const QString& ADescriptor) {
+std::unique_ptr<TVClass_Table>
+TVClass_Table::CreateFromSystemStructure(const QString& ADescriptor) {
   auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
   if (const TVClass_TableStructure* source = SystemStructures().GetSystemStructure(ADescriptor))
     table->GetChild<TVClass_TableStructure>(1)->AssignClass(source);
@@ -737,7 +754,8 @@ bool TVClass_Table::ObjectRecordNeeded(qint32 ARecordIndex, bool ADoInsert, bool
     InsertObjectRecord(ARecordIndex, AUseDefaults);
     return true;
   }
-  while (GetRecordCount() <= ARecordIndex) AppendObjectRecord(AUseDefaults);
+  while (GetRecordCount() <= ARecordIndex)
+    AppendObjectRecord(AUseDefaults);
   return true;
 }
 
@@ -771,18 +789,18 @@ bool TVClass_Table::SetDefaultValues(TVClass_Record* ARecord) const {
     QString defaultText = field->Field_Def();
     if (defaultText.isEmpty() || !ARecord->GetValueEmpty(i)) continue;
     if (defaultText.contains(QLatin1String("$%NOW$"), Qt::CaseInsensitive)) {
-      defaultText.replace(QLatin1String("$%NOW$"),
-                          QString::number(NowSerial(), 'f', 8), Qt::CaseInsensitive);
+      defaultText.replace(QLatin1String("$%NOW$"), QString::number(NowSerial(), 'f', 8),
+                          Qt::CaseInsensitive);
       double value = 0.0;
       if (TryCalcFormulaValue(defaultText, value)) ARecord->SetValueTimeStamp(i, value);
     } else if (defaultText.compare(QLatin1String("$%WSUSERNAME$"), Qt::CaseInsensitive) == 0) {
       ARecord->SetValue(i, GetWindowsUserName());
-    } else if (defaultText.compare(QLatin1String("$%ReadOnlyAfterCreate$"),
-                                   Qt::CaseInsensitive) != 0) {
+    } else if (defaultText.compare(QLatin1String("$%ReadOnlyAfterCreate$"), Qt::CaseInsensitive) !=
+               0) {
       ARecord->SetValue(i, defaultText);
     }
-    if (registerStructure && registerStructure->GetFieldDefs()->FindFieldIndex(
-                                 fields->GetFieldName(i)) >= 0)
+    if (registerStructure &&
+        registerStructure->GetFieldDefs()->FindFieldIndex(fields->GetFieldName(i)) >= 0)
       result = true;
   }
   return result;
@@ -843,8 +861,8 @@ bool TVClass_Table::RecordEmpty(const TVClass_Record* ARecord) const {
   const bool components = LayerHasComponents();
   const TVClass_TableStructure* structure = FindTableStructure();
   const qint32 depthTo = structure ? structure->GetDepthToFldNr() : -1;
-  const bool mto2svst = GetTableDescriptor().compare(QLatin1String("MTO2SVST"),
-                                                     Qt::CaseInsensitive) == 0;
+  const bool mto2svst =
+      GetTableDescriptor().compare(QLatin1String("MTO2SVST"), Qt::CaseInsensitive) == 0;
   for (qint32 i = start; i < FieldCount(); ++i) {
     if (components && i < depthTo) continue;
     if (mto2svst && (i == 7 || i == 8)) continue;
@@ -860,7 +878,8 @@ bool TVClass_Table::IsEmptyColumn(qint32 AField) const {
 // --- Columns
 
 void TVClass_Table::ClearColumn(qint32 AField) {
-  for (qint32 i = 0; i < GetRecordCount(); ++i) GetRecord(i)->ClearColumn(AField);
+  for (qint32 i = 0; i < GetRecordCount(); ++i)
+    GetRecord(i)->ClearColumn(AField);
 }
 
 void TVClass_Table::RemoveColumn(qint32 AField) {
@@ -868,7 +887,8 @@ void TVClass_Table::RemoveColumn(qint32 AField) {
   if (!fields || AField < 0 || AField >= fields->Count()) return;
   fields->FreeCollectionItem(fields->Field(AField));
   fields->RenumberFieldCnt();
-  for (qint32 i = 0; i < GetRecordCount(); ++i) GetRecord(i)->RemoveColumn(AField);
+  for (qint32 i = 0; i < GetRecordCount(); ++i)
+    GetRecord(i)->RemoveColumn(AField);
 }
 
 void TVClass_Table::MapToStructure(const TVClass_FieldDefs* ADestinationFieldDefs) {
@@ -877,7 +897,8 @@ void TVClass_Table::MapToStructure(const TVClass_FieldDefs* ADestinationFieldDef
   QList<qint32> map;
   for (qint32 i = 0; i < fields->Count(); ++i)
     map.append(ADestinationFieldDefs->FindFieldIndex(fields->GetFieldName(i)));
-  for (qint32 i = 0; i < GetRecordCount(); ++i) GetRecord(i)->MapValues(map);
+  for (qint32 i = 0; i < GetRecordCount(); ++i)
+    GetRecord(i)->MapValues(map);
 }
 
 void TVClass_Table::RemoveFields(const QList<qint32>& AFieldIndexes) {
@@ -978,9 +999,9 @@ qint32 TVClass_Table::GetFieldContentList(const QString& AFieldName, QStringList
                                           const TSVO_TableFieldContentListOptions& AOptions,
                                           qint32 AFirstRow, qint32 ALastRow) const {
   const qint32 field = FindFieldIndex(AFieldName);
-  return field < 0 ? 0
-                   : GetTableData()->GetFieldContentList(field, AList, AOptions, AFirstRow,
-                                                         ALastRow);
+  return field < 0
+             ? 0
+             : GetTableData()->GetFieldContentList(field, AList, AOptions, AFirstRow, ALastRow);
 }
 
 QString TVClass_Table::GetFieldContentText(const QString& AFieldName,
@@ -1004,18 +1025,19 @@ void TVClass_Table::SortBySingleField(qint32 AField, QChar AFieldType) {
   TSortTableData list;
   list.SortFieldNr = AField;
   list.SortFieldType = AFieldType;
-  for (qint32 i = 0; i < data->Count(); ++i) list.Add(data->Record(i));
+  for (qint32 i = 0; i < data->Count(); ++i)
+    list.Add(data->Record(i));
   list.SortUp();
   std::vector<std::unique_ptr<TV_Object>> owned = data->DeleteAll();
-  for (auto& item : owned) (void)item.release(); // re-owned below, in sorted order
+  for (auto& item : owned)
+    (void)item.release(); // re-owned below, in sorted order
   for (qint32 i = 0; i < list.Count(); ++i) {
     data->Insert(std::unique_ptr<TV_Object>(list.At(i)));
     list.At(i)->SortID = i + 1;
   }
 }
 
-void TVClass_Table::SortByField(qint32 AField1, qint32 AField2, bool ADownSort1,
-                                bool ADownSort2) {
+void TVClass_Table::SortByField(qint32 AField1, qint32 AField2, bool ADownSort1, bool ADownSort2) {
   TVClass_TableData* data = GetTableData();
   const TVClass_FieldDefs* fields = GetFieldDefs();
   if (data->Count() == 0 || !fields || AField1 < 0 || AField1 >= fields->Count()) return;
@@ -1030,10 +1052,12 @@ void TVClass_Table::SortByField(qint32 AField1, qint32 AField2, bool ADownSort1,
   list.SortFieldNr2 = AField2;
   list.SortFieldType2 = typeLetter(AField2);
   list.SortField2SortUp = !ADownSort2;
-  for (qint32 i = 0; i < data->Count(); ++i) list.Add(data->Record(i));
+  for (qint32 i = 0; i < data->Count(); ++i)
+    list.Add(data->Record(i));
   list.SortUp();
   std::vector<std::unique_ptr<TV_Object>> owned = data->DeleteAll();
-  for (auto& item : owned) (void)item.release(); // re-owned below, in sorted order
+  for (auto& item : owned)
+    (void)item.release(); // re-owned below, in sorted order
   for (qint32 i = 0; i < list.Count(); ++i)
     data->Insert(std::unique_ptr<TV_Object>(list.At(ADownSort1 ? list.Count() - 1 - i : i)));
 }
@@ -1060,7 +1084,8 @@ void TVClass_Table::STATE_ResetUpdateFlags(bool AHasASBVersions, bool ADataSeqHa
 
 void TVClass_Table::STATE_SetFullUpdateFlags() {
   TVClass_TableData* data = GetTableData();
-  for (qint32 i = 0; i < data->Count(); ++i) data->Record(i)->SetRecordState(trst_update);
+  for (qint32 i = 0; i < data->Count(); ++i)
+    data->Record(i)->SetRecordState(trst_update);
   if (data->Count() > 0) data->RecordIDs.clear();
   data->WasUpdateC = true;
 }
@@ -1068,8 +1093,8 @@ void TVClass_Table::STATE_SetFullUpdateFlags() {
 bool TVClass_Table::STATE_CalculateUpdated() {
   const TVClass_TableStructure* structure = FindTableStructure();
   const TVClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
-  const bool result = description && description->GetAllowEdit() &&
-                      GetTableData()->RecordIDs_HasDelUpdIns();
+  const bool result =
+      description && description->GetAllowEdit() && GetTableData()->RecordIDs_HasDelUpdIns();
   GetTableData()->WasUpdateC = result;
   return result;
 }
@@ -1226,10 +1251,14 @@ void TVClass_Table::GetLayerTopBottom(const TVClass_Record* ALayerRecord, double
         if (const TVClass_Record* previous = FindRecord(mainIndex - 1, -1, idFld, cntFld))
           ADepthFrom = previous->GetValueReal(toFld);
       }
-      if (ALayerRecord->GetValueEmpty(fromFld)) ATopCalculated = true;
-      else ADepthFrom = ALayerRecord->GetValueReal(fromFld);
-      if (ALayerRecord->GetValueEmpty(toFld)) ABottomCalculated = true;
-      else ADepthTo = ALayerRecord->GetValueReal(toFld);
+      if (ALayerRecord->GetValueEmpty(fromFld))
+        ATopCalculated = true;
+      else
+        ADepthFrom = ALayerRecord->GetValueReal(fromFld);
+      if (ALayerRecord->GetValueEmpty(toFld))
+        ABottomCalculated = true;
+      else
+        ADepthTo = ALayerRecord->GetValueReal(toFld);
       return;
     }
     ADepthTo = ALayerRecord->GetValueReal(toFld);

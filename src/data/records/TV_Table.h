@@ -6,11 +6,11 @@
 #include "core/TV_OBJ.h"
 #include "data/records/TV_Record.h"
 
+#include <functional>
 #include <memory>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class IVorlixConditionFieldDefs;
@@ -28,7 +28,8 @@ public:
   virtual qint32 GetRecordCount() const = 0;
   virtual void DeleteRecord(qint32 AIndex) = 0;
   // The first record whose text in the field equals AValue; nil when none.
-  virtual IVorlixRecord* FindRecordByFieldValue(qint32 AFieldIndex, const QString& AValue) const = 0;
+  virtual IVorlixRecord* FindRecordByFieldValue(qint32 AFieldIndex,
+                                                const QString& AValue) const = 0;
   virtual void ClearRecords() = 0;
   virtual IVorlixFieldDefs* GetFieldDefs_Intf() const = 0;
 };
@@ -312,9 +313,8 @@ public:
   TVClass_Record* FindRecordByINVID(const QString& ASearchINVID) const;
   TVClass_Record* FindRecordByINVID(const QString& ASearchINVID, qint32& AIndex) const;
   void ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID);
-  qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue,
-                   const QString& AIDField, const TVClass_Record* AExcludeRecord,
-                   bool AUseGap) const;
+  qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
+                   const TVClass_Record* AExcludeRecord, bool AUseGap) const;
   qint32 DetailRecordCount(qint32 ADetailKeyIndex, const QString& AMasterKey) const;
   TVClass_Record* FindDetailRecord(qint32 ARecordIndex, qint32 ADetailKeyIndex,
                                    const QString& AMasterKey) const;
