@@ -1,17 +1,22 @@
 #include "data/records/TV_Table.h"
 
 #include "core/VorlixResText.h"
+#include "core/VorlixStringTables.h"
+#include "core/VorlixValidation.h"
 #include "data/records/Vorlix_Condition.h"
 #include "data/records/Vorlix_FormelTree.h"
 #include "database/VDO_CORE_Commands.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/V3_TC.h"
 #include "util/VorlixError.h"
+#include "util/VorlixFormatSettings.h"
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -1353,4 +1358,145 @@ qint32 TVClass_Table::GetDetailRecordIndex(const TVClass_Record* ADetailRecord,
     ++position;
   }
   return -1;
+}
+
+// --- Field validation ----------------------------------------------------------------
+
+namespace {
+
+// "dd.mm.yyyy" with "." separators.
+bool ValidDateText(const QString& AText) {
+  const QStringList parts = AText.split('.');
+  if (parts.size() != 3) return false;
+  bool okDay = false, okMonth = false, okYear = false;
+  const int day = parts[0].toInt(&okDay), month = parts[1].toInt(&okMonth),
+            year = parts[2].toInt(&okYear);
+  double date = 0.0;
+  return okDay && okMonth && okYear && TryEncodeDate(year, month, day, date);
+}
+
+// Hours at 1-2, minutes at 4-5, optional seconds at 7-8 and milliseconds at 10-12.
+bool ValidTimeText(const QString& AText) {
+  static const QRegularExpression pattern(
+      QStringLiteral("^(\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{3}))?)?$"));
+  const QRegularExpressionMatch match = pattern.match(AText);
+  double time = 0.0;
+  return match.hasMatch() &&
+         TryEncodeTime(match.captured(1).toInt(), match.captured(2).toInt(),
+                       match.captured(3).toInt(), match.captured(4).toInt(), time);
+}
+
+} // namespace
+
+void TVClass_Table::ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo,
+                                    QString AContent, bool ARecordCheck, QString& AEditContent) {
+  AValidInfo.IsValid = true;
+  AValidInfo.InLayerValidType = TTV_ValidLayerType::rt_standard;
+  AValidInfo.ShowF1Text = true;
+  AEditContent.clear();
+  const TVClass_FieldDefs* fields = GetFieldDefs();
+  if (!fields || AValidInfo.InFieldIndex < 0 || AValidInfo.InFieldIndex >= fields->Count()) return;
+  TVClass_FieldDef* field = fields->Field(AValidInfo.InFieldIndex);
+  AValidInfo.InvalidClass = ARecord;
+  QString shown = AContent;
+  if (field->IsNumeric()) shown.replace('.', FormatSettings()->DecimalSeparator);
+  AValidInfo.ErrorMessage = LoadResText(5896) + ": " + AValidInfo.InFieldLongName + "\n" +
+                            LoadResText(4716) + ": " + shown + "\n\n";
+  const TVClass_FieldValidate* validate = field->ValidateOptions();
+  const TVAL_VType kind = validate ? validate->GetValidateType() : TVAL_VType::VNoV;
+  const bool hasDictionary = field->GetDictionaryInputType() != TVAL_InpFldType{0};
+  if (!(AValidInfo.CheckReadOnlyFields || !validate || !validate->ValidateFieldIsReadOnly() ||
+        kind == TVAL_VType::VLinkV ||
+        field->GetDictionaryInputType() == TVAL_InpFldType::TVQK_Multi))
+    return;
+  const auto fail = [&](const QString& AText) {
+    AValidInfo.IsValid = false;
+    AValidInfo.ErrorMessage += AText;
+  };
+  if (field->IsRequired() && !Edit_RequiredCheckSuspended && AContent.isEmpty()) {
+    AValidInfo.InvalidEmpty = true;
+    fail(LoadResText(1637));
+  }
+  if (kind == TVAL_VType::VMemoV || !AValidInfo.IsValid || AContent.isEmpty()) return;
+  switch (kind) {
+  case TVAL_VType::VRealV: {
+    double value = 0.0;
+    if (ARecordCheck && !TryTextToFloat(QString(AContent).replace(',', '.'), value))
+      fail(LoadResText(8777));
+    return;
+  }
+  case TVAL_VType::VPxDate:
+    if (ARecordCheck && !ValidDateText(AContent))
+      fail(LoadResText(1645).replace(QLatin1String("%s"), AContent));
+    return;
+  case TVAL_VType::VPxDateTime:
+    if (ARecordCheck && !(ValidDateText(AContent.left(10)) && ValidTimeText(AContent.mid(11))))
+      fail(LoadResText(1645).replace(QLatin1String("%s"), AContent));
+    return;
+  case TVAL_VType::VPxTime:
+    if (!ValidTimeText(AContent)) fail(LoadResText(8896).replace(QLatin1String("%s"), AContent));
+    return;
+  default:
+    break;
+  }
+  if (ARecordCheck && field->IsCharField() && AContent.size() > field->Field_Len()) {
+    fail(LoadResText(8894).replace(QLatin1String("%d"), QString::number(field->Field_Len())));
+    return;
+  }
+  if (FOnGetExtendedValidationInfo) FOnGetExtendedValidationInfo(this, ARecord, AValidInfo);
+  if (hasDictionary) {
+    field->DictionaryContentValidate(AContent, ARecordCheck, AValidInfo, AEditContent);
+    return;
+  }
+  if (kind == TVAL_VType::VStrLV) {
+    if (!validate->DictionaryLongItems().contains(AContent)) fail(InvalidListEntryText(true));
+    return;
+  }
+  if (kind == TVAL_VType::VRangeV && !field->ValidateRange(AContent, AValidInfo)) return;
+  const TVClass_TableStructure* structure = FindTableStructure();
+  if (TableType() == 2 && !LayerHasComponents() && structure &&
+      AValidInfo.InFieldIndex == structure->GetDepthToFldNr())
+    Edit_ValidDuplicateDepths(ARecord, AValidInfo, AContent);
+}
+
+void TVClass_Table::Edit_ValidateFieldContent(TVClass_Record* AValidateRecord,
+                                              TTV_ValidInfo& AValidInfo, QString& AEditContent) {
+  ValidateContent(AValidateRecord, AValidInfo, AEditContent, false, AEditContent);
+}
+
+void TVClass_Table::Edit_ValidateStaticFieldContent(TVClass_Record* AValidateRecord,
+                                                    TTV_ValidInfo& AValidInfo) {
+  QString editContent;
+  ValidateContent(AValidateRecord, AValidInfo, AValidateRecord->GetValue(AValidInfo.InFieldIndex),
+                  true, editContent);
+}
+
+void TVClass_Table::EDIT_ValidateStaticRecordContent(TVClass_Record* AValidateRecord,
+                                                     const QList<qint32>& AFields,
+                                                     TTV_ValidInfo& AValidInfo) {
+  AValidInfo.InLayerValidType = TTV_ValidLayerType::rt_standard;
+  AValidInfo.InvalidClass = AValidateRecord;
+  for (qint32 field : AFields) {
+    GetTableStructure()->PrepareValidationInfo(field, AValidInfo);
+    Edit_ValidateStaticFieldContent(AValidateRecord, AValidInfo);
+    if (!AValidInfo.IsValid) return;
+  }
+}
+
+bool TVClass_Table::Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord,
+                                              TTV_ValidInfo& AValidInfo,
+                                              const QString& ACurrentDepth) const {
+  const TVClass_TableStructure* structure = FindTableStructure();
+  const qint32 depthField = structure ? structure->GetDepthToFldNr() : -1;
+  if (depthField < 0) return true;
+  const double depth = TextToFloatOrNaN(QString(ACurrentDepth).replace(',', '.'));
+  for (qint32 i = 0; i < GetRecordCount(); ++i) {
+    const TVClass_Record* record = GetRecord(i);
+    if (record == AValidateRecord || !SameDouble(record->GetValueReal(depthField), depth)) continue;
+    AValidInfo.IsValid = false;
+    AValidInfo.InvalidClass = AValidateRecord;
+    AValidInfo.ErrorMessage = LoadResText(4749).replace(QLatin1String("%s"), ACurrentDepth);
+    return false;
+  }
+  return true;
 }

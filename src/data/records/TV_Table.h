@@ -18,6 +18,7 @@ class IVorlixFieldDefs;
 class TVClass_FieldDefs;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
+class TTV_ValidInfo;
 
 // The table as the access layer fills and reads it.
 class IVorlixTable {
@@ -200,6 +201,10 @@ private:
   qint32 FDetailsID = -1;
 };
 
+// Lets the owner of a table add to a field check.
+using TTable_GetExtendedValidationInfo =
+    std::function<void(TVClass_Table* ATable, TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo)>;
+
 enum TFieldContentListOption : quint8 { fclop_Trim = 1, fclop_IgnoreEmpty = 2 };
 using TFieldContentListOptions = quint8;
 
@@ -321,6 +326,21 @@ public:
   qint32 GetDetailRecordIndex(const TVClass_Record* ADetailRecord, qint32 ADetailKeyIndex,
                               const QString& AMasterKey) const;
 
+  // --- Field validation
+  // Set by the editors while they check a page the user leaves: no required-value check.
+  static inline bool Edit_RequiredCheckSuspended = false;
+  TTable_GetExtendedValidationInfo FOnGetExtendedValidationInfo;
+  // The typing check; AEditContent returns what a dictionary check puts into the control.
+  void Edit_ValidateFieldContent(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
+                                 QString& AEditContent);
+  // The record check of the stored text.
+  void Edit_ValidateStaticFieldContent(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo);
+  // Stops at the first invalid field.
+  void EDIT_ValidateStaticRecordContent(TVClass_Record* AValidateRecord,
+                                        const QList<qint32>& AFields, TTV_ValidInfo& AValidInfo);
+  bool Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
+                                 const QString& ACurrentDepth) const;
+
   // --- IVorlixTable
   IVorlixRecord* AppendRecord_Intf(qint32 ARecordID) override;
   IVorlixRecord* GetRecord_Intf(qint32 AIndex) const override { return GetRecord(AIndex); }
@@ -347,6 +367,8 @@ private:
   // The structure when one is found; nil instead of the look-up error.
   TVClass_TableStructure* FindTableStructure() const;
   qint32 FieldCount() const;
+  void ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo, QString AContent,
+                       bool ARecordCheck, QString& AEditContent);
   void LayerFields(qint32& ALayerIDFld, qint32& ALayerCntFld) const;
   std::unique_ptr<TTable_Records> FRecords;
 };

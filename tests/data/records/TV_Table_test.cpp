@@ -1,8 +1,10 @@
 #include "data/records/TV_Table.h"
 
+#include "core/VorlixValidation.h"
 #include "data/records/Vorlix_Condition.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "util/VorlixError.h"
@@ -357,4 +359,125 @@ TEST(Table, FreeIdsInvidAndDetailRecords) {
   EXPECT_EQ(table->FindDetailRecord(2, 0, "G"), table->GetRecord(2));
   EXPECT_EQ(table->GetDetailRecordIndex(table->GetRecord(3), 0, "G"), -1);
   EXPECT_EQ(table->GetDetailRecordIndex(table->GetRecord(1), 0, "G"), 1);
+}
+
+namespace {
+
+struct TValidationCase {
+  const char* Content;
+  bool TypingValid;
+  bool RecordValid;
+};
+
+// Runs both checks of field AField on a record holding AContent.
+void CheckBoth(TVClass_Table& ATable, qint32 AField, const TValidationCase& ACase) {
+  TVClass_Record* record = ATable.AppendRecord();
+  record->SetValue(AField, ACase.Content);
+  TTV_ValidInfo typing;
+  ATable.GetTableStructure()->PrepareValidationInfo(AField, typing);
+  QString edit = ACase.Content;
+  ATable.Edit_ValidateFieldContent(record, typing, edit);
+  EXPECT_EQ(typing.IsValid, ACase.TypingValid) << ACase.Content;
+  TTV_ValidInfo stored;
+  ATable.GetTableStructure()->PrepareValidationInfo(AField, stored);
+  ATable.Edit_ValidateStaticFieldContent(record, stored);
+  EXPECT_EQ(stored.IsValid, ACase.RecordValid) << ACase.Content;
+  ATable.DeleteObjectRecord(record);
+}
+
+} // namespace
+
+TEST(TableValidation, LengthDateAndTimeChecks) {
+  auto table = MakeTable({"ID", "KEY"});
+  TVClass_FieldDefs* fields = table->GetFieldDefs();
+  fields->AddField("NAME", "C", 10, 0);
+  fields->AddField("DAY", "C", 20, 0);
+  fields->AddField("SMPTIME", "C", 12, 0);
+  for (qint32 i = 0; i < fields->Count(); ++i)
+    fields->Field(i)->PrepareValidationOptions();
+  fields->Field(3)->ValidateOptions()->SetValidateType(TVAL_VType::VPxDate);
+
+  const TValidationCase names[] = {{"abcdefghij", true, true}, {"abcdefghijkl", true, false}};
+  for (const auto& c : names)
+    CheckBoth(*table, 2, c);
+  const TValidationCase days[] = {
+      {"29.02.2020", true, true}, {"30.02.2020", true, false}, {"2020-01-01", true, false}};
+  for (const auto& c : days)
+    CheckBoth(*table, 3, c);
+  const TValidationCase times[] = {{"13:45", true, true},
+                                   {"13:45:10.250", true, true},
+                                   {"25:00", false, false},
+                                   {"1:45", false, false}};
+  for (const auto& c : times)
+    CheckBoth(*table, 4, c);
+
+  TVClass_Record* record = table->AppendRecord();
+  record->SetValue(2, "abcdefghijkl");
+  TTV_ValidInfo info;
+  table->EDIT_ValidateStaticRecordContent(record, {0, 1, 2, 3}, info);
+  EXPECT_FALSE(info.IsValid);
+  EXPECT_EQ(info.InFieldIndex, 2);
+  EXPECT_TRUE(info.ErrorMessage.endsWith("maximum length of 10 characters."))
+      << info.ErrorMessage.toStdString();
+}
+
+TEST(TableValidation, RequiredReadOnlyAndListFields) {
+  auto table = MakeTable({"ID", "KEY", "NAME", "KIND"});
+  TVClass_FieldDefs* fields = table->GetFieldDefs();
+  for (qint32 i = 0; i < fields->Count(); ++i)
+    fields->Field(i)->PrepareValidationOptions();
+  fields->Field(2)->SetOption(TVClass_FieldDef::fo_IsRequired, true);
+  fields->Field(3)->ValidateOptions()->SetValidateType(TVAL_VType::VStrLV);
+  fields->Field(3)->ValidateOptions()->SetDictionaryLongItems({"clay", "sand"});
+  TVClass_Record* record = table->AppendRecord();
+
+  TTV_ValidInfo info;
+  table->GetTableStructure()->PrepareValidationInfo(2, info);
+  table->Edit_ValidateStaticFieldContent(record, info);
+  EXPECT_FALSE(info.IsValid);
+  EXPECT_TRUE(info.InvalidEmpty);
+  EXPECT_TRUE(info.ErrorMessage.endsWith("\n\nAn entry is required here."));
+
+  TVClass_Table::Edit_RequiredCheckSuspended = true;
+  TTV_ValidInfo suspended;
+  table->GetTableStructure()->PrepareValidationInfo(2, suspended);
+  table->Edit_ValidateStaticFieldContent(record, suspended);
+  TVClass_Table::Edit_RequiredCheckSuspended = false;
+  EXPECT_TRUE(suspended.IsValid);
+
+  fields->Field(2)->ValidateOptions()->SetValidateFieldIsReadOnly(true);
+  TTV_ValidInfo readOnly;
+  table->GetTableStructure()->PrepareValidationInfo(2, readOnly);
+  table->Edit_ValidateStaticFieldContent(record, readOnly);
+  EXPECT_TRUE(readOnly.IsValid);
+  readOnly.CheckReadOnlyFields = true;
+  table->Edit_ValidateStaticFieldContent(record, readOnly);
+  EXPECT_FALSE(readOnly.IsValid);
+
+  const TValidationCase kinds[] = {
+      {"sand", true, true}, {"Sand", false, false}, {"silt", false, false}};
+  for (const auto& c : kinds)
+    CheckBoth(*table, 3, c);
+}
+
+TEST(TableValidation, EqualDepthsInALayerTableFail) {
+  auto table = MakeTable({"ID", "KEY", "DEPTH"}, {{"", "", "2"}, {"", "", "5"}}, 2);
+  TVClass_FieldDefs* fields = table->GetFieldDefs();
+  for (qint32 i = 0; i < fields->Count(); ++i)
+    fields->Field(i)->PrepareValidationOptions();
+  TVClass_Record* record = table->GetRecord(1);
+  for (const char* depth : {"2", "2.0", "2,0"}) {
+    TTV_ValidInfo info;
+    table->GetTableStructure()->PrepareValidationInfo(2, info);
+    QString edit = depth;
+    table->Edit_ValidateFieldContent(record, info, edit);
+    EXPECT_FALSE(info.IsValid) << depth;
+    EXPECT_EQ(info.ErrorMessage,
+              QString("The depth entered (%1) has already been entered for another record. There "
+                      "is only one description per depth allowed.")
+                  .arg(depth));
+  }
+  TTV_ValidInfo own;
+  EXPECT_TRUE(table->Edit_ValidDuplicateDepths(record, own, "5"));
+  EXPECT_TRUE(table->Edit_ValidDuplicateDepths(record, own, "3"));
 }
