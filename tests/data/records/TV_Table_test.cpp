@@ -481,3 +481,72 @@ TEST(TableValidation, EqualDepthsInALayerTableFail) {
   EXPECT_TRUE(table->Edit_ValidDuplicateDepths(record, own, "5"));
   EXPECT_TRUE(table->Edit_ValidDuplicateDepths(record, own, "3"));
 }
+
+TEST(RecordCompare, DisplayNamesAndComparisonIdsByTableType) {
+  auto well =
+      MakeTable({"SHORTNAME", "LONGNAME", "XCOORD", "YCOORD"}, {{"B1", "Well 1", "10", "20"}}, 1);
+  QString id;
+  EXPECT_TRUE(well->GetRecord(0)->CollectionCompareItemID(id));
+  EXPECT_EQ(id, "B1Well 1");
+  EXPECT_EQ(well->GetRecord(0)->GetUserClassName(), "B1 - Well 1 (x:10 | y:20)");
+
+  auto noCoordinates = MakeTable({"SHORTNAME", "LONGNAME"}, {{"B1", "Well 1"}}, 1);
+  EXPECT_EQ(noCoordinates->GetRecord(0)->GetUserClassName(), "B1");
+
+  auto versions = MakeTable({"INTV"}, {{"2"}, {"x"}}, 18);
+  EXPECT_EQ(versions->GetRecord(0)->GetUserClassName(), "3. borehole log");
+  EXPECT_EQ(versions->GetRecord(1)->GetUserClassName(), "Borehole log");
+
+  auto none = MakeTable({"A"}, {{"a"}}, 12);
+  EXPECT_TRUE(none->GetRecord(0)->CollectionCompareItemID(id));
+  EXPECT_EQ(id, "");
+  auto loose = TV_Vorlix::CreateRoot<TVClass_Record>();
+  EXPECT_TRUE(loose->CollectionCompareItemID(id));
+  EXPECT_EQ(id, "");
+}
+
+TEST(RecordCompare, CombineDifferAndMatch) {
+  auto table =
+      MakeTable({"A", "B", "C", "D"}, {{"", "a", "b"}, {"", "a", "", "d"}, {"", "A", "", "c"}});
+  TVClass_Record* first = table->GetRecord(0);
+  EXPECT_TRUE(first->CanCombineRecord(table->GetRecord(1), 1));
+  first->CombineRecord(table->GetRecord(1), 1);
+  EXPECT_EQ(first->GetValue(3), "d");
+  EXPECT_EQ(first->GetValue(2), "b");
+  EXPECT_FALSE(first->CanCombineRecord(table->GetRecord(2), 1));
+  EXPECT_FALSE(first->CanCombineRecord(table->GetRecord(2), 3));
+  EXPECT_TRUE(first->CanCombineRecord(table->GetRecord(2), 4));
+
+  auto left = MakeTable({"X", "A", "B", "C"}, {{"", "a", "b"}, {"", "A", "", "c"}});
+  TVorlixIntegerCollection diff;
+  left->GetRecord(0)->Compare_GetDifferentFields(left->GetRecord(1), diff);
+  EXPECT_EQ(diff.GetAsString(','), "2");
+
+  const struct {
+    TVorlixFieldType Type;
+    bool CaseSensitive;
+    const char* Own;
+    const char* Import;
+    bool Matches;
+  } cases[] = {
+      {vorlft_Date, false, "", "", true},
+      {vorlft_Date, false, "31.02.2020", "03.03.2020", false},
+      {vorlft_Date, false, "03.03.2020", "03.03.2020", true},
+      {vorlft_Text, false, "Abc", "aBC", true},
+      {vorlft_Text, true, "Abc", "aBC", false},
+      {vorlft_Double, false, "2", "2.0", true},
+      {vorlft_Double, false, "", "x", true},
+      {vorlft_Int, false, "2", "2.0", false},
+      {vorlft_Blob, false, "a", "b", true},
+  };
+  for (const auto& c : cases) {
+    auto pair = MakeTable({"V"}, {{c.Own}, {c.Import}});
+    TRecordMatchItems items;
+    auto item = std::make_unique<TRecordMatchItem>();
+    item->DestFieldType = c.Type;
+    item->MatchCaseSensitive = c.CaseSensitive;
+    items.Add(std::move(item));
+    EXPECT_EQ(pair->GetRecord(0)->RecordMatch(pair->GetRecord(1), items), c.Matches)
+        << c.Own << " / " << c.Import;
+  }
+}
