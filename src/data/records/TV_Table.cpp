@@ -1500,3 +1500,48 @@ bool TVClass_Table::Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord,
   }
   return true;
 }
+
+// --- Editing support -----------------------------------------------------------------
+
+bool TVClass_Table::EDIT_CanEditField(qint32 AFieldIndex) const {
+  const TVClass_TableStructure* structure = FindTableStructure();
+  if (!structure ||
+      structure->GetDescription()->GetOption(TVClass_TableDescription::to_WriteLocked))
+    return false;
+  const TVClass_FieldDefs* fields = structure->GetFieldDefs();
+  if (AFieldIndex < 0 || AFieldIndex >= fields->Count()) return false;
+  const TVClass_FieldValidate* validate = fields->Field(AFieldIndex)->ValidateOptions();
+  return !(validate && validate->ValidateFieldIsReadOnly());
+}
+
+void TVClass_Table::EDIT_PrepareGridFields(QList<qint32>& AGridFields, qint32& AFixedCols) const {
+  AFixedCols = 0;
+  const TVClass_FieldDefs* fields = GetFieldDefs();
+  if (!fields) return;
+  if (AGridFields.isEmpty())
+    for (qint32 i = 0; i < fields->Count(); ++i)
+      AGridFields.append(i);
+  qint32 fixed = fields->GetLastFixedCol();
+  if (fixed < 0 && TableType() == 9) fixed = fields->FindFieldIndex("INVZEND");
+  if (fixed >= 0) AFixedCols = static_cast<qint32>(AGridFields.indexOf(fixed)) + 1;
+}
+
+void TVClass_Table::Edit_BeforeInsertRecord(const TVClass_Record* ACurrentRecord) {
+  if (!ACurrentRecord ||
+      GetTableDescriptor().compare(QLatin1String("ZOVERUD"), Qt::CaseInsensitive) != 0)
+    return;
+  TVClass_FieldDefs* fields = GetFieldDefs();
+  const TVClass_TableStructure* structure = FindTableStructure();
+  const qint32 depthTo = structure ? structure->GetDepthToFldNr() : -1;
+  if (TVClass_FieldDef* depth = fields ? fields->FindFieldDef("DEPTH") : nullptr) {
+    const double next = ACurrentRecord->GetValueReal(depthTo) + 1;
+    if (!std::isnan(next)) depth->SetField_Def(QString::number(next, 'f', 0));
+  }
+  if (TVClass_FieldDef* description = fields ? fields->FindFieldDef("DESCR") : nullptr)
+    description->SetField_Def(QStringLiteral("KLF"));
+}
+
+bool TVClass_Table::Edit_ReplaceTableContentInDB() const {
+  const quint16 type = TableType();
+  return GetTableData()->DuplRecIDsLoaded || (type >= 26 && type <= 32);
+}

@@ -341,6 +341,16 @@ public:
   bool Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
                                  const QString& ACurrentDepth) const;
 
+  // --- Editing support
+  // False for a write-locked table, a missing field or a read-only field.
+  bool EDIT_CanEditField(qint32 AFieldIndex) const;
+  // AFixedCols: the 1-based list position of the last fixed column, 0 for none.
+  void EDIT_PrepareGridFields(QList<qint32>& AGridFields, qint32& AFixedCols) const;
+  // The next new record of "ZOVERUD" starts one depth unit below the current one.
+  void Edit_BeforeInsertRecord(const TVClass_Record* ACurrentRecord);
+  // Duplicate ids or versioned well construction: store by replacing the whole content.
+  bool Edit_ReplaceTableContentInDB() const;
+
   // --- IVorlixTable
   IVorlixRecord* AppendRecord_Intf(qint32 ARecordID) override;
   IVorlixRecord* GetRecord_Intf(qint32 AIndex) const override { return GetRecord(AIndex); }

@@ -550,3 +550,31 @@ TEST(RecordCompare, CombineDifferAndMatch) {
         << c.Own << " / " << c.Import;
   }
 }
+
+TEST(TableEditing, GridFieldsEditableFieldsAndReplacing) {
+  auto samples = MakeTable({"ID", "KEY", "INVZBEG", "INVZEND", "NAME"}, {}, 9);
+  QList<qint32> grid;
+  qint32 fixed = -1;
+  samples->EDIT_PrepareGridFields(grid, fixed);
+  EXPECT_EQ(grid, (QList<qint32>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(fixed, 4);
+  QList<qint32> chosen{4, 2};
+  samples->EDIT_PrepareGridFields(chosen, fixed);
+  EXPECT_EQ(fixed, 0);
+
+  TVClass_FieldDefs* fields = samples->GetFieldDefs();
+  for (qint32 i = 0; i < fields->Count(); ++i)
+    fields->Field(i)->PrepareValidationOptions();
+  fields->Field(1)->ValidateOptions()->SetValidateFieldIsReadOnly(true);
+  EXPECT_TRUE(samples->EDIT_CanEditField(0));
+  EXPECT_FALSE(samples->EDIT_CanEditField(1));
+  EXPECT_FALSE(samples->EDIT_CanEditField(9));
+  samples->GetTableStructure()->GetDescription()->SetOption(
+      TVClass_TableDescription::to_WriteLocked, true);
+  EXPECT_FALSE(samples->EDIT_CanEditField(0));
+
+  EXPECT_FALSE(samples->Edit_ReplaceTableContentInDB());
+  samples->GetTableData()->DuplRecIDsLoaded = true;
+  EXPECT_TRUE(samples->Edit_ReplaceTableContentInDB());
+  EXPECT_TRUE(MakeTable({"ID"}, {}, 27)->Edit_ReplaceTableContentInDB());
+}
