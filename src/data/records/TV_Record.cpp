@@ -1,13 +1,16 @@
 #include "data/records/TV_Record.h"
 
+#include "core/VorlixResText.h"
 #include "data/records/TV_MesValueExtension.h"
+#include "data/records/TV_Table.h"
 #include "database/VDO_CORE_Commands.h"
+#include "schema/dictionaries/TV_Dictionary.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
-#include "schema/dictionaries/TV_Dictionary.h"
-#include "util/Ext_Str_Numbers.h"
 #include "util/Ext_math.h"
+#include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
 #include <algorithm>
@@ -154,7 +157,9 @@ TMEMClass_MesValueExtension* TMEMClass_RecordValue::MesValueExtensionNeed() {
   return FMesValExt.get();
 }
 
-void TMEMClass_RecordValue::MesValueExtensionClear() { FMesValExt.reset(); }
+void TMEMClass_RecordValue::MesValueExtensionClear() {
+  FMesValExt.reset();
+}
 
 void TMEMClass_RecordValue::AssignClass(const TMEMClass_RecordValue* ASource) {
   MesValueExtensionClear();
@@ -226,7 +231,9 @@ void TVClass_RecordValues::GetCollectionClassInfo(TCollectionOptions& AOptions) 
 // ---------------------------------------------------------------------------
 // Enumeration
 
-bool TRecordValueEnumerator::MoveNext() { return ++FValueIndex < FRecord->ValueCount(); }
+bool TRecordValueEnumerator::MoveNext() {
+  return ++FValueIndex < FRecord->ValueCount();
+}
 
 TReadVRecValue TRecordValueEnumerator::Current() const {
   const TMEMClass_RecordValue* value = FRecord->GetRecordValueAt(FValueIndex);
@@ -311,7 +318,8 @@ void TVClass_Record::BuildStoredValues() {
     auto* item = stored->AddClassToCollection<TVClass_RecordValue>();
     item->SetFieldIndex(value->FieldIndex);
     item->SetValue(value->Value);
-    if (value->MesValExt()) item->MesValueExtensionNeed()->AssignMEM2ClassItems(*value->MesValExt());
+    if (value->MesValExt())
+      item->MesValueExtensionNeed()->AssignMEM2ClassItems(*value->MesValExt());
   }
 }
 
@@ -382,7 +390,7 @@ TVClass_FieldDef* TVClass_Record::HasFieldDef(qint32 AFieldIndex) const {
   const TVClass_TableStructure* structure = TableStructure();
   const TVClass_FieldDefs* fields = structure ? structure->GetFieldDefs() : nullptr;
   return fields && AFieldIndex >= 0 && AFieldIndex < fields->Count() ? fields->Field(AFieldIndex)
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -456,7 +464,9 @@ void TVClass_Record::SetValueTime(qint32 AFieldIndex, double AValue) {
   SetValue(AFieldIndex, FormatTimeHM(AValue));
 }
 
-void TVClass_Record::Clear() { FMEMValues->FreeAll(); }
+void TVClass_Record::Clear() {
+  FMEMValues->FreeAll();
+}
 
 void TVClass_Record::RemoveColumn(qint32 AFieldIndex) {
   FMEMValues->RemoveRecordValue(AFieldIndex);
@@ -512,8 +522,7 @@ QString TVClass_Record::GetValue(qint32 AFieldIndex, bool& ABelowDetectionLimit)
   return GetValue(AFieldIndex);
 }
 
-double TVClass_Record::GetValueReal(qint32 AFieldIndex, qint32 ASignifikant,
-                                    bool& AValueOK) const {
+double TVClass_Record::GetValueReal(qint32 AFieldIndex, qint32 ASignifikant, bool& AValueOK) const {
   const double value = GetValueReal(AFieldIndex, AValueOK);
   if (!AValueOK) return value;
   // Written with that many significant digits and read back.
@@ -547,8 +556,7 @@ double TVClass_Record::GetValueTime(qint32 AFieldIndex) const {
   }
 }
 
-bool TVClass_Record::GetValueHasCodeType(const QString& AFieldName,
-                                         qint32 ACodeTypeNumber) const {
+bool TVClass_Record::GetValueHasCodeType(const QString& AFieldName, qint32 ACodeTypeNumber) const {
   const TVClass_TableStructure* structure = TableStructure();
   const qint32 index = FindFieldIndex(AFieldName);
   if (!structure || index == -1 || GetValueEmpty(index)) return false;
@@ -695,4 +703,189 @@ bool TVClass_Record::FieldsContains(const QString& ASearchString,
 
 void TVClass_Record::BuildFieldDef(TVClass_FieldDef* AFieldDef) const {
   if (AFieldDef) AFieldDef->SetFromRecord(*this);
+}
+
+// ---------------------------------------------------------------------------
+// Comparison, matching and display names
+
+namespace {
+
+struct TCompareDefault {
+  std::initializer_list<quint16> Types;
+  const char* IDFields;
+  const char* DisplayFields;
+};
+
+const TCompareDefault CompareDefaults[] = {
+    {{1}, "SHORTNAME,LONGNAME", "SHORTNAME,LONGNAME,XCOORD,YCOORD"},
+    {{2}, "DEPTH", "DEPTH"},
+    {{3}, "RECID", "RECID"},
+    {{4}, "BLBEG,BLEND", "BLBEG,BLEND,BLWIDE"},
+    {{5}, "VFBEG,VFEND", "VFBEG,VFEND"},
+    {{6, 7}, "ELBEG,ELEND", "ELBEG,ELEND"},
+    {{8, 9}, "INVZBEG,INVZEND", "INVZBEG,INVZEND"},
+    {{10}, "SNDNAME", "SNDNAME"},
+    {{11}, "SNDID,DEPTH", "DEPTH,SNDVALUE"},
+    {{12, 13, 14}, "", ""},
+    {{15}, "SPBEG,SPEND", "SPBEG,SPEND"},
+    {{16}, "RECID", "RECID"},
+    {{17}, "SMPID", "SMPID"},
+    {{18}, "INTV", "INTV"},
+    {{19}, "INTV,DEPTHTO", "DEPTHTO"},
+    {{36}, "SMPID", "SMPID"},
+};
+
+quint16 StructureTableType(const TVClass_TableStructure* AStruc) {
+  const TVClass_TableDescription* description = AStruc ? AStruc->GetDescription() : nullptr;
+  return description ? description->Tab_Type() : 0;
+}
+
+// The field names of the first defaults row of the type; empty without a row.
+QStringList CompareDefaultFields(quint16 ATabType, TCombineMethod AMeth) {
+  for (const TCompareDefault& row : CompareDefaults)
+    for (quint16 type : row.Types)
+      if (type == ATabType) {
+        const QString fields =
+            QString::fromLatin1(AMeth == trec_comb_ID ? row.IDFields : row.DisplayFields);
+        return fields.isEmpty() ? QStringList() : fields.split(',');
+      }
+  return {};
+}
+
+} // namespace
+
+bool TVClass_Record::CanCombineRecord(const TVClass_Record* ACombineRecord,
+                                      qint32 AStartField) const {
+  for (qint32 i = 0; i < ACombineRecord->ValueCount(); ++i) {
+    const TMEMClass_RecordValue* value = ACombineRecord->GetRecordValueAt(i);
+    if (value->FieldIndex < AStartField) continue;
+    const TMEMClass_RecordValue* own = FMEMValues->GetRecordValue(value->FieldIndex);
+    if (own && own->Value != value->Value) return false;
+  }
+  return true;
+}
+
+void TVClass_Record::CombineRecord(const TVClass_Record* ACombineRecord, qint32 AStartField) {
+  for (qint32 i = 0; i < ACombineRecord->ValueCount(); ++i) {
+    const TMEMClass_RecordValue* value = ACombineRecord->GetRecordValueAt(i);
+    if (value->FieldIndex >= AStartField && !FMEMValues->GetRecordValue(value->FieldIndex))
+      AddValue(value->FieldIndex, value->Value);
+  }
+}
+
+void TVClass_Record::Compare_GetDifferentFields(const TVClass_Record* ARecord,
+                                                TVorlixIntegerCollection& ADiffList) const {
+  for (qint32 i = 0; i < ValueCount(); ++i) {
+    const TMEMClass_RecordValue* value = GetRecordValueAt(i);
+    const TMEMClass_RecordValue* other = ARecord->MEMValues()->GetRecordValue(value->FieldIndex);
+    if (!other || other->Value.compare(value->Value, Qt::CaseInsensitive) != 0)
+      ADiffList.Add(value->FieldIndex);
+  }
+}
+
+bool TVClass_Record::RecordMatch(const IVorlixRecord* AImportRecord,
+                                 const TRecordMatchItems& ARecordMatchItems) const {
+  for (qint32 i = 0; i < ARecordMatchItems.Count(); ++i) {
+    const TRecordMatchItem* item = ARecordMatchItems.At(i);
+    const QString own = GetValue(item->DestValueIndex);
+    const QString import = AImportRecord->GetValue(item->SourceValueIndex);
+    bool holds = true;
+    switch (item->DestFieldType) {
+    case vorlft_Text:
+    case vorlft_Memo:
+      holds = own.compare(import,
+                          item->MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+      break;
+    case vorlft_Int:
+      holds = own == import;
+      break;
+    case vorlft_Double: {
+      const double a = GetValueReal(item->DestValueIndex);
+      const double b = AImportRecord->GetValueReal(item->SourceValueIndex);
+      holds = (std::isnan(a) && std::isnan(b)) ||
+              (!std::isnan(a) && !std::isnan(b) && CompareFloat(a, b, 0.0) == 0);
+      break;
+    }
+    case vorlft_Date:
+      holds =
+          IsDateTextValid(own) && IsDateTextValid(import) &&
+          GetValueDate(item->DestValueIndex) == AImportRecord->GetValueDate(item->SourceValueIndex);
+      break;
+    case vorlft_TimeStamp:
+      holds = IsTimestampTextValid(own) && IsTimestampTextValid(import) &&
+              GetValueTimeStamp(item->DestValueIndex) ==
+                  AImportRecord->GetValueTimeStamp(item->SourceValueIndex);
+      break;
+    default:
+      break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}
+
+void TVClass_Record::GetValuesByCompareDefaults(const TVClass_TableStructure* AStruc,
+                                                TCombineMethod AMeth, QStringList& AList) const {
+  if (!AStruc) return;
+  for (const QString& name : CompareDefaultFields(StructureTableType(AStruc), AMeth)) {
+    const qint32 index = AStruc->GetFieldDefs()->FindFieldIndex(name);
+    if (index >= 0) AList.append(GetValue(index));
+  }
+}
+
+QString TVClass_Record::GenerateDisplayName(quint16 ATabType, const QStringList& AFieldValues) {
+  const QString first = AFieldValues.value(0);
+  switch (ATabType) {
+  case 1:
+    return AFieldValues.size() >= 4
+               ? QStringLiteral("%1 - %2 (x:%3 | y:%4)")
+                     .arg(first, AFieldValues[1], AFieldValues[2], AFieldValues[3])
+               : first;
+  case 2:
+  case 19:
+    return LoadResText(2791) + " " + first;
+  case 4:
+  case 5:
+  case 6:
+  case 7:
+  case 8:
+  case 9:
+  case 15:
+    return AFieldValues.size() >= 2 ? first + " - " + AFieldValues[1] : QString();
+  case 11:
+    return first + " : " + AFieldValues.value(1);
+  case 18: {
+    bool ok = false;
+    const qint32 number = first.toInt(&ok);
+    return ok ? LoadResText(10110).replace(QLatin1String("%s"), QString::number(number + 1))
+              : LoadResText(3957);
+  }
+  default:
+    return first;
+  }
+}
+
+bool TVClass_Record::CollectionCompareItemID(QString& AID) const {
+  QStringList values;
+  GetValuesByCompareDefaults(TableStructure(), trec_comb_ID, values);
+  AID = values.join(QString());
+  return true;
+}
+
+QString TVClass_Record::GetUserClassName() const {
+  const TVClass_TableStructure* structure = TableStructure();
+  QStringList values;
+  GetValuesByCompareDefaults(structure, trec_comb_Display, values);
+  if (!values.isEmpty()) return GenerateDisplayName(StructureTableType(structure), values);
+  const TV_Vorlix* classData = RecordClassData();
+  if (!classData) return {};
+  QString result;
+  if (const auto* table = dynamic_cast<const TVClass_Table*>(classData)) {
+    const TVClass_FieldDefs* fields = table->GetFieldDefs();
+    if (fields) result = table->GetTableStructure()->GetDescription()->GetDisplayNameCLDefault();
+  }
+  for (qint32 number : {804, 810, 811, 897, 1270})
+    if (classData->IsClassType(number)) result = QStringLiteral("OstrelObject");
+  if (classData->IsClassType(1011)) result = QStringLiteral("Geometrie");
+  return result;
 }

@@ -7,6 +7,7 @@
 
 #include "core/TV_OBJ.h"
 #include "core/VorlixCollections.h"
+#include "util/Ext_Str_Numbers.h"
 
 #include <memory>
 #include <QChar>
@@ -99,6 +100,19 @@ public:
   virtual qint32 RecordIndexOf(const TVClass_Record* ARecord) const = 0;
   virtual qint32 MainLayerRecordIndexOf(const TVClass_Record* ARecord) const = 0;
 };
+
+// One field pair of a record match: import record field, tested record field.
+class TRecordMatchItem : public TObject {
+public:
+  qint32 SourceValueIndex = 0;
+  qint32 DestValueIndex = 0;
+  TVorlixFieldType DestFieldType = vorlft_Text;
+  bool MatchCaseSensitive = false;
+};
+
+class TRecordMatchItems : public TVorlixObjectCollectionBase<TRecordMatchItem> {};
+
+enum TCombineMethod : quint8 { trec_comb_ID = 0, trec_comb_Display = 1 };
 
 enum TRecordState : quint8 { trst_read = 0, trst_update = 1, trst_new = 2, trst_delete = 3 };
 enum TRecordLockType : quint8 { rlockt_None, rlockt_HasMeasurements, rlockt_HasDocuments };
@@ -299,6 +313,22 @@ public:
 
   // Fills a field definition from a row of the field-definition registry table.
   void BuildFieldDef(TVClass_FieldDef* AFieldDef) const;
+
+  // --- Comparison, matching and display names
+  // Every value at or above AStartField is absent here or equal (case-sensitive).
+  bool CanCombineRecord(const TVClass_Record* ACombineRecord, qint32 AStartField) const;
+  // Adds the values at or above AStartField that are absent here.
+  void CombineRecord(const TVClass_Record* ACombineRecord, qint32 AStartField);
+  // Fields of this record that the other lacks or holds differently (ignoring case).
+  void Compare_GetDifferentFields(const TVClass_Record* ARecord,
+                                  TVorlixIntegerCollection& ADiffList) const;
+  bool RecordMatch(const IVorlixRecord* AImportRecord,
+                   const TRecordMatchItems& ARecordMatchItems) const;
+  void GetValuesByCompareDefaults(const TVClass_TableStructure* AStruc, TCombineMethod AMeth,
+                                  QStringList& AList) const;
+  static QString GenerateDisplayName(quint16 ATabType, const QStringList& AFieldValues);
+  bool CollectionCompareItemID(QString& AID) const override;
+  QString GetUserClassName() const override;
 
   void BeforeTVStore() override;
   void AfterTVStore() override;

@@ -6,13 +6,19 @@
 #include "core/TV_OBJ.h"
 #include "data/records/TV_Record.h"
 
+#include <functional>
 #include <memory>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
+class IVorlixConditionFieldDefs;
 class IVorlixFieldDefs;
 class TVClass_FieldDefs;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
+class TTV_ValidInfo;
 
 // The table as the access layer fills and reads it.
 class IVorlixTable {
@@ -23,51 +29,327 @@ public:
   virtual qint32 GetRecordCount() const = 0;
   virtual void DeleteRecord(qint32 AIndex) = 0;
   // The first record whose text in the field equals AValue; nil when none.
-  virtual IVorlixRecord* FindRecordByFieldValue(qint32 AFieldIndex, const QString& AValue) const = 0;
+  virtual IVorlixRecord* FindRecordByFieldValue(qint32 AFieldIndex,
+                                                const QString& AValue) const = 0;
   virtual void ClearRecords() = 0;
   virtual IVorlixFieldDefs* GetFieldDefs_Intf() const = 0;
 };
 
-// The records of one table, in table order.
+enum TSVO_TableFieldContentListOption : quint8 { tfclo_distinct, tfclo_trim, tfclo_ignoreempty };
+using TSVO_TableFieldContentListOptions = QSet<TSVO_TableFieldContentListOption>;
+enum TSVO_CopyContentOption : quint8 { tcopyco_EmptyValuesOnly };
+using TSVO_CopyContentOptions = QSet<TSVO_CopyContentOption>;
+enum TValueTransformType : quint8 { vtt_RealToDateTime };
+using TRecordEvent = std::function<void(TVClass_Record*)>;
+
+// The records of one table, in table order, and the bookkeeping that tells
+// saving which records were inserted, updated or deleted since loading.
 class TVClass_TableData : public TV_Vorlix {
   VORLIX_CLASS(TVClass_TableData, TV_Vorlix)
 public:
+  // --- Run-time members
+  // Record ids at the last bookkeeping, as sorted decimal texts without duplicates.
+  QStringList RecordIDs;
+  bool DuplRecIDsLoaded = false;
+  bool WasUpdateC = false;
+
   TVClass_Record* Record(qint32 AIndex) const;
   TVClass_Record* AppendRecord() { return AddClassToCollection<TVClass_Record>(); }
   TVClass_Record* AppendRecord(qint32 ARecordID, bool ARecordUpdated);
+  TVClass_Record* InsertRecord(qint32 AInsertIndex);
   void DeleteRecord(qint32 AIndex);
   void ClearRecords() { FreeAll(); }
+  // Deep copies (not the tag).
+  void AppendRecords(const TVClass_TableData* ASource);
+  void AppendRecords(const TVClass_TableData* ASource, void* AVorlixTag);
+  void WorkAllRecords(const TRecordEvent& ATargetProc) const;
+
+  // --- Search
+  qint32 FindRecordIndexByFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+  qint32 FindRecordIndexByFieldValue(qint32 AFieldIndex, qint32 AValue) const;
+  qint32 FindRecordIndexBySameFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+  TVClass_Record* FindRecordByFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+  TVClass_Record* FindRecordByFieldValue(qint32 AFieldIndex, double AValue) const;
+  // Rows AStartRow to AEndRow; -1 stands for the first and the last row.
+  TVClass_Record* FindRecordByFieldValue(qint32 AFieldIndex, const QString& AValue,
+                                         qint32 AStartRow, qint32 AEndRow) const;
+  TVClass_Record* FindSelectedRecordByFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+  TVClass_Record* FindRecordByOrBeforeDate(qint32 AFieldIndex, double ABasisDate) const;
+  qint32 CountThisFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+
+  // --- Selection
+  void SelectAll();
+  void UnSelectAll();
+  qint32 SelectedCount() const;
+  // Keeps the records the selection chooses: a %FIRST/%LAST position or a condition.
+  void MakeSelection(const IVorlixConditionFieldDefs* AFieldDefs, const QString& ASelection,
+                     QChar AMultiJoker, QChar ASingleJoker);
+  // The row a %FIRST+n or %LAST-n marker names; -1 for any other text.
+  qint32 CalculateFirstLastRecordIndex(const QString& ASelection) const;
+  void RemoveRecordsByContent(const TVClass_TableData* ASelectionTableData, qint32 AFieldIndex,
+                              qint32 ASelectionFieldIndex);
+  void UnselectRecordsByContent(const TVClass_TableData* ASelectionTableData, qint32 AFieldIndex,
+                                qint32 ASelectionFieldIndex);
+  void DeleteRecordsByFieldValue(qint32 AFieldIndex, const QString& AValue);
+
+  // --- Columns
+  void SetFieldContent(qint32 AColumn, const QString& ANewContent);
+  void CopyFieldValues(qint32 ASourceFieldIndex, qint32 ADestinationFieldIndex);
+  void CopyFieldContent(qint32 ASourceIndex, qint32 ADestinationIndex,
+                        const TSVO_CopyContentOptions& ACopyContentOptions);
+  void TransformFieldValues(qint32 AFieldIndex, TValueTransformType ATransformType);
+  // Sampling date and time of measurement records lie in fields 4 and 5.
+  void CheckTransformMeasurementTimeStamp(bool ASourceTimeStamp, bool ADestinationTimeStamp);
+  // Reads only the first and the last record: the column is ordered (depths).
+  void GetMinMaxValue(qint32 AColumn, double& AMinValue, double& AMaxValue) const;
+  qint32 GetFieldContentList(qint32 AFldNr, QStringList& AList,
+                             const TSVO_TableFieldContentListOptions& AListOptions,
+                             qint32 AStartRow, qint32 AEndRow) const;
+  QString GetFieldContentText(qint32 AFldNr, const TSVO_TableFieldContentListOptions& AListOptions,
+                              qint32 AStartRow, qint32 AEndRow) const;
+  qint32 GetSelectedFieldContentList(qint32 AFldNr, QStringList& AList, bool ADistinct) const;
+  QString GetRealContentList(qint32 AFieldIndex, qint32 ADecimals) const;
+  qint32 GetMaxFieldContentLen(qint32 AFieldIndex) const;
+
+  // --- Data records of the access layer
   // Frees the entries of ADataRecords and adds one data record (id 0) per record.
   void AssignDataToVDO(TVDO_DF_DataRecords& ADataRecords) const;
-  qint32 FindRecordIndexByFieldValue(qint32 AFieldIndex, const QString& AValue) const;
+  void AssignDataFromVDO(const TVDO_DF_DataRecords& ADataRecords, bool AAppendData);
+
+  // --- Record-id bookkeeping
+  void RecordIDs_Create();
+  void RecordIDs_RecountIDs();
   // The smallest positive id no record uses.
   qint32 RecordIDs_GetFreeRecordID() const;
+  bool RecordIDs_RecordExists(qint32 AID) const;
+  bool RecordIDs_RecordIdInList(qint32 AID) const;
+  bool RecordIDs_RecordWasInserted(const TVClass_Record* ARecord) const;
+  bool RecordIDs_RecordWasUpdated(const TVClass_Record* ARecord) const;
+  bool RecordIDs_HasDeletedRecords() const;
+  bool RecordIDs_HasUpdatedRecords() const;
+  bool RecordIDs_HasInsertedRecords() const;
+  bool RecordIDs_HasDelUpdIns() const;
+  void RecordIDs_SetAllRecordsAsUpdated();
+  void RecordIDs_SetAllRecordsAsNewInserted();
+  void RecordIDs_ToValues(qint32 AFieldIndex);
+  void ResetUpdateFlags();
+
+  // --- Layers and measurements
+  qint32 LAYER_GetFreeLayerID(qint32 ALayerIDFld) const;
+  qint32 LAYER_GetFreeLayerCntr(qint32 ALayerID, qint32 ALayerIDFld, qint32 ALayerCntFld) const;
+  bool HasUsedMesINV() const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 505; }
+  void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
 
 protected:
   void InitClassProperties() override;
+  void AssignRuntime(const TV_Vorlix* ASource) override;
+
+private:
+  void AddRecordID(qint32 AID);
 };
 
-class TVClass_Table : public TV_Vorlix, public IVorlixTable {
+// Non-owning record lists for sorting.
+class TSortTableData : public TVorlixObjectRefCollection<TVClass_Record> {
+public:
+  qint32 SortFieldNr = 0;
+  QChar SortFieldType;
+  void SortUp();
+};
+
+class TSortTableData2 : public TVorlixObjectRefCollection<TVClass_Record> {
+public:
+  qint32 SortFieldNr1 = 0;
+  QChar SortFieldType1;
+  qint32 SortFieldNr2 = -1;
+  QChar SortFieldType2;
+  bool SortField2SortUp = true;
+  void SortUp();
+};
+
+class TVClass_Table;
+
+// Walks the records of one version and details id of a table.
+class TTable_RecordEnumerator {
+public:
+  TTable_RecordEnumerator(const TVClass_Table* ATable, qint32 AVersionID, qint32 ADetailsID);
+  bool MoveNext();
+  TVClass_Record* Current() const;
+
+private:
+  const TVClass_Table* FTable;
+  qint32 FVersionID;
+  qint32 FVersionIDFieldIndex = -1;
+  qint32 FDetailsID;
+  qint32 FDetailsIDFieldIndex = -1;
+  qint32 FRecordIndex = -1;
+};
+
+class TTable_Records {
+public:
+  explicit TTable_Records(const TVClass_Table* ATable) : FTable(ATable) {}
+  std::unique_ptr<TTable_RecordEnumerator> GetEnumerator() const {
+    return std::make_unique<TTable_RecordEnumerator>(FTable, FVersionID, FDetailsID);
+  }
+
+private:
+  friend class TVClass_Table;
+  const TVClass_Table* FTable;
+  qint32 FVersionID = -1;
+  qint32 FDetailsID = -1;
+};
+
+// Lets the owner of a table add to a field check.
+using TTable_GetExtendedValidationInfo =
+    std::function<void(TVClass_Table* ATable, TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo)>;
+
+enum TFieldContentListOption : quint8 { fclop_Trim = 1, fclop_IgnoreEmpty = 2 };
+using TFieldContentListOptions = quint8;
+
+class TVClass_Table : public TV_Vorlix, public IVorlixTable, public IVorlixRecordTable {
   VORLIX_CLASS(TVClass_Table, TV_Vorlix)
 public:
   // A root table whose structure is a copy of the built-in system structure
   // of that descriptor; the structure stays empty for an unknown descriptor.
   static std::unique_ptr<TVClass_Table> CreateFromSystemStructure(const QString& ADescriptor);
 
+  // --- Structure and identity
+  // The own structure; raises when it was released.
   TVClass_TableStructure* GetTableStructure() const;
+  void ClearTableStructureInstance();
   TVClass_FieldDefs* GetFieldDefs() const;
+  qint32 GetFieldDefsCount_Intf() const;
   TVClass_TableData* GetTableData() const { return GetChild<TVClass_TableData>(2); }
   QString DataDescriptor() const { return GetPVString(4); }
   void SetDataDescriptor(const QString& AValue) { SetPVString(4, AValue); }
   QString GetTableDescriptor() const;
+  QString GetStructureDescriptor() const;
+  TV_Vorlix* GetTableClassData() const { return AsVorlix(GetObject(3)); }
+  void SetTableClassData(std::unique_ptr<TV_Vorlix> AValue) { SetObject(3, std::move(AValue)); }
+  bool GetEmptyTableClassData() const;
   qint32 FindFieldIndex(const QString& AName) const;
+  // 0 without a description.
+  quint16 TableType() const;
+  bool LayerHasComponents() const;
 
+  // --- Records
   TVClass_Record* GetRecord(qint32 AIndex) const;
   TVClass_Record* FindRecord(qint32 AIndex) const;
   TVClass_Record* AppendRecord() { return GetTableData()->AppendRecord(); }
+  TVClass_Record* AddRecord(const TVClass_Record* ASource);
+  TVClass_Record* AppendObjectRecord(bool AUseDefaults);
+  TVClass_Record* InsertObjectRecord(qint32 AInsertIndex, bool AUseDefaults);
+  bool ObjectRecordNeeded(qint32 ARecordIndex, bool ADoInsert, bool AUseDefaults);
+  // A main layer record takes its components with it.
+  void DeleteObjectRecord(TVClass_Record* ARecord);
+  void DeleteLastEmptyRecords();
+  // True when a filled field belongs to the object register.
+  bool SetDefaultValues(TVClass_Record* ARecord) const;
+
+  // --- Counting and look-ups
+  qint32 GetRecordCountByField(const QString& AFieldName) const;
+  TVClass_Record* FindRecordByRecordID(qint32 AID) const;
+  TVClass_Record* FindRecordByString(const QString& AValue, const QString& AFieldName) const;
+  TVClass_Record* FindRecordByInteger(qint32 AValue, const QString& AFieldName) const;
+  TVClass_Record* FindRecordByInteger(qint32 AValue, const QString& AFieldName,
+                                      qint32& AIndex) const;
+  QString GetRecordFieldData(qint32 ARow, qint32 AField) const;
+  void ChangeRecordFieldData(qint32 ARow, qint32 AField, const QString& AValue);
+  bool RecordEmpty(const TVClass_Record* ARecord) const;
+  bool RecordEmpty(qint32 AIndex) const { return RecordEmpty(FindRecord(AIndex)); }
+  bool IsEmptyColumn(qint32 AField) const;
+
+  // --- Columns
+  void ClearColumn(qint32 AField);
+  void RemoveColumn(qint32 AField);
+  void MapToStructure(const TVClass_FieldDefs* ADestinationFieldDefs);
+  void RemoveFields(const QList<qint32>& AFieldIndexes);
+  bool AppendTable(const TVClass_Table* ATable, bool ADoStructureCheck);
+  void AppendTableByStructure(const TVClass_Table* ASourceTable);
+  void FieldValuesToStrings(qint32 AField, QStringList& AList,
+                            TFieldContentListOptions AOptions) const;
+  QString FieldValuesToString(qint32 AField, QChar ADelimiter) const;
+  QString FieldValuesToString(qint32 AField, qint32 ADecimals, QChar ADelimiter) const;
+  qint32 GetFieldValueCount(qint32 AField) const;
+  bool HasFieldValue(qint32 AField, const QString& AValue) const;
+  void GetFieldsWithContent(QStringList& AList, qint32 AFirstField) const;
+  void GetUsedFieldsValue(QStringList& AList, const QString& AValue, qint32 AFirstField) const;
+  QString GetFieldContentByFieldContent(const QString& AResultFieldName,
+                                        const QString& AKeyFieldName, qint32 ANumber) const;
+  qint32 GetFieldContentList(const QString& AFieldName, QStringList& AList,
+                             const TSVO_TableFieldContentListOptions& AOptions, qint32 AFirstRow,
+                             qint32 ALastRow) const;
+  QString GetFieldContentText(const QString& AFieldName,
+                              const TSVO_TableFieldContentListOptions& AOptions, qint32 AFirstRow,
+                              qint32 ALastRow) const;
+  qint32 GetMaxFieldContentLen(const QString& AFieldName) const;
+
+  // --- Sorting
+  void SortBySingleField(qint32 AField, QChar AFieldType);
+  void SortByField(qint32 AField1, qint32 AField2, bool ADownSort1, bool ADownSort2);
+
+  // --- Enumeration
+  TTable_Records& Records(qint32 AVersionID = -1, qint32 ADetailsID = -1) const;
+
+  // --- Update state
+  void STATE_ResetUpdateFlags(bool AHasASBVersions, bool ADataSeqHasBlobs);
+  void STATE_SetFullUpdateFlags();
+  bool STATE_CalculateUpdated();
+
+  // --- Layer, identifier and detail records
+  TVClass_Record* CreateLayerRecord(qint32 ALayerID, bool AUseDefaults, qint32 APosition);
+  qint32 GetTypeDependedRecordCount(qint32 ALayerID) const;
+  TVClass_Record* FindRecord(qint32 AIndex, qint32 ALayerID, qint32 ALayerIDFld,
+                             qint32 ALayerCntFld) const;
+  TVClass_Record* FindTypeDependedRecord(qint32 AIndex) const;
+  TVClass_Record* FindMainRecord(qint32 ALayerID, qint32 ALayerIDFld, qint32 ALayerCntFld,
+                                 qint32& AIndex) const;
+  TVClass_Record* FindMainRecord(const TVClass_Record* ARecord, qint32& AMainIndex) const;
+  bool FindLayerRecord(qint32 ARecordIndex, qint32 ALayerIDFld, qint32 ALayerCntFld,
+                       qint32& ALayerID, qint32& AMainDS, qint32& ASubDS) const;
+  TVClass_Record* FindPreviousMainRecord(qint32 ALayerID, qint32 ALayerIDFld,
+                                         qint32 ALayerCntFld) const;
+  void GetLayerTopBottom(const TVClass_Record* ALayerRecord, double& ADepthFrom, double& ADepthTo,
+                         bool& ATopCalculated, bool& ABottomCalculated) const;
+  void GetLayerTopBottom(const TVClass_Record* ALayerRecord, double& ADepthFrom,
+                         double& ADepthTo) const;
+  TVClass_Record* FindRecordByINVID(const QString& ASearchINVID) const;
+  TVClass_Record* FindRecordByINVID(const QString& ASearchINVID, qint32& AIndex) const;
+  void ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID);
+  qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
+                   const TVClass_Record* AExcludeRecord, bool AUseGap) const;
+  qint32 DetailRecordCount(qint32 ADetailKeyIndex, const QString& AMasterKey) const;
+  TVClass_Record* FindDetailRecord(qint32 ARecordIndex, qint32 ADetailKeyIndex,
+                                   const QString& AMasterKey) const;
+  qint32 GetDetailRecordIndex(const TVClass_Record* ADetailRecord, qint32 ADetailKeyIndex,
+                              const QString& AMasterKey) const;
+
+  // --- Field validation
+  // Set by the editors while they check a page the user leaves: no required-value check.
+  static inline bool Edit_RequiredCheckSuspended = false;
+  TTable_GetExtendedValidationInfo FOnGetExtendedValidationInfo;
+  // The typing check; AEditContent returns what a dictionary check puts into the control.
+  void Edit_ValidateFieldContent(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
+                                 QString& AEditContent);
+  // The record check of the stored text.
+  void Edit_ValidateStaticFieldContent(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo);
+  // Stops at the first invalid field.
+  void EDIT_ValidateStaticRecordContent(TVClass_Record* AValidateRecord,
+                                        const QList<qint32>& AFields, TTV_ValidInfo& AValidInfo);
+  bool Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
+                                 const QString& ACurrentDepth) const;
+
+  // --- Editing support
+  // False for a write-locked table, a missing field or a read-only field.
+  bool EDIT_CanEditField(qint32 AFieldIndex) const;
+  // AFixedCols: the 1-based list position of the last fixed column, 0 for none.
+  void EDIT_PrepareGridFields(QList<qint32>& AGridFields, qint32& AFixedCols) const;
+  // The next new record of "ZOVERUD" starts one depth unit below the current one.
+  void Edit_BeforeInsertRecord(const TVClass_Record* ACurrentRecord);
+  // Duplicate ids or versioned well construction: store by replacing the whole content.
+  bool Edit_ReplaceTableContentInDB() const;
 
   // --- IVorlixTable
   IVorlixRecord* AppendRecord_Intf(qint32 ARecordID) override;
@@ -78,9 +360,25 @@ public:
   void ClearRecords() override { GetTableData()->ClearRecords(); }
   IVorlixFieldDefs* GetFieldDefs_Intf() const override;
 
+  // --- IVorlixRecordTable
+  TVClass_TableStructure* RecordTableStructure() const override;
+  qint32 RecordIndexOf(const TVClass_Record* ARecord) const override;
+  qint32 MainLayerRecordIndexOf(const TVClass_Record* ARecord) const override;
+
   QString GetKeyText() const override { return GetTableDescriptor(); }
   QString GetUserClassName() const override;
 
 protected:
   void InitClassProperties() override;
+  void CreateRuntimeFields() override;
+  void FreeRuntimeFields() override;
+
+private:
+  // The structure when one is found; nil instead of the look-up error.
+  TVClass_TableStructure* FindTableStructure() const;
+  qint32 FieldCount() const;
+  void ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo, QString AContent,
+                       bool ARecordCheck, QString& AEditContent);
+  void LayerFields(qint32& ALayerIDFld, qint32& ALayerCntFld) const;
+  std::unique_ptr<TTable_Records> FRecords;
 };
