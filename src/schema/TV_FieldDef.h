@@ -392,6 +392,8 @@ public:
   QVariant GetSortValue() const override { return Field_Long(); }
   // Column 7 of a record becomes the long name of the user-interface language.
   void CollectionItemFromRecord(const IVorlixRecord& ARecord);
+  // The grid's row, when it is a record.
+  void CollectionItemFromRecord(TObject* ASourceRecord) override;
   bool CollectionCompareItemID(QString& AID) const override;
   void TreeViewUI_CreateChildNodes() override;
   TV_VorlixClass GetFrameClass(TV_Vorlix* AReferenzType) const override;

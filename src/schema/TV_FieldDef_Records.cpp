@@ -107,6 +107,11 @@ void TVClass_FieldDef::SetFromRecord(const IVorlixRecord& ARecord) {
   SetFromRecordValues(MesStrsColumns, [&](qint32 AIndex) { return ARecord.GetValue(AIndex); });
 }
 
+void TVClass_FieldDef::CollectionItemFromRecord(TObject* ASourceRecord) {
+  if (const auto* record = dynamic_cast<const IVorlixRecord*>(ASourceRecord))
+    CollectionItemFromRecord(*record);
+}
+
 void TVClass_FieldDef::CollectionItemFromRecord(const IVorlixRecord& ARecord) {
   if (GetField_LongLocalizeStrings())
     GetField_LongLocalizeStrings()->SetString(UserLanguage, ARecord.GetValue(7));
