@@ -10,19 +10,19 @@ namespace {
 
 using Sets = TVClass_ObjectTypeVersionOptionSets;
 
-struct TSetSpec {
+struct TSetRow {
   const char* Version;
   TErrorType Error = TErrorType::et_Warning;
 };
 
-std::unique_ptr<Sets> MakeSets(std::initializer_list<TSetSpec> ASpecs) {
+std::unique_ptr<Sets> MakeSets(std::initializer_list<TSetRow> ARows) {
   auto sets = TV_Vorlix::CreateRoot<Sets>();
-  for (const TSetSpec& spec : ASpecs) {
+  for (const TSetRow& row : ARows) {
     auto* set = sets->AddClassToCollection<TVClass_ObjectTypeVersionOptionSet>();
-    set->SetVersionStr(QString::fromLatin1(spec.Version));
-    set->SetErrorType(spec.Error);
+    set->SetVersionStr(QString::fromLatin1(row.Version));
+    set->SetErrorType(row.Error);
     set->VersionMessage()->SetString(TResourceLanguage::vstr_automatic,
-                                     QStringLiteral("msg ") + QLatin1String(spec.Version));
+                                     QStringLiteral("msg ") + QLatin1String(row.Version));
   }
   return sets;
 }

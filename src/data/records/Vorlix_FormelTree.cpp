@@ -555,20 +555,20 @@ std::unique_ptr<TVorlix_FormelTree> NewFormelTree(const QString& AFormula) {
   return tree;
 }
 
-// Splits "expression@spec", "expression<#spec>" or "expression~spec".
-void SplitFormatSpec(const QString& ABody, QString& AExpression, QString& ASpec) {
-  ASpec.clear();
+// Splits "expression@format", "expression<#format>" or "expression~format".
+void SplitFormatSpec(const QString& ABody, QString& AExpression, QString& AFormat) {
+  AFormat.clear();
   AExpression = ABody;
   if (const qsizetype at = ABody.indexOf(u'@'); at >= 0) {
-    ASpec = ABody.mid(at + 1);
+    AFormat = ABody.mid(at + 1);
     AExpression = TrimBlanksRight(ABody.left(at));
   } else if (const qsizetype marker = ABody.indexOf(QStringLiteral("<#")); marker >= 0) {
     const qsizetype close = ABody.indexOf(u'>', marker + 2);
-    ASpec = close < 0 ? QString() : ABody.mid(marker, close - marker + 1).trimmed();
+    AFormat = close < 0 ? QString() : ABody.mid(marker, close - marker + 1).trimmed();
     AExpression = TrimBlanksRight(ABody.left(marker));
   } else if (const qsizetype tilde = ABody.lastIndexOf(u'~');
              tilde > 0 && ABody.at(tilde - 1) != u'(') {
-    ASpec = ABody.mid(tilde + 1);
+    AFormat = ABody.mid(tilde + 1);
     AExpression = ABody.left(tilde);
   }
 }
@@ -642,15 +642,15 @@ QString ExpandCalcMacro(const QString& AMacro, double AReference, bool ALocalSep
     body.chop(1);
   body = body.trimmed();
   QString expression;
-  QString spec;
-  SplitFormatSpec(body, expression, spec);
+  QString numberFormat;
+  SplitFormatSpec(body, expression, numberFormat);
   if (expression.isEmpty()) return QString();
   expression.replace(u',', u'.');
   expression.replace(u'<', u' ');
   double value = 0.0;
   if (!TryCalcFormulaValue(expression, value)) return QString();
   const QString text = ALocalSeparator ? FloatToTextLocal(value) : FloatToTextPoint(value);
-  return spec.isEmpty() ? text : FormatNumberTextSpec(text, spec, AReference);
+  return numberFormat.isEmpty() ? text : FormatNumberTextSpec(text, numberFormat, AReference);
 }
 
 QString ExpandCalcMacros(const QString& AText, double AReference, bool ALocalSeparator) {

@@ -94,6 +94,6 @@ bool TryCalcFormulaValueMsg(const QString& AFormula, double& AValue, QString& AM
 // A truth-value formula with an optional trailing "[OnError:Result=false]" or
 // "[OnError:Result=true]"; without a rule an error raises EVorlixError.
 bool EvaluateFormulaCondition(const QString& ACondition);
-// Replaces every "%CALC[formula(@|<#|~)spec]" by its value.
+// Replaces every "%CALC[formula(@|<#|~)format]" by its value.
 QString ExpandCalcMacros(const QString& AText, double AReference, bool ALocalSeparator);
 QString ExpandCalcMacro(const QString& AMacro, double AReference, bool ALocalSeparator);
