@@ -480,6 +480,6 @@ public:
   // New or updating import: the record will be written.
   bool IsImportState() const;
   QString GetRecordStateText(bool AUpdateRecordsOption, bool AImportGenData) const;
-  void GetCellDrawInfo(qint32 AFieldIndex, bool AFieldHasLink,
-                       TVorlixColorValue& ABackGroundColor, TVorlixColorValue& ATextColor) const;
+  void GetCellDrawInfo(qint32 AFieldIndex, bool AFieldHasLink, TVorlixColorValue& ABackGroundColor,
+                       TVorlixColorValue& ATextColor) const;
 };

@@ -92,10 +92,8 @@ TVClass_VMesImportRecordValueInfos::ValueInfoNeeded(qint32 AFieldIndex) {
   return info;
 }
 
-TVClass_VMesImportRecordValueInfo*
-TVClass_VMesImportRecordValueInfos::AddValidInfo(qint32 AFieldIndex,
-                                                 TVMesImportValueValidState AValidState,
-                                                 const QString& AValidMessage) {
+TVClass_VMesImportRecordValueInfo* TVClass_VMesImportRecordValueInfos::AddValidInfo(
+    qint32 AFieldIndex, TVMesImportValueValidState AValidState, const QString& AValidMessage) {
   TVClass_VMesImportRecordValueInfo* info = ValueInfoNeeded(AFieldIndex);
   info->SetValidState(AValidState);
   info->SetValidMessage(AValidMessage);

@@ -325,7 +325,8 @@ public:
   void ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID);
   // Master data go when the location is not listed, measurement tables lose unlisted records.
   void RemoveRecordsNotInINVIDList(const QStringList* AINVIDList, const QString& ALocationINVID);
-  // Among the records of AINVID: the last earlier, the last equal and the first later sampling time.
+  // Among the records of AINVID: the last earlier, the last equal and the first later
+  // sampling time.
   void FindBoundRecords(double ASearchDateTime, const QString& AINVID,
                         TVClass_Record*& ABeforeRecord, TVClass_Record*& AExactRecord,
                         TVClass_Record*& AAfterRecord) const;
@@ -366,8 +367,7 @@ public:
   // --- Editing support
   // Stored texts in the user's form: the text for an edit control and for a display control.
   QString Edit_ContentToEditControl(const TVClass_Record* AEditRecord, qint32 AFieldIndex) const;
-  QString Edit_ContentToDisplayControl(const TVClass_Record* AEditRecord,
-                                       qint32 AFieldIndex) const;
+  QString Edit_ContentToDisplayControl(const TVClass_Record* AEditRecord, qint32 AFieldIndex) const;
   // Stores a control's text in the stored form; true when the record changed. AEditDateTime
   // above 0 is the value of a date or time control.
   bool Edit_ContentFromControl(TVClass_Record* AEditRecord, qint32 AFieldIndex,
@@ -420,9 +420,9 @@ private:
   void ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo, QString AContent,
                        bool ARecordCheck, QString& AEditContent);
   void LayerFields(qint32& ALayerIDFld, qint32& ALayerCntFld) const;
+  void ContentToControls(const TVClass_Record* AEditRecord, qint32 AFieldIndex, QString& AEditText,
+                         QString& ADisplayText) const;
   // The picture-mask step of a field check; false when the content is only the empty mask.
-  void ContentToControls(const TVClass_Record* AEditRecord, qint32 AFieldIndex,
-                         QString& AEditText, QString& ADisplayText) const;
   static bool ValidatePictureContent(const QString& AEditMask, const QString& AContent,
                                      TTV_ValidInfo& AValidInfo);
   std::unique_ptr<TTable_Records> FRecords;

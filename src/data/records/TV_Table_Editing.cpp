@@ -35,19 +35,16 @@ QString DisplayDateToStored(const QString& AText) {
 
 // A time text that reads, in the stored form; empty otherwise.
 QString StoredTimeOrEmpty(const QString& AText) {
-  try {
-    return AText.trimmed().isEmpty() ? QString() : FormatTimeHMSZ(TextToTimeHMS(AText.trimmed()));
-  } catch (const Exception&) {
-    return {};
-  }
+  const QString text = AText.trimmed();
+  return text.isEmpty() || !IsTimeTextValid(text) ? QString() : FormatTimeHMSZ(TextToTimeHMS(text));
 }
 
 // A time stamp read as day.month.year hours:minutes:seconds, for telling changes apart.
 QString TimestampToSeconds(const QString& AText) {
   try {
-    return AText.isEmpty() ? QString()
-                           : FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"),
-                                            TextToTimestampDMY(AText));
+    return AText.isEmpty()
+               ? QString()
+               : FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), TextToTimestampDMY(AText));
   } catch (const Exception&) {
     return AText;
   }
@@ -95,7 +92,8 @@ void TVClass_Table::ContentToControls(const TVClass_Record* AEditRecord, qint32 
       const bool isNumber = TryTextToFloat(AEditText, value);
       const TVAL_VType kind = validate->GetValidateType();
       const TVClass_TableStructure* structure = FindTableStructure();
-      const bool keepDecimals = structure && structure->GetDescription()->AllwaysShowContentDecimals;
+      const bool keepDecimals =
+          structure && structure->GetDescription()->AllwaysShowContentDecimals;
       if (kind == TVAL_VType::VRealV && isNumber) {
         if (field->EditExponent()) {
           AEditText = FloatToExponentPoint(value);
@@ -249,7 +247,8 @@ void TVClass_Table::Edit_FieldContentChanged(TVClass_Record* AEditRecord, qint32
     for (const auto& [codeField, textField] : longTexts)
       if (SameName(f, codeField))
         if (const TVClass_Dictionary* dictionary = changedField->DICT_GetDictionary())
-          write(textField, dictionary->SEARCH_DefaultLong(AEditRecord->GetValue(AFieldIndex), false));
+          write(textField,
+                dictionary->SEARCH_DefaultLong(AEditRecord->GetValue(AFieldIndex), false));
   }
   if ((isTable("SHSTDAGD") || isTable("ABDBKZAM") || isTable("AMOTRAS")) && isField("ZCOORDB"))
     copyIntoEmpty(QStringLiteral("GHOEHE"));

@@ -89,8 +89,7 @@ void TVClass_Table::FindMultipleMesRecords(QStringList& AList, QStringList& ANam
     if (extended) continue;
     AList.append(prefix + id);
     ANameList.append((AUseSmpName ? name : QString()) + QLatin1Char(' ') +
-                     record->GetValue(dateField) + QLatin1Char(' ') +
-                     record->GetValue(timeField));
+                     record->GetValue(dateField) + QLatin1Char(' ') + record->GetValue(timeField));
   }
   for (qint32 i = 0; i < ANameList.size(); ++i)
     ANameList[i] += QStringLiteral("\t(%1)").arg(AList.value(i).count(QLatin1Char('|')) + 1);

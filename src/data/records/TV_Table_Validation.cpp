@@ -54,10 +54,9 @@ void TVClass_Table::EDIT_ValidateImportData(const QList<qint32>* AIgnoreFields) 
       validInfo.CheckReadOnlyFields = true;
       Edit_ValidateStaticFieldContent(record, validInfo);
       if (validInfo.IsValid) continue;
-      info->ValueInfos()->AddValidInfo(field,
-                                       validInfo.InvalidEmpty ? vmivs_IsInValidEmpty
-                                                              : vmivs_IsInValid,
-                                       validInfo.ErrorMessage);
+      info->ValueInfos()->AddValidInfo(
+          field, validInfo.InvalidEmpty ? vmivs_IsInValidEmpty : vmivs_IsInValid,
+          validInfo.ErrorMessage);
     }
   }
 }

@@ -84,7 +84,8 @@ TEST(ImportState, HintsAndRecordStateTexts) {
   infos->AddUpdateInfo(2, vmius_Calculate);
   infos->AddValidInfo(3, vmivs_IsInValid, "Not a number")->SetUpdateState(vmius_Update);
   infos->AddUpdateInfo(4, vmius_Keep);
-  EXPECT_EQ(infos->Item(0)->GetCellHint(), "The existing data field content '4.2' will be replaced.");
+  EXPECT_EQ(infos->Item(0)->GetCellHint(),
+            "The existing data field content '4.2' will be replaced.");
   EXPECT_EQ(infos->Item(1)->GetCellHint(),
             "The new content '7' will be ignored, because the option 'Replace data record "
             "contents' was not chosen.");

@@ -1,23 +1,25 @@
 #include "data/records/TV_Table.h"
 
 #include "core/VorlixIDList.h"
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_DictionaryCode.h"
+#include "schema/dictionaries/TV_DictionaryParams.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_FieldValidate.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
-#include "schema/dictionaries/TV_Dictionary.h"
-#include "schema/dictionaries/TV_DictionaryCode.h"
-#include "schema/dictionaries/TV_DictionaryParams.h"
-#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixFormatSettings.h"
+#include "VorlixUnitFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::unique_ptr<TVClass_Table> MakeTable(const QString& ADescriptor, quint16 ATableType,
-                                         const QList<std::tuple<QString, QString, int, int>>& AFields) {
+std::unique_ptr<TVClass_Table>
+MakeTable(const QString& ADescriptor, quint16 ATableType,
+          const QList<std::tuple<QString, QString, int, int>>& AFields) {
   auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
   table->SetDataDescriptor(ADescriptor);
   table->GetTableStructure()->GetDescription()->SetTab_Type(ATableType);
@@ -71,6 +73,35 @@ TEST_F(TableEditingTest, NumbersShowTheFieldsDecimalsWithTheLocaleSeparator) {
   EXPECT_EQ(table->Edit_ContentToDisplayControl(record, 0), "1,236");
 }
 
+TEST_F(TableEditingTest, NumbersAreEditedInTheUsersUnit) {
+  TUnitSystemScope units;
+  auto table = MakeTable("T", 0, {{"DEPTH", "N", 20, 2}});
+  TVClass_FieldDef* depth = table->GetFieldDefs()->Field(0);
+  depth->SetField_Unit("m");
+  depth->SetUserEditUnitSymbol("cm");
+  TVClass_Record* record = table->AppendRecord();
+  record->SetValue(0, "1.5");
+  EXPECT_EQ(table->Edit_ContentToEditControl(record, 0), "150,00");
+  QList<qint32> updated;
+  EXPECT_FALSE(table->Edit_ContentFromControl(record, 0, "150", 0, updated));
+  EXPECT_TRUE(table->Edit_ContentFromControl(record, 0, "250,5", 0, updated));
+  EXPECT_EQ(record->GetValue(0), "2.505");
+}
+
+TEST_F(TableEditingTest, TimeStampsGoBetweenStoredAndLocaleForm) {
+  auto table = MakeTable("T", 0, {{"TAKEN", "S", 23, 0}});
+  TVClass_Record* record = table->AppendRecord();
+  record->SetValue(0, "24.12.2020 08:30:00.000");
+  EXPECT_EQ(table->Edit_ContentToEditControl(record, 0), "2020-12-24 08:30:00");
+  QList<qint32> updated;
+  EXPECT_FALSE(table->Edit_ContentFromControl(record, 0, "2020-12-24 08:30:00", 0, updated));
+  EXPECT_TRUE(table->Edit_ContentFromControl(record, 0, "2020-12-25 09:15", 0, updated));
+  EXPECT_EQ(record->GetValue(0), "25.12.2020 09:15:00.000");
+  // A time that does not read is left out rather than stored broken.
+  EXPECT_TRUE(table->Edit_ContentFromControl(record, 0, "2020-12-26 xx", 0, updated));
+  EXPECT_EQ(record->GetValue(0), "26.12.2020");
+}
+
 TEST_F(TableEditingTest, ControlTextsAreStoredOnlyWhenTheyChange) {
   auto table = MakeTable("T", 0, {{"VALUE", "N", 8, 2}, {"DAY", "D", 10, 0}, {"NOTE", "C", 9, 0}});
   TVClass_Record* record = table->AppendRecord();
@@ -105,8 +136,8 @@ TEST_F(TableEditingTest, ControlTextsAreStoredOnlyWhenTheyChange) {
 }
 
 TEST_F(TableEditingTest, DependentFieldsFollowTheChangedField) {
-  auto log = MakeTable("V1BORLOG", 0,
-                       {{"WDMETHOD", "C", 10, 0}, {"WLM1", "C", 10, 0}, {"WATERDEPTH", "C", 10, 0}});
+  auto log = MakeTable(
+      "V1BORLOG", 0, {{"WDMETHOD", "C", 10, 0}, {"WLM1", "C", 10, 0}, {"WATERDEPTH", "C", 10, 0}});
   TVClass_Record* record = log->AppendRecord();
   record->SetValue(1, "3.5");
   record->SetValue(0, "WLM1");
@@ -154,8 +185,8 @@ TEST_F(TableEditingTest, CodesFillTheirLongTextCutToTheField) {
 }
 
 TEST_F(TableEditingTest, DuplicatedRecordsLoseTheirIdentity) {
-  auto samples = MakeTable("SEDSMP", 9,
-                           {{"INVID", "C", 16, 0}, {"VORLIXGUID", "C", 38, 0}, {"NAME", "C", 9, 0}});
+  auto samples = MakeTable(
+      "SEDSMP", 9, {{"INVID", "C", 16, 0}, {"VORLIXGUID", "C", 38, 0}, {"NAME", "C", 9, 0}});
   for (const char* name : {"a", "b"}) {
     TVClass_Record* record = samples->AppendRecord();
     record->SetValue(0, "ABCDEF0001xyz123");
@@ -170,7 +201,8 @@ TEST_F(TableEditingTest, DuplicatedRecordsLoseTheirIdentity) {
   samples->Edit_AfterRecordsDuplicate();
   EXPECT_EQ(samples->GetRecord(1)->GetValue(0), "");
 
-  auto master = MakeTable("M", 1, {{"INVID", "C", 16, 0}, {"VORLIXGUID", "C", 38, 0}, {"NR", "C", 9, 0}});
+  auto master =
+      MakeTable("M", 1, {{"INVID", "C", 16, 0}, {"VORLIXGUID", "C", 38, 0}, {"NR", "C", 9, 0}});
   master->GetFieldDefs()->Field(2)->SetIsLocVarClearField(true);
   TVClass_Record* record = master->AppendRecord();
   record->SetValue(0, "ABCDEF0001xyz123");
@@ -198,10 +230,10 @@ TEST_F(TableEditingTest, SampleTestIdsNumberByTypeAndDepth) {
   setType("SP", 4);
   setType("W", 5);
 
-  auto table = MakeTable("V1SAMPLE", 9,
-                         {{"TESTTYPE", "C", 10, 0}, {"INVNAME", "C", 10, 0}, {"INVZBEG", "N", 8, 2}});
+  auto table = MakeTable(
+      "V1SAMPLE", 9, {{"TESTTYPE", "C", 10, 0}, {"INVNAME", "C", 10, 0}, {"INVZBEG", "N", 8, 2}});
   table->GetFieldDefs()->Field(0)->SetField_Dic("%IMDTEST");
-  const QList<QStringList> rows{{"BP", "1", "1"}, {"SP", "2", "2"}, {"BP", "3", "5"},
+  const QList<QStringList> rows{{"BP", "1", "1"},  {"SP", "2", "2"}, {"BP", "3", "5"},
                                 {"SP", "3A", "5"}, {"BP", "4", "6"}, {"W", "9", "8"}};
   for (const QStringList& row : rows) {
     TVClass_Record* record = table->AppendRecord();

@@ -10,8 +10,7 @@
 namespace {
 
 std::unique_ptr<TVClass_Table> MakeTable(const QStringList& AFields,
-                                         const QList<QStringList>& ARows,
-                                         quint16 ATableType = 0) {
+                                         const QList<QStringList>& ARows, quint16 ATableType = 0) {
   auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
   for (const QString& name : AFields)
     table->GetTableStructure()->GetFieldDefs()->AddField(name, "C", 40, 0);
@@ -123,8 +122,8 @@ TEST(TableMeasurements, LayerRecordRanges) {
   };
   for (const auto& c : cases) {
     double from = 99, to = 99;
-    EXPECT_EQ(table->CheckLayerRecordRange(table->GetRecord(c.Row), c.Row, c.NullBased,
-                                           c.DepthNumb, c.FromFld, 1, from, to),
+    EXPECT_EQ(table->CheckLayerRecordRange(table->GetRecord(c.Row), c.Row, c.NullBased, c.DepthNumb,
+                                           c.FromFld, 1, from, to),
               c.Result)
         << c.Row;
     EXPECT_EQ(from, c.From) << c.Row << " " << c.FromFld;

@@ -13,7 +13,8 @@
 namespace {
 
 // Fields ID and KEY, then the given ones; validation options prepared.
-std::unique_ptr<TVClass_Table> MakeTable(const QList<std::tuple<QString, QString, int, int>>& AFields) {
+std::unique_ptr<TVClass_Table>
+MakeTable(const QList<std::tuple<QString, QString, int, int>>& AFields) {
   auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
   TVClass_FieldDefs* fields = table->GetTableStructure()->GetFieldDefs();
   fields->AddField("ID", "C", 10, 0);
@@ -107,7 +108,7 @@ TEST(TableValidation, SpellMarksForNumbersAndLists) {
     const char* Content;
     bool Marked;
   } cases[] = {
-      {2, "5", false}, {2, "12", true},    {2, "x", true},    {3, "1.25", false},
+      {2, "5", false},  {2, "12", true},    {2, "x", true},    {3, "1.25", false},
       {3, "abc", true}, {4, "sand", false}, {4, "silt", true}, {4, "", false},
   };
   for (const auto& c : cases) {
