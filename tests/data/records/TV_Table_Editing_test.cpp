@@ -44,7 +44,10 @@ protected:
     SetFormatSettings(settings);
     InitDateOrder();
   }
-  void TearDown() override { SetFormatSettings(*FPrevious); }
+  void TearDown() override {
+    SetFormatSettings(*FPrevious);
+    SetSystemDictionaryRegistration(nullptr);
+  }
 
 private:
   std::shared_ptr<const TVorlixFormatSettings> FPrevious;
@@ -265,5 +268,45 @@ TEST_F(TableEditingTest, SampleTestIdsNumberByTypeAndDepth) {
   table->Edit_FieldContentChanged(fresh, 2, calculated, message);
   EXPECT_EQ(fresh->GetValue(1), "3");
   EXPECT_EQ(calculated, QList<qint32>{1});
-  SetSystemDictionaryRegistration(nullptr);
+}
+
+TEST_F(TableEditingTest, DictionaryRowsOfDependentFields) {
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  const QStringList sheets{"3512_5634\tSheet north"};
+  SystemDictionaryRegistration()->CreateInMemDic("SHDGK5R", "Sheets", 1, &sheets);
+  const QStringList towns{"K1\tKassel", "F2\tFulda"};
+  SystemDictionaryRegistration()->CreateInMemDic("%IMDTOWN", "Towns", 1, &towns);
+
+  auto site = MakeTable("SHSTDAGD", 1,
+                        {{"XCOORD", "N", 12, 2}, {"YCOORD", "N", 12, 2}, {"DGK5", "C", 9, 0}});
+  TVClass_Record* point = site->AppendRecord();
+  QList<qint32> calculated;
+  QString message;
+  const struct {
+    const char *X, *Y, *Sheet;
+    bool Message;
+  } cases[] = {
+      {"3512500", "5634100", "3512_5634", false},
+      {"0", "5634100", "", false},
+      {"3600000", "5634100", "", true},
+  };
+  for (const auto& c : cases) {
+    point->SetValue(0, c.X);
+    point->SetValue(1, c.Y);
+    point->SetValue(2, "");
+    message.clear();
+    site->Edit_FieldContentChanged(point, 1, calculated, message);
+    EXPECT_EQ(point->GetValue(2), c.Sheet) << c.X;
+    EXPECT_EQ(message, c.Message ? "The DGK 5 could not be calculated; please enter per Hand." : "")
+        << c.X;
+  }
+
+  auto project = MakeTable("ABDBSEP3", 1, {{"GEMEINDESL", "C", 9, 0}, {"GEMEINDE", "C", 30, 0}});
+  project->GetFieldDefs()->Field(0)->SetField_Dic("%IMDTOWN");
+  TVClass_Record* record = project->AppendRecord();
+  record->SetValue(0, "F2");
+  calculated.clear();
+  project->Edit_FieldContentChanged(record, 0, calculated, message);
+  EXPECT_EQ(record->GetValue(1), "Fulda");
+  EXPECT_EQ(calculated, QList<qint32>{1});
 }
