@@ -145,12 +145,14 @@ bool TVClass_Table::Edit_ContentFromControl(TVClass_Record* AEditRecord, qint32 
   if (AEditDateTime > 0 && (kind == TVAL_VType::VPxDate || kind == TVAL_VType::VPxDateTime ||
                             kind == TVAL_VType::VPxTime)) {
     double current = std::nan("");
-    try {
-      current = kind == TVAL_VType::VPxDate       ? AEditRecord->GetValueDate(AFieldIndex)
-                : kind == TVAL_VType::VPxDateTime ? AEditRecord->GetValueTimeStamp(AFieldIndex)
-                                                  : TextToTimeHMS(old);
-    } catch (const Exception&) {
-      // An unreadable stored value is replaced by the control's value.
+    if (!old.isEmpty()) {
+      try {
+        current = kind == TVAL_VType::VPxDate       ? AEditRecord->GetValueDate(AFieldIndex)
+                  : kind == TVAL_VType::VPxDateTime ? AEditRecord->GetValueTimeStamp(AFieldIndex)
+                                                    : TextToTimeHMS(old);
+      } catch (const Exception&) {
+        // An unreadable stored value is replaced by the control's value.
+      }
     }
     const double value = kind == TVAL_VType::VPxDate   ? std::floor(AEditDateTime)
                          : kind == TVAL_VType::VPxTime ? AEditDateTime - std::floor(AEditDateTime)

@@ -92,7 +92,7 @@ TEST_F(TableEditingTest, NumbersAreEditedInTheUsersUnit) {
 }
 
 TEST_F(TableEditingTest, TimeStampsGoBetweenStoredAndLocaleForm) {
-  auto table = MakeTable("T", 0, {{"TAKEN", "S", 23, 0}});
+  auto table = MakeTable("T", 0, {{"TAKEN", "S", 23, 0}, {"SMPTIME", "C", 5, 0}});
   TVClass_Record* record = table->AppendRecord();
   record->SetValue(0, "24.12.2020 08:30:00.000");
   EXPECT_EQ(table->Edit_ContentToEditControl(record, 0), "2020-12-24 08:30:00");
@@ -103,6 +103,13 @@ TEST_F(TableEditingTest, TimeStampsGoBetweenStoredAndLocaleForm) {
   // A time that does not read is left out rather than stored broken.
   EXPECT_TRUE(table->Edit_ContentFromControl(record, 0, "2020-12-26 xx", 0, updated));
   EXPECT_EQ(record->GetValue(0), "26.12.2020");
+
+  // A time control hands over midnight as a value: an empty field still changes.
+  EXPECT_TRUE(table->Edit_ContentFromControl(record, 1, "", 3.0, updated));
+  EXPECT_EQ(record->GetValue(1), "00:00");
+  EXPECT_FALSE(table->Edit_ContentFromControl(record, 1, "", 5.0, updated));
+  EXPECT_TRUE(table->Edit_ContentFromControl(record, 1, "", 5.5, updated));
+  EXPECT_EQ(record->GetValue(1), "12:00");
 }
 
 TEST_F(TableEditingTest, ControlTextsAreStoredOnlyWhenTheyChange) {
