@@ -15,6 +15,7 @@
 #include "schema/TV_TableStructure.h"
 #include "schema/dictionaries/UGL_REG.h"
 #include "schema/dictionaries/VorlixXSLT.h"
+#include "util/VorlixError.h"
 #include "ui/VorlixUIHandler.h"
 #include "util/Ext_Str_Text.h"
 #include "util/Ext_math.h"
@@ -484,6 +485,20 @@ void TVClass_UGL_Borehole::ClearAllDescriptionsAfterStandardChange() {
   });
 }
 
+std::unique_ptr<TVClass_TableStructure> TVClass_UGL_Borehole::CreateLayerTableStructure() const {
+  TVClass_UGL_Conf* conf = UGL_Config();
+  return conf ? conf->CreateLayerTableStructure(false, DepthFieldDef(DepthFieldName)) : nullptr;
+}
+void TVClass_UGL_Borehole::AddSpecialTranslationStyleFields(TVClass_FieldDefs& FieldDefs) const {
+  if (TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard())
+    standard->AddSpecialTranslationStyleFields(FieldDefs);
+}
+void TVClass_UGL_Borehole::RemoveExistingDescriptionTypesFromList(QStringList& AList) const {
+  if (ParentVorlix && ParentVorlix->Is<TVClass_UGL_Boreholes>())
+    static_cast<const TVClass_UGL_Boreholes*>(ParentVorlix)
+        ->RemoveExistingDescriptionTypesFromList(AList, this);
+}
+
 void TVClass_UGL_Borehole::BuildGUIDS(bool AClear) { BuildLayerGuids(LayerData(), AClear); }
 
 qint32 TVClass_UGL_Borehole::SearchAndReplace(const QString& FieldName, const QString& SearchFor,
@@ -595,6 +610,46 @@ TVClass_UGL_Boreholes::FindByDescriptionTypeMacro(const QString& DescriptionType
       return borehole;
   return nullptr;
 }
+namespace {
+template <class TProc>
+void ForEachDescriptionType(const TVClass_UGL_Boreholes& ABoreholes, TProc AProc) {
+  for (qint32 i = 0; i < ABoreholes.Count(); ++i)
+    if (TVClass_UGL_Borehole* borehole = ABoreholes.BoreholeAt(i))
+      if (TVClass_UGL_Conf_DescriptionType* type = borehole->UGL_Config_DescriptionType())
+        AProc(borehole, type);
+}
+} // namespace
+
+void TVClass_UGL_Boreholes::GetDescriptionTypesAsList(const QString& Descriptor,
+                                                      QStringList& AList) const {
+  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
+                                    TVClass_UGL_Conf_DescriptionType* AType) {
+    AList.append(AType->DescriptionTypeFullName() + QStringLiteral(" [") + Descriptor + u':' +
+                 ABorehole->DescriptionTypeMacro() + u']');
+  });
+}
+void TVClass_UGL_Boreholes::GetDescriptionTypesAsListSamples(QStringList& AList,
+                                                             const QString& AMesKennung) const {
+  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
+                                    TVClass_UGL_Conf_DescriptionType* AType) {
+    AList.append(QStringLiteral("98\t") + AMesKennung + u' ' + AType->DescriptionTypeFullName() +
+                 QStringLiteral(" [->SMPREP:") + ABorehole->DescriptionTypeMacro() + u']');
+  });
+}
+void TVClass_UGL_Boreholes::RemoveExistingDescriptionTypesFromList(
+    QStringList& AList, const TVClass_UGL_Borehole* AUGL_Borehole) const {
+  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
+                                    TVClass_UGL_Conf_DescriptionType* AType) {
+    if (ABorehole == AUGL_Borehole) return;
+    const QString name = AType->DescriptionTypeFullName();
+    for (qsizetype i = 0; i < AList.size(); ++i)
+      if (AList[i].compare(name, Qt::CaseInsensitive) == 0) {
+        AList.removeAt(i);
+        return;
+      }
+  });
+}
+
 QString TVClass_UGL_Boreholes::GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const {
   TVClass_UGL_Conf* conf = SystemUGLConfigs().FindUGL(Config_Descriptor);
   if (!conf) return QString();
@@ -671,6 +726,20 @@ void TVClass_UGL_ObjectGroundDescription::GetClipboardInfo(
     UGL_Boreholes()->GetClipboardInfo(AClipboardClass, AClipboardInfo);
   else
     AClipboardInfo = TTV_ClipboardInfo();
+}
+void TVClass_UGL_ObjectGroundDescription::LoadFromClassXMLStream(TVorlixStream& S) {
+  const qint64 start = S.Position();
+  try {
+    inherited::LoadFromClassXMLStream(S);
+    return;
+  } catch (const EVorlixError&) {
+    S.SetPosition(start);
+  }
+  // A failure of this reading is the caller's.
+  auto single = CreateRoot<TVClass_UGL_Borehole>();
+  single->LoadFromClassXMLStream(S);
+  if (UGL_Boreholes())
+    UGL_Boreholes()->AddClassToCollection<TVClass_UGL_Borehole>()->AssignClass(single.get());
 }
 void TVClass_UGL_ObjectGroundDescription::GUID_GenerateNew() {
   if (UGL_Boreholes()) UGL_Boreholes()->BuildGUIDS(false);

@@ -8,11 +8,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class IVorlixRecord;
 class TVClass_FieldDef;
 class TVClass_FieldDefs;
+class TVClass_TableStructure;
 class TVClass_UGL_Conf;
 class TVClass_UGL_Conf_DescriptionType;
 class TVClass_UGL_Conf_Standard;
@@ -140,6 +142,11 @@ public:
   // Keeps the samples in line with the data object's sample table.
   void UGL_PrepareSamples();
   void ClearAllDescriptionsAfterStandardChange();
+  // The layer table of the standard file without standard properties, with
+  // the depth units of the object type's "DEPTHTO"; nil without file.
+  std::unique_ptr<TVClass_TableStructure> CreateLayerTableStructure() const;
+  void AddSpecialTranslationStyleFields(TVClass_FieldDefs& FieldDefs) const;
+  void RemoveExistingDescriptionTypesFromList(QStringList& AList) const;
   void BuildGUIDS(bool AClear);
   qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor,
                           const QString& ReplaceWith);
@@ -177,6 +184,13 @@ public:
   bool HasLayerData() const;
   bool InvalidConfigFile() const;
   TVClass_UGL_Borehole* FindByDescriptionTypeMacro(const QString& DescriptionTypeMacro) const;
+  // Lines "full name [Descriptor:macro]" of the boreholes with a description type.
+  void GetDescriptionTypesAsList(const QString& Descriptor, QStringList& AList) const;
+  // Lines "98", tab, AMesKennung, " ", full name, " [->SMPREP:macro]".
+  void GetDescriptionTypesAsListSamples(QStringList& AList, const QString& AMesKennung) const;
+  // Removes the full name of every other borehole's description type.
+  void RemoveExistingDescriptionTypesFromList(QStringList& AList,
+                                              const TVClass_UGL_Borehole* AUGL_Borehole) const;
   QString GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const;
 
   QString GetUserClassName() const override;
@@ -204,6 +218,8 @@ public:
   IUGLDataObject* DataObject = nullptr;
   bool InvalidConfigFile() const;
   void VObjectClassData_AfterLoad() override;
+  // The class XML of a single borehole is accepted as well and added as one.
+  void LoadFromClassXMLStream(TVorlixStream& S) override;
   void GUID_GenerateNew() override;
   void GetClipboardInfo(TV_VorlixClass AClipboardClass,
                         TTV_ClipboardInfo& AClipboardInfo) const override;

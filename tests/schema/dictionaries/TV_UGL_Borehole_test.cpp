@@ -130,6 +130,50 @@ TEST_F(UGLBoreholeTest, FreeDescriptionTypesFollowTheFileOrder) {
   EXPECT_EQ(boreholes->GetFirstAvailableDescriptionType(QStringLiteral("NONE")), QString());
 }
 
+TEST_F(UGLBoreholeTest, DescriptionTypesOfTheBoreholesAsLists) {
+  TVClass_UGL_Boreholes* boreholes = Description->UGL_Boreholes();
+  TVClass_UGL_Borehole* typeA = AddBorehole(0, QStringLiteral("A"));
+  AddBorehole(2, QString());
+  AddBorehole(0, QStringLiteral("C"));
+  QStringList list;
+  boreholes->GetDescriptionTypesAsList(QStringLiteral("LOCGEOL"), list);
+  EXPECT_EQ(list, (QStringList{"Rock Type A [LOCGEOL:A]", "Rock Type C [LOCGEOL:C]"}));
+  list.clear();
+  boreholes->GetDescriptionTypesAsListSamples(list, QStringLiteral("KP"));
+  EXPECT_EQ(list, (QStringList{"98\tKP Rock Type A [->SMPREP:A]", "98\tKP Rock Type C [->SMPREP:C]"}));
+
+  list = QStringList{"Rock Type A", "rock type c", "Rock Type C", "Rock Type B"};
+  typeA->RemoveExistingDescriptionTypesFromList(list);
+  EXPECT_EQ(list, (QStringList{"Rock Type A", "Rock Type C", "Rock Type B"}));
+}
+
+TEST_F(UGLBoreholeTest, ClassXMLOfASingleBoreholeIsAddedAsOne) {
+  TVClass_UGL_Borehole* source = AddBorehole(0, QStringLiteral("B"));
+  source->LayerData()->UGL_Layers()->AddLayer(2.5);
+  const QByteArray single = source->SaveToClassXMLString().toUtf8();
+  const QByteArray whole = Description->SaveToClassXMLString().toUtf8();
+
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_UGL_ObjectGroundDescription>();
+  TVorlixStream singleStream(single);
+  loaded->LoadFromClassXMLStream(singleStream);
+  TVorlixStream wholeStream(whole);
+  loaded->LoadFromClassXMLStream(wholeStream);
+  // The whole description replaced what the single borehole added.
+  ASSERT_EQ(loaded->UGL_Boreholes()->Count(), 1);
+
+  auto fromSingle = TV_Vorlix::CreateRoot<TVClass_UGL_ObjectGroundDescription>();
+  TVorlixStream again(single);
+  fromSingle->LoadFromClassXMLStream(again);
+  ASSERT_EQ(fromSingle->UGL_Boreholes()->Count(), 1);
+  TVClass_UGL_Borehole* copy = fromSingle->UGL_Boreholes()->BoreholeAt(0);
+  EXPECT_EQ(copy->DescriptionTypeMacro(), QStringLiteral("B"));
+  EXPECT_EQ(copy->LayerData()->UGL_Layers()->LayerAt(0)->Bottom(), 2.5);
+
+  TVorlixStream other(QByteArrayLiteral("<TVClass_UGL_Layer/>"));
+  EXPECT_THROW(fromSingle->LoadFromClassXMLStream(other), EVorlixError);
+  EXPECT_EQ(fromSingle->UGL_Boreholes()->Count(), 1);
+}
+
 TEST_F(UGLBoreholeTest, SamplesKeepTheirInvestigationPartAndFindLayersByDepth) {
   TVClass_UGL_Borehole* borehole = AddBorehole(2, QString());
   TVClass_UGL_Samples* samples = borehole->SampleData()->UGL_Samples();
