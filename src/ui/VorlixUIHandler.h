@@ -38,10 +38,9 @@ public:
   TOnCompareClasses UIOnCompareClasses;
   // The description type for a duplicated borehole, offered as lines
   // "full name [macro]"; true with the chosen macro, false when cancelled.
-  using TUIOnDuplicateUGL_Borhole =
-      std::function<bool(const QString& ASourceDescriptionName,
-                         const QStringList& APossibleDescriptionTypes,
-                         QString& ADestinationDescriptionTypeMacro)>;
+  using TUIOnDuplicateUGL_Borhole = std::function<bool(const QString& ASourceDescriptionName,
+                                                       const QStringList& APossibleDescriptionTypes,
+                                                       QString& ADestinationDescriptionTypeMacro)>;
   TUIOnDuplicateUGL_Borhole UIOnDuplicateUGL_Borhole;
 };
 

@@ -1,24 +1,24 @@
 #include "schema/dictionaries/TV_UGL_Borehole.h"
 
-#include "core/VorlixResText.h"
-#include "core/VorlixValidation.h"
-#include "data/records/TV_Table.h"
-#include "schema/dictionaries/TV_UGL_Conf.h"
-#include "data/records/TV_Record.h"
 #include "core/VorlixLocalizeStrings.h"
+#include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
 #include "core/VorlixTranslationTypes.h"
+#include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
+#include "data/records/TV_Table.h"
 #include "measure/TV_VUnitSystem.h"
+#include "schema/dictionaries/TV_UGL_Conf.h"
+#include "schema/dictionaries/UGL_REG.h"
+#include "schema/dictionaries/VorlixXSLT.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableStructure.h"
-#include "schema/dictionaries/UGL_REG.h"
-#include "schema/dictionaries/VorlixXSLT.h"
-#include "util/VorlixError.h"
 #include "ui/VorlixUIHandler.h"
-#include "util/Ext_Str_Text.h"
 #include "util/Ext_math.h"
+#include "util/Ext_Str_Text.h"
+#include "util/VorlixError.h"
 
 #include <QLocale>
 
@@ -117,7 +117,8 @@ void TVClass_UGL_Samples::BuildGUIDS(bool AClear) {
     if (TVClass_UGL_Sample* sample = SampleAt(i)) BuildLayerGuids(sample->LayerData(), AClear);
 }
 QString TVClass_UGL_Samples::GetUserClassName() const { return LoadResText(1069); }
-void TVClass_UGL_Samples::GetClipboardInfo(TV_VorlixClass, TTV_ClipboardInfo& AClipboardInfo) const {
+void TVClass_UGL_Samples::GetClipboardInfo(TV_VorlixClass,
+                                           TTV_ClipboardInfo& AClipboardInfo) const {
   AClipboardInfo = TTV_ClipboardInfo();
 }
 void TVClass_UGL_Sample::GetClipboardInfo(TV_VorlixClass, TTV_ClipboardInfo& AClipboardInfo) const {
@@ -183,7 +184,8 @@ void TVClass_UGL_Borehole::AfterUserDuplicateCollectionItem(const TV_Vorlix* ASo
   GenerateDescriptionComplete(false);
 }
 
-void TVClass_UGL_Borehole::GetClipboardInfo(TV_VorlixClass, TTV_ClipboardInfo& AClipboardInfo) const {
+void TVClass_UGL_Borehole::GetClipboardInfo(TV_VorlixClass,
+                                            TTV_ClipboardInfo& AClipboardInfo) const {
   AClipboardInfo = TTV_ClipboardInfo();
 }
 
@@ -239,11 +241,13 @@ const TVClass_FieldDef* TVClass_UGL_Borehole::DepthFieldDef(const QString& AFiel
 double TVClass_UGL_Borehole::DepthValueToView(double Value, bool IsSampleDescription) const {
   const TVClass_FieldDef* depth = DepthFieldDef(DepthFieldName);
   if (!depth) return Value;
-  if (!IsSampleDescription) return depth->UnitConvertFromBasic(Value, SystemUnit, FCurrentUnitSystem);
+  if (!IsSampleDescription)
+    return depth->UnitConvertFromBasic(Value, SystemUnit, FCurrentUnitSystem);
   const TVClass_FieldDef* length = DepthFieldDef(SampleLengthFieldName);
   if (!length) return Value;
-  return length->UnitConvertFromBasic(ConvertUnits(depth->Field_Unit(), length->Field_Unit(), Value),
-                                      SystemUnit, FCurrentUnitSystem);
+  return length->UnitConvertFromBasic(
+      ConvertUnits(depth->Field_Unit(), length->Field_Unit(), Value), SystemUnit,
+      FCurrentUnitSystem);
 }
 
 double TVClass_UGL_Borehole::DepthValueFromView(double Value, bool IsSampleDescription) const {
@@ -270,7 +274,8 @@ QString TVClass_UGL_Borehole::DepthValueToXML(double Value, bool IsSampleDescrip
                          DepthValueDisplayDecimals(IsSampleDescription));
 }
 
-QString TVClass_UGL_Borehole::UnitSystemSymbol(bool IsSampleDescription, qint32 TranslateTRC) const {
+QString TVClass_UGL_Borehole::UnitSystemSymbol(bool IsSampleDescription,
+                                               qint32 TranslateTRC) const {
   const TVClass_FieldDef* field = DepthFieldDef(DepthFieldName);
   if (!field) return QStringLiteral("m");
   if (IsSampleDescription)
@@ -295,7 +300,8 @@ bool TVClass_UGL_Borehole::UIUnitSystemSI() const {
 }
 
 namespace {
-void ConvertLayerDepths(const TVClass_UGL_LayerData* ALayerData, const TAffineConstant& ATransform) {
+void ConvertLayerDepths(const TVClass_UGL_LayerData* ALayerData,
+                        const TAffineConstant& ATransform) {
   ForEachLayer(ALayerData, [&](TVClass_UGL_Layer* ALayer) {
     ALayer->SetBottom(ATransform.Transform(ALayer->Bottom()));
     TVClass_UGL_SubLayers* subLayers = ALayer->UGL_SubLayers();
@@ -324,9 +330,10 @@ void TVClass_UGL_Borehole::UNITS_UnitSystemConvert(const QString& AUnitSystem) {
 
 // --- Layer texts --------------------------------------------------------------------
 
-QString TVClass_UGL_Borehole::XSLGenerateDescription(TV_Vorlix* UGLLayer,
-                                                     const TVClass_UGL_Conf_TransStyleSheet* StyleSheet,
-                                                     qint32 TranslateTRC) const {
+QString
+TVClass_UGL_Borehole::XSLGenerateDescription(TV_Vorlix* UGLLayer,
+                                             const TVClass_UGL_Conf_TransStyleSheet* StyleSheet,
+                                             qint32 TranslateTRC) const {
   auto* layer = dynamic_cast<TVClass_UGL_Layer*>(UGLLayer);
   auto* subLayer = dynamic_cast<TVClass_UGL_SubLayer*>(UGLLayer);
   if (!layer && !subLayer) return QString();
@@ -400,7 +407,8 @@ TVClass_UGL_Borehole::FindSpecialTranslationStyle(const QString& MacroName) cons
       standard ? standard->UGL_Conf_ExtendedTransStyleSheets() : nullptr;
   const QString search = MacroName.toUpper();
   for (qint32 i = 0; pairs && i < pairs->Count(); ++i)
-    if (TVClass_UGL_Conf_TransStyleSheets* pair = pairs->PairAt(i); pair && pair->MacroName() == search)
+    if (TVClass_UGL_Conf_TransStyleSheets* pair = pairs->PairAt(i);
+        pair && pair->MacroName() == search)
       return pair;
   return nullptr;
 }
@@ -416,8 +424,8 @@ void TVClass_UGL_Borehole::TranslateSpecialStyles(TV_Vorlix* UGLLayer,
     qint32 index = -1;
     if (!pair || !Structure.FindFieldDef(pair->MacroName(), index) || index < 0) continue;
     // The main-layer sheet of a pair serves sub-layer records as well.
-    DestRecord.SetValue(index,
-                        XSLGenerateDescription(UGLLayer, pair->MainLayerXSL(), pair->TranslateTRC()));
+    DestRecord.SetValue(
+        index, XSLGenerateDescription(UGLLayer, pair->MainLayerXSL(), pair->TranslateTRC()));
   }
 }
 
@@ -432,8 +440,7 @@ QString TVClass_UGL_Borehole::GetDefaultMacro(qint32 ATranslateTRC, qint32 /*AWh
     result = type->BoreholeFullTextMacro();
     if (type->TranslateTRC() != ATranslateTRC && !standardMacro.isEmpty()) result = standardMacro;
   }
-  if (result.isEmpty())
-    result = QStringLiteral("$GEOLDESC$\\\u00A7\\$GEOLDESC$\u00A7");
+  if (result.isEmpty()) result = QStringLiteral("$GEOLDESC$\\\u00A7\\$GEOLDESC$\u00A7");
   return result;
 }
 
@@ -575,7 +582,8 @@ void TVClass_UGL_Boreholes::GenerateDescriptionComplete(bool AOverwriteUser) {
 }
 void TVClass_UGL_Boreholes::UNITS_UnitSystemConvert(const QString& AUnitSystem) {
   for (qint32 i = 0; i < Count(); ++i)
-    if (TVClass_UGL_Borehole* borehole = BoreholeAt(i)) borehole->UNITS_UnitSystemConvert(AUnitSystem);
+    if (TVClass_UGL_Borehole* borehole = BoreholeAt(i))
+      borehole->UNITS_UnitSystemConvert(AUnitSystem);
 }
 void TVClass_UGL_Boreholes::BuildGUIDS(bool AClear) {
   for (qint32 i = 0; i < Count(); ++i)
@@ -622,11 +630,11 @@ void ForEachDescriptionType(const TVClass_UGL_Boreholes& ABoreholes, TProc AProc
 
 void TVClass_UGL_Boreholes::GetDescriptionTypesAsList(const QString& Descriptor,
                                                       QStringList& AList) const {
-  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
-                                    TVClass_UGL_Conf_DescriptionType* AType) {
-    AList.append(AType->DescriptionTypeFullName() + QStringLiteral(" [") + Descriptor + u':' +
-                 ABorehole->DescriptionTypeMacro() + u']');
-  });
+  ForEachDescriptionType(
+      *this, [&](TVClass_UGL_Borehole* ABorehole, TVClass_UGL_Conf_DescriptionType* AType) {
+        AList.append(AType->DescriptionTypeFullName() + QStringLiteral(" [") + Descriptor + u':' +
+                     ABorehole->DescriptionTypeMacro() + u']');
+      });
 }
 void TVClass_UGL_Boreholes::GetDescriptionTypesAsListSamples(QStringList& AList,
                                                              const QString& AMesKennung) const {
@@ -638,16 +646,16 @@ void TVClass_UGL_Boreholes::GetDescriptionTypesAsListSamples(QStringList& AList,
 }
 void TVClass_UGL_Boreholes::RemoveExistingDescriptionTypesFromList(
     QStringList& AList, const TVClass_UGL_Borehole* AUGL_Borehole) const {
-  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
-                                    TVClass_UGL_Conf_DescriptionType* AType) {
-    if (ABorehole == AUGL_Borehole) return;
-    const QString name = AType->DescriptionTypeFullName();
-    for (qsizetype i = 0; i < AList.size(); ++i)
-      if (AList[i].compare(name, Qt::CaseInsensitive) == 0) {
-        AList.removeAt(i);
-        return;
-      }
-  });
+  ForEachDescriptionType(
+      *this, [&](TVClass_UGL_Borehole* ABorehole, TVClass_UGL_Conf_DescriptionType* AType) {
+        if (ABorehole == AUGL_Borehole) return;
+        const QString name = AType->DescriptionTypeFullName();
+        for (qsizetype i = 0; i < AList.size(); ++i)
+          if (AList[i].compare(name, Qt::CaseInsensitive) == 0) {
+            AList.removeAt(i);
+            return;
+          }
+      });
 }
 
 QString TVClass_UGL_Boreholes::GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const {

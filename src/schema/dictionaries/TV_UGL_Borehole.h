@@ -6,9 +6,9 @@
 #include "measure/TV_UnitSystems.h"
 #include "schema/dictionaries/TV_UGL_Layers.h"
 
+#include <memory>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class IVorlixRecord;

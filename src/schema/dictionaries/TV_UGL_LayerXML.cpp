@@ -1,5 +1,6 @@
 #include "schema/dictionaries/TV_UGL_LayerXML.h"
 
+#include "core/VorlixIDList.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
@@ -10,13 +11,14 @@
 #include "schema/dictionaries/TV_UGL_Layers.h"
 #include "schema/dictionaries/VorlixTreeSep3.h"
 #include "util/VorlixError.h"
-#include "core/VorlixIDList.h"
 
 #include <libxml/tree.h>
 
 namespace {
 
-const xmlChar* XmlName(const char* AName) { return reinterpret_cast<const xmlChar*>(AName); }
+const xmlChar* XmlName(const char* AName) {
+  return reinterpret_cast<const xmlChar*>(AName);
+}
 
 // Ending of a grammatical type (1 to 4) in the inflecting languages.
 QString GrammarEnding(qint32 ATranslateTRC, TCWB_GrammatikType AType) {
@@ -36,7 +38,9 @@ qint32 GrammarCut(qint32 ATranslateTRC) {
   return ATranslateTRC == UGLPortugueseTRC ? 1 : ATranslateTRC == UGLRussianTRC ? 2 : 0;
 }
 
-bool IsInflecting(qint32 ATranslateTRC) { return GrammarCut(ATranslateTRC) > 0; }
+bool IsInflecting(qint32 ATranslateTRC) {
+  return GrammarCut(ATranslateTRC) > 0;
+}
 
 // The running agreement while one property's code tree is written: the
 // property's own noun type and the type its adjectives agree with.
@@ -93,9 +97,7 @@ public:
   }
 
 private:
-  quint16 Language() const {
-    return static_cast<quint16>(FTranslateTRC);
-  }
+  quint16 Language() const { return static_cast<quint16>(FTranslateTRC); }
 
   static bool HasPlusChild(const TVClass_VorlixTreeNode* ANode) {
     for (TVClass_VorlixTreeNode* child = ANode->GetFirstChild(); child;
@@ -118,7 +120,8 @@ private:
   // The plain text, with an adjective's ending agreeing with the noun.
   QString AgreeingValue(const TSEP3_NodeCodeInfo& AInfo) {
     QString value = AInfo.Klar;
-    if (!IsInflecting(FTranslateTRC) || !AInfo.CodeFound || !AInfo.DictCode->CodeDefs()) return value;
+    if (!IsInflecting(FTranslateTRC) || !AInfo.CodeFound || !AInfo.DictCode->CodeDefs())
+      return value;
     const TVClass_DictionaryCodeDef* definition =
         AInfo.DictCode->CodeDefs()->FindCodeDef(static_cast<quint16>(FTranslateTRC));
     if (!definition || !definition->Grammar()) return value;
@@ -151,7 +154,8 @@ QString UGLGrammarAgreement(const QString& AText, qint32 ATranslateTRC, TCWB_Gra
 }
 
 xmlNode* UGLAppendElement(xmlNode* AParent, const char* AName) {
-  xmlNode* element = AParent ? xmlNewDocNode(AParent->doc, nullptr, XmlName(AName), nullptr) : nullptr;
+  xmlNode* element =
+      AParent ? xmlNewDocNode(AParent->doc, nullptr, XmlName(AName), nullptr) : nullptr;
   if (!element || !xmlAddChild(AParent, element)) {
     if (element) xmlFreeNode(element);
     throw EVorlixError::CreateStr(
@@ -223,9 +227,10 @@ void TVClass_UGL_GroundType::UGLXML(xmlNode* ParentNode, qint32 TranslateTRC) co
   // The description belongs to a main layer or to a sub-layer of one.
   const TV_Vorlix* holder = ParentVorlix ? ParentVorlix->ParentVorlix : nullptr;
   holder = holder ? holder->ParentVorlix : nullptr;
-  auto* mainLayer = holder && holder->Is<TVClass_UGL_Layer>()
-                        ? const_cast<TVClass_UGL_Layer*>(static_cast<const TVClass_UGL_Layer*>(holder))
-                        : nullptr;
+  auto* mainLayer =
+      holder && holder->Is<TVClass_UGL_Layer>()
+          ? const_cast<TVClass_UGL_Layer*>(static_cast<const TVClass_UGL_Layer*>(holder))
+          : nullptr;
   auto* subLayer = holder && holder->Is<TVClass_UGL_SubLayer>()
                        ? static_cast<const TVClass_UGL_SubLayer*>(holder)
                        : nullptr;

@@ -5,8 +5,8 @@
 // (TV_UGL_Layers.h); this unit holds them and the grammatical agreement.
 #pragma once
 
-#include "schema/TV_SchemaServices.h"
 #include "schema/dictionaries/TV_DictionaryFinder.h"
+#include "schema/TV_SchemaServices.h"
 
 #include <QString>
 

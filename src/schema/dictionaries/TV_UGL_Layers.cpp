@@ -435,8 +435,8 @@ bool TVClass_UGL_Description::HasValidInterbeddedCode() const {
   TVClass_UGL_LayerData* layerData = UGLLayerDataOf(this);
   if (!access || !layerData) return false;
   QString message;
-  return DictionaryRegistration::ValidateMultiCode(
-      TUGLRegistryFinder(*access), code, layerData->InterbeddedDictionaryName(), message);
+  return DictionaryRegistration::ValidateMultiCode(TUGLRegistryFinder(*access), code,
+                                                   layerData->InterbeddedDictionaryName(), message);
 }
 
 // --- Sub-layers ---------------------------------------------------------------------

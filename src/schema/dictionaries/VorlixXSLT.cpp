@@ -163,7 +163,8 @@ QString UGLTransformLayerDocument(const std::function<void(xmlNode*)>& ABuildDoc
                                   const TVClass_UGL_Conf_Standard* AStandard) {
   try {
     std::unique_ptr<xmlDoc, TDocFree> document(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
-    if (!document) throw EVorlixError::CreateStr(QStringLiteral("No XML document could be created"));
+    if (!document)
+      throw EVorlixError::CreateStr(QStringLiteral("No XML document could be created"));
     document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
     if (ABuildDocument) ABuildDocument(reinterpret_cast<xmlNode*>(document.get()));
     return XSLTransformToText(document.get(), AStyleSheet ? AStyleSheet->Content() : QString());

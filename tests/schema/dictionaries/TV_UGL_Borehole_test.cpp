@@ -1,13 +1,13 @@
 #include "core/VorlixValidation.h"
 #include "data/records/TV_Record.h"
 #include "measure/TV_ParameterViews.h"
+#include "schema/dictionaries/TV_UGL_Borehole.h"
+#include "schema/dictionaries/TV_UGL_Conf.h"
+#include "schema/dictionaries/UGL_REG.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableStructure.h"
-#include "schema/dictionaries/TV_UGL_Borehole.h"
-#include "schema/dictionaries/TV_UGL_Conf.h"
-#include "schema/dictionaries/UGL_REG.h"
 #include "ui/VorlixUIHandler.h"
 #include "util/VorlixError.h"
 
@@ -33,8 +33,10 @@ QString Sheet(const QString& APrefix, const QString& ASelect) {
 // with their own prefixes.
 void AddStyleSheets(TVClass_UGL_Conf_Standard& AStandard, const QString& APrefix) {
   auto fill = [](TVClass_UGL_Conf_TransStyleSheets* APair, const QString& AName) {
-    APair->MainLayerXSL()->SetContent(Sheet(AName + QStringLiteral(" main "), QStringLiteral("MAINLAYER/@From")));
-    APair->SubLayerXSL()->SetContent(Sheet(AName + QStringLiteral(" sub "), QStringLiteral("SUBLAYER/@At")));
+    APair->MainLayerXSL()->SetContent(
+        Sheet(AName + QStringLiteral(" main "), QStringLiteral("MAINLAYER/@From")));
+    APair->SubLayerXSL()->SetContent(
+        Sheet(AName + QStringLiteral(" sub "), QStringLiteral("SUBLAYER/@At")));
   };
   fill(AStandard.UGL_Conf_TransStyleSheets(), APrefix);
   for (const char* macro : {"SHORT", "Lower"}) {
@@ -66,7 +68,8 @@ protected:
     AddStyleSheets(*rock, QStringLiteral("rock"));
     rock->SetClassLanguage(1);
     for (const auto& [language, macro] : {std::pair{1, "R1"}, {2, "R2"}}) {
-      auto* item = rock->UGL_Conf_DefaultMacros()->AddClassToCollection<TVClass_UGL_Conf_DefaultMacro>();
+      auto* item =
+          rock->UGL_Conf_DefaultMacros()->AddClassToCollection<TVClass_UGL_Conf_DefaultMacro>();
       item->SetTranslateLanguage(static_cast<qint16>(language));
       item->SetFullTextMacro(QLatin1String(macro));
     }
@@ -140,7 +143,8 @@ TEST_F(UGLBoreholeTest, DescriptionTypesOfTheBoreholesAsLists) {
   EXPECT_EQ(list, (QStringList{"Rock Type A [LOCGEOL:A]", "Rock Type C [LOCGEOL:C]"}));
   list.clear();
   boreholes->GetDescriptionTypesAsListSamples(list, QStringLiteral("KP"));
-  EXPECT_EQ(list, (QStringList{"98\tKP Rock Type A [->SMPREP:A]", "98\tKP Rock Type C [->SMPREP:C]"}));
+  EXPECT_EQ(list,
+            (QStringList{"98\tKP Rock Type A [->SMPREP:A]", "98\tKP Rock Type C [->SMPREP:C]"}));
 
   list = QStringList{"Rock Type A", "rock type c", "Rock Type C", "Rock Type B"};
   typeA->RemoveExistingDescriptionTypesFromList(list);
@@ -387,10 +391,10 @@ TEST_F(UGLBoreholeTest, DefaultMacroPrefersTheDescriptionTypeInItsLanguage) {
     qint32 Language;
     QString Expected;
   };
-  for (const TCase& c : {TCase{typeB, 1, QStringLiteral("BT")}, TCase{typeB, 2, QStringLiteral("R2")},
-                         TCase{typeB, 3, QStringLiteral("BT")}, TCase{typeC, 1, fallback},
-                         TCase{typeC, 0, QStringLiteral("R1")}, TCase{soil, 0, fallback},
-                         TCase{none, 1, fallback}})
+  for (const TCase& c :
+       {TCase{typeB, 1, QStringLiteral("BT")}, TCase{typeB, 2, QStringLiteral("R2")},
+        TCase{typeB, 3, QStringLiteral("BT")}, TCase{typeC, 1, fallback},
+        TCase{typeC, 0, QStringLiteral("R1")}, TCase{soil, 0, fallback}, TCase{none, 1, fallback}})
     EXPECT_EQ(c.Borehole->GetDefaultMacro(c.Language, 0), c.Expected)
         << c.Borehole->DescriptionTypeMacro().toStdString() << ' ' << c.Language;
 }
@@ -420,12 +424,13 @@ TEST_F(UGLBoreholeTest, DuplicationAsksForAFreeDescriptionTypeAndRenewsTheCopy) 
   QString askedName;
   QStringList offered;
   bool answer = false;
-  TDuplicateChoiceScope scope([&](const QString& AName, const QStringList& AOffered, QString& AChoice) {
-    askedName = AName;
-    offered = AOffered;
-    AChoice = QStringLiteral("C");
-    return answer;
-  });
+  TDuplicateChoiceScope scope(
+      [&](const QString& AName, const QStringList& AOffered, QString& AChoice) {
+        askedName = AName;
+        offered = AOffered;
+        AChoice = QStringLiteral("C");
+        return answer;
+      });
   EXPECT_FALSE(boreholes->BeforeUserDuplicateCollectionItem(source));
   EXPECT_EQ(askedName, QStringLiteral("Rock Type A"));
   EXPECT_EQ(offered, QStringList{QStringLiteral("Rock Type C [C]")});
@@ -462,10 +467,12 @@ TEST_F(UGLBoreholeTest, BoreholesAreOnlyAddedWhileThereIsRoom) {
   EXPECT_EQ(clipboardOf(*Description->UGL_Boreholes()), TClipInsertOptions());
   EXPECT_EQ(clipboardOf(*Description), TClipInsertOptions());
   auto* sample = borehole->SampleData()->UGL_Samples()->AddClassToCollection<TVClass_UGL_Sample>();
-  for (const TV_Vorlix* object : {static_cast<const TV_Vorlix*>(borehole),
-                                  static_cast<const TV_Vorlix*>(borehole->SampleData()->UGL_Samples()),
-                                  static_cast<const TV_Vorlix*>(sample)})
-    EXPECT_EQ(clipboardOf(*object), TClipInsertOptions()) << object->GetUserClassName().toStdString();
+  for (const TV_Vorlix* object :
+       {static_cast<const TV_Vorlix*>(borehole),
+        static_cast<const TV_Vorlix*>(borehole->SampleData()->UGL_Samples()),
+        static_cast<const TV_Vorlix*>(sample)})
+    EXPECT_EQ(clipboardOf(*object), TClipInsertOptions())
+        << object->GetUserClassName().toStdString();
 }
 
 // --- Depth units ----------------------------------------------------------------------
@@ -479,7 +486,8 @@ protected:
     UGLBoreholeTest::SetUp();
     Definitions = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
     Structure = Definitions->AddCoreTableStructure(QStringLiteral("BHTEST"));
-    AddField(QStringLiteral("DEPTHTO"), QStringLiteral("m"), QStringLiteral("ft"), QStringLiteral("10.1"));
+    AddField(QStringLiteral("DEPTHTO"), QStringLiteral("m"), QStringLiteral("ft"),
+             QStringLiteral("10.1"));
     UnitSystemUsers().ObjectTypeDefinitions = Definitions.get();
   }
   void TearDown() override {
@@ -512,7 +520,8 @@ TEST_F(UGLBoreholeUnitsTest, DepthsAreShownInTheBoreholesUnitSystem) {
   EXPECT_DOUBLE_EQ(borehole->DepthValueFromView(0.0254, true), 0.0254);
   EXPECT_EQ(borehole->UnitSystemSymbol(true, 1), QStringLiteral("ft"));
 
-  AddField(QStringLiteral("SMPLENGTH"), QStringLiteral("cm"), QStringLiteral("in"), QStringLiteral("10.3"));
+  AddField(QStringLiteral("SMPLENGTH"), QStringLiteral("cm"), QStringLiteral("in"),
+           QStringLiteral("10.3"));
   EXPECT_EQ(borehole->DepthValueToXML(0.0254, true), QStringLiteral("1.000"));
   EXPECT_NEAR(borehole->DepthValueFromView(1, true), 0.0254, 1e-9);
   EXPECT_EQ(borehole->UnitSystemSymbol(true, 1), QStringLiteral("in"));

@@ -150,6 +150,7 @@ protected:
 };
 
 TEST_F(UGLLayerXMLTest, MainLayerHoldsDepthsInterbeddingGroundTypesAndProperties) {
+  const QLocale previous;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   AddLayer(2);
   TVClass_UGL_Layer* layer = AddLayer(4.5);
@@ -159,7 +160,7 @@ TEST_F(UGLLayerXMLTest, MainLayerHoldsDepthsInterbeddingGroundTypesAndProperties
   AddGroundType(layer->UGL_Description(), 2, {{7, u""}, {9, u"a < b & c"}});
   AddGroundType(layer->UGL_Description(), 99, {{7, u"fS"}});
   const QString xml = XML(*layer, German);
-  QLocale::setDefault(QLocale::c());
+  QLocale::setDefault(previous);
   EXPECT_EQ(xml, QStringLiteral(
                      "<MAINLAYER From=\"2.00\" To=\"4.50\" Unit=\"m\">"
                      "<INTERBEDDING Code=\"w\" Value=\"&lt;w&gt;\">"
@@ -176,10 +177,10 @@ TEST_F(UGLLayerXMLTest, SubLayersAndSampleLayersGiveTheirOwnDepths) {
     bool At, TopDefined, BottomDefined;
     const char* Attributes;
   };
-  for (const TCase& c : {TCase{true, true, false, " At=\"1.25\" Unit=\"m\""},
-                         TCase{false, true, true, " From=\"1.25\" To=\"3.00\" Unit=\"m\""},
-                         TCase{false, false, true, " To=\"3.00\" Unit=\"m\""},
-                         TCase{false, false, false, ""}}) {
+  for (const TCase& c :
+       {TCase{true, true, false, " At=\"1.25\" Unit=\"m\""},
+        TCase{false, true, true, " From=\"1.25\" To=\"3.00\" Unit=\"m\""},
+        TCase{false, false, true, " To=\"3.00\" Unit=\"m\""}, TCase{false, false, false, ""}}) {
     TVClass_UGL_SubLayer* subLayer = layer->UGL_SubLayers()->AddSubLayer();
     subLayer->SetAtDefined(c.At);
     subLayer->SetTop(1.25);
@@ -243,7 +244,8 @@ TEST_F(UGLLayerXMLTest, CodeStringsBecomeContentTransitionAndAttributeElements) 
 
 TEST_F(UGLLayerXMLTest, AdjectivesAgreeWithTheNounOfTheFirstProperty) {
   TVClass_UGL_Layer* layer = AddLayer(1);
-  TVClass_UGL_GroundType* groundType = AddGroundType(layer->UGL_Description(), 1, {{7, u"T"}, {8, u"u"}});
+  TVClass_UGL_GroundType* groundType =
+      AddGroundType(layer->UGL_Description(), 1, {{7, u"T"}, {8, u"u"}});
   struct TCase {
     quint16 Language;
     const char16_t* Noun;

@@ -325,8 +325,8 @@ TEST_F(UGLLayersTest, PastingReplacesAWholeLayerAndRefreshesAGroundType) {
   clip->SetGroundUnit(QStringLiteral("Clip unit"));
 
   // Only pasting the whole layer changes it.
-  for (TClipInsertOption option : {TClipInsertOption::tclpo_ReplaceItems,
-                                   TClipInsertOption::tclpo_AddNewElement})
+  for (TClipInsertOption option :
+       {TClipInsertOption::tclpo_ReplaceItems, TClipInsertOption::tclpo_AddNewElement})
     layer->ExecutePasteFromClipboard(clip, option);
   EXPECT_EQ(layer->GroundUnit(), QString());
   layer->ExecutePasteFromClipboard(clip, TClipInsertOption::tclpo_PasteClass);

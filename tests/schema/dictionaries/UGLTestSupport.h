@@ -8,7 +8,8 @@
 // The registry as the layers reach it: the test's own dictionaries.
 class TTestDictionaryAccess : public IVorlixDictionaryAccess {
 public:
-  explicit TTestDictionaryAccess(const TTestDictionaries& ADictionaries) : FDictionaries(ADictionaries) {
+  explicit TTestDictionaryAccess(const TTestDictionaries& ADictionaries)
+      : FDictionaries(ADictionaries) {
     SetVorlixDictionaryAccess(this);
   }
   ~TTestDictionaryAccess() override { SetVorlixDictionaryAccess(nullptr); }
