@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class TV_Vorlix;
 
@@ -35,6 +36,12 @@ public:
   using TOnCompareClasses = std::function<bool(TV_Vorlix* ALeft, TV_Vorlix* ARight,
                                                const TVorlixCompareClassesTexts& ATexts)>;
   TOnCompareClasses UIOnCompareClasses;
+  // The description type for a duplicated borehole, offered as lines
+  // "full name [macro]"; true with the chosen macro, false when cancelled.
+  using TUIOnDuplicateUGL_Borhole = std::function<bool(const QString& ASourceDescriptionName,
+                                                       const QStringList& APossibleDescriptionTypes,
+                                                       QString& ADestinationDescriptionTypeMacro)>;
+  TUIOnDuplicateUGL_Borhole UIOnDuplicateUGL_Borhole;
 };
 
 // The program's one table.

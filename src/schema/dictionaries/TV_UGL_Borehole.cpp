@@ -1,11 +1,24 @@
 #include "schema/dictionaries/TV_UGL_Borehole.h"
 
+#include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixResText.h"
+#include "core/VorlixStringTables.h"
+#include "core/VorlixTranslationTypes.h"
 #include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
 #include "data/records/TV_Table.h"
+#include "measure/TV_VUnitSystem.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
 #include "schema/dictionaries/UGL_REG.h"
+#include "schema/dictionaries/VorlixXSLT.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_TableStructure.h"
+#include "ui/VorlixUIHandler.h"
 #include "util/Ext_math.h"
+#include "util/Ext_Str_Text.h"
+#include "util/VorlixError.h"
 
 #include <QLocale>
 
@@ -104,8 +117,16 @@ void TVClass_UGL_Samples::BuildGUIDS(bool AClear) {
     if (TVClass_UGL_Sample* sample = SampleAt(i)) BuildLayerGuids(sample->LayerData(), AClear);
 }
 QString TVClass_UGL_Samples::GetUserClassName() const { return LoadResText(1069); }
+void TVClass_UGL_Samples::GetClipboardInfo(TV_VorlixClass,
+                                           TTV_ClipboardInfo& AClipboardInfo) const {
+  AClipboardInfo = TTV_ClipboardInfo();
+}
+void TVClass_UGL_Sample::GetClipboardInfo(TV_VorlixClass, TTV_ClipboardInfo& AClipboardInfo) const {
+  AClipboardInfo = TTV_ClipboardInfo();
+}
 void TVClass_UGL_Samples::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
+  AOptions.CollectionClass = &TVClass_UGL_Sample::StaticClass();
   AOptions.HintRes = 3256;
   AOptions.MinItemCount = 0;
 }
@@ -144,6 +165,30 @@ void TVClass_UGL_Borehole::AfterInitClass() {
       SetStandardID(first->StandardID());
 }
 
+void TVClass_UGL_Borehole::AfterAddCollectionItem(qint32 AIndex) {
+  inherited::AfterAddCollectionItem(AIndex);
+  TVClass_UGL_Conf* conf = UGL_Config();
+  auto* boreholes = ParentVorlix && ParentVorlix->Is<TVClass_UGL_Boreholes>()
+                        ? static_cast<TVClass_UGL_Boreholes*>(ParentVorlix)
+                        : nullptr;
+  if (conf && conf->HasDescriptionTypes() && boreholes)
+    SetDescriptionTypeMacro(boreholes->GetFirstAvailableDescriptionType(UGL_Config_Descriptor()));
+  UGL_PrepareSamples();
+}
+
+void TVClass_UGL_Borehole::AfterUserDuplicateCollectionItem(const TV_Vorlix* ASourceClass) {
+  inherited::AfterUserDuplicateCollectionItem(ASourceClass);
+  if (const auto* source = dynamic_cast<const TVClass_UGL_Borehole*>(ASourceClass))
+    SetDescriptionTypeMacro(source->FDuplicateDescriptionType);
+  BuildGUIDS(false);
+  GenerateDescriptionComplete(false);
+}
+
+void TVClass_UGL_Borehole::GetClipboardInfo(TV_VorlixClass,
+                                            TTV_ClipboardInfo& AClipboardInfo) const {
+  AClipboardInfo = TTV_ClipboardInfo();
+}
+
 QString TVClass_UGL_Borehole::UGL_Config_Descriptor() const {
   if (!FSampleGD_Config_Descriptor.isEmpty()) return FSampleGD_Config_Descriptor;
   const TVClass_Table* table = GetParentClass<TVClass_Table>();
@@ -169,16 +214,235 @@ quint16 TVClass_UGL_Borehole::UGL_StandardID() const {
   return standard ? standard->StandardID() : 0;
 }
 
-qint32 TVClass_UGL_Borehole::DepthValueDisplayDecimals(bool) const { return 2; }
+namespace {
+constexpr auto SystemUnit = TFieldUnitType::FieldUnitSystemUnit;
+const QString DepthFieldName = QStringLiteral("DEPTHTO");
+const QString SampleLengthFieldName = QStringLiteral("SMPLENGTH");
+
+double ConvertUnits(const QString& ASource, const QString& ADestination, double AValue) {
+  double target = AValue;
+  const TVClass_VUnitSystem* units = VorlixUnitSystem();
+  return units && units->Convert(ASource, ADestination, AValue, target) ? target : AValue;
+}
+} // namespace
+
+const TVClass_FieldDef* TVClass_UGL_Borehole::DepthFieldDef(const QString& AFieldName) const {
+  // The object-type definitions the program loaded register themselves here.
+  const auto* definitions =
+      dynamic_cast<const TVClass_ObjectTypeDefinitions*>(UnitSystemUsers().ObjectTypeDefinitions);
+  const QString descriptor = UGL_Config_Descriptor();
+  const TVClass_TableStructure* structure =
+      definitions && !descriptor.isEmpty() ? definitions->FindDefinitionsCoreStructure(descriptor)
+                                           : nullptr;
+  const TVClass_FieldDefs* fields = structure ? structure->GetFieldDefs() : nullptr;
+  return fields ? fields->FindFieldDef(AFieldName) : nullptr;
+}
+
+double TVClass_UGL_Borehole::DepthValueToView(double Value, bool IsSampleDescription) const {
+  const TVClass_FieldDef* depth = DepthFieldDef(DepthFieldName);
+  if (!depth) return Value;
+  if (!IsSampleDescription)
+    return depth->UnitConvertFromBasic(Value, SystemUnit, FCurrentUnitSystem);
+  const TVClass_FieldDef* length = DepthFieldDef(SampleLengthFieldName);
+  if (!length) return Value;
+  return length->UnitConvertFromBasic(
+      ConvertUnits(depth->Field_Unit(), length->Field_Unit(), Value), SystemUnit,
+      FCurrentUnitSystem);
+}
+
+double TVClass_UGL_Borehole::DepthValueFromView(double Value, bool IsSampleDescription) const {
+  const TVClass_FieldDef* depth = DepthFieldDef(DepthFieldName);
+  if (!depth) return Value;
+  if (!IsSampleDescription) return depth->UnitConvertToBasic(Value, SystemUnit, FCurrentUnitSystem);
+  const TVClass_FieldDef* length = DepthFieldDef(SampleLengthFieldName);
+  if (!length) return Value;
+  return ConvertUnits(length->GetUnitSymbol(SystemUnit, FCurrentUnitSystem), depth->Field_Unit(),
+                      Value);
+}
+
+qint32 TVClass_UGL_Borehole::DepthValueDisplayDecimals(bool IsSampleDescription) const {
+  const TVClass_FieldDef* field =
+      DepthFieldDef(IsSampleDescription ? SampleLengthFieldName : DepthFieldName);
+  return field ? field->GetNumericDisplayDecimals(SystemUnit, FCurrentUnitSystem) : 2;
+}
 QString TVClass_UGL_Borehole::DepthValueToViewString(double Value, bool IsSampleDescription) const {
-  return QLocale().toString(Value, 'f', DepthValueDisplayDecimals(IsSampleDescription));
+  return QLocale().toString(DepthValueToView(Value, IsSampleDescription), 'f',
+                            DepthValueDisplayDecimals(IsSampleDescription));
 }
 QString TVClass_UGL_Borehole::DepthValueToXML(double Value, bool IsSampleDescription) const {
-  return QString::number(Value, 'f', DepthValueDisplayDecimals(IsSampleDescription));
+  return QString::number(DepthValueToView(Value, IsSampleDescription), 'f',
+                         DepthValueDisplayDecimals(IsSampleDescription));
 }
-QString TVClass_UGL_Borehole::UnitSystemSymbol(bool, qint32) const { return QStringLiteral("m"); }
 
-void TVClass_UGL_Borehole::GenerateDescription(TV_Vorlix*) {}
+QString TVClass_UGL_Borehole::UnitSystemSymbol(bool IsSampleDescription,
+                                               qint32 TranslateTRC) const {
+  const TVClass_FieldDef* field = DepthFieldDef(DepthFieldName);
+  if (!field) return QStringLiteral("m");
+  if (IsSampleDescription)
+    if (const TVClass_FieldDef* length = DepthFieldDef(SampleLengthFieldName)) field = length;
+  if (TranslateTRC == -1)
+    return field->GetFieldUnitSymbol(SystemUnit, FCurrentUnitSystem,
+                                     TBuildLocalizeStringType::BuildLocalizeUIString,
+                                     TResourceLanguage::vstr_automatic);
+  const TVClass_TranslationTypes* types = GlobalTranslationTypes();
+  const TResourceLanguage language =
+      types ? types->GetTranslationTypeResourceLanguage(static_cast<quint16>(TranslateTRC))
+            : TResourceLanguage::vstr_german;
+  return field->GetFieldUnitSymbol(SystemUnit, FCurrentUnitSystem,
+                                   TBuildLocalizeStringType::BuildLocalizeLanguageString, language);
+}
+
+bool TVClass_UGL_Borehole::UIUnitSystemSI() const {
+  const TVClass_FieldDef* field = DepthFieldDef(DepthFieldName);
+  return !field || field->GetFieldUnitSymbol(SystemUnit, CurrentUnitSystem(),
+                                             TBuildLocalizeStringType::BuildLocalizeLanguageString,
+                                             TResourceLanguage::vstr_german) == QLatin1String("m");
+}
+
+namespace {
+void ConvertLayerDepths(const TVClass_UGL_LayerData* ALayerData,
+                        const TAffineConstant& ATransform) {
+  ForEachLayer(ALayerData, [&](TVClass_UGL_Layer* ALayer) {
+    ALayer->SetBottom(ATransform.Transform(ALayer->Bottom()));
+    TVClass_UGL_SubLayers* subLayers = ALayer->UGL_SubLayers();
+    for (qint32 i = 0; subLayers && i < subLayers->Count(); ++i)
+      if (TVClass_UGL_SubLayer* subLayer = subLayers->SubLayerAt(i)) {
+        subLayer->SetTop(ATransform.Transform(subLayer->Top()));
+        subLayer->SetBottom(ATransform.Transform(subLayer->Bottom()));
+      }
+  });
+}
+} // namespace
+
+void TVClass_UGL_Borehole::UNITS_UnitSystemConvert(const QString& AUnitSystem) {
+  FCurrentUnitSystem = AUnitSystem;
+  const TVClass_FieldDef* depth = DepthFieldDef(DepthFieldName);
+  std::unique_ptr<TAffineConstant> transform;
+  if (!depth || !depth->NeedFromBasicUnitConvert(SystemUnit, AUnitSystem, transform) || !transform)
+    return;
+  ConvertLayerDepths(LayerData(), *transform);
+  ForEachSample(SampleData(), [&](TVClass_UGL_Sample* ASample) {
+    ASample->SampleTop = transform->Transform(ASample->SampleTop);
+    ASample->SampleBottom = transform->Transform(ASample->SampleBottom);
+    ConvertLayerDepths(ASample->LayerData(), *transform);
+  });
+}
+
+// --- Layer texts --------------------------------------------------------------------
+
+QString
+TVClass_UGL_Borehole::XSLGenerateDescription(TV_Vorlix* UGLLayer,
+                                             const TVClass_UGL_Conf_TransStyleSheet* StyleSheet,
+                                             qint32 TranslateTRC) const {
+  auto* layer = dynamic_cast<TVClass_UGL_Layer*>(UGLLayer);
+  auto* subLayer = dynamic_cast<TVClass_UGL_SubLayer*>(UGLLayer);
+  if (!layer && !subLayer) return QString();
+  return UGLTransformLayerDocument(
+      [&](_xmlNode* ADocumentNode) {
+        if (layer)
+          layer->UGLXML(ADocumentNode, TranslateTRC);
+        else
+          subLayer->UGLXML(ADocumentNode, TranslateTRC);
+      },
+      StyleSheet, UGL_Config_Standard());
+}
+
+void TVClass_UGL_Borehole::GenerateDescription(TV_Vorlix* UGLLayer) {
+  TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
+  auto* layer = dynamic_cast<TVClass_UGL_Layer*>(UGLLayer);
+  auto* subLayer = dynamic_cast<TVClass_UGL_SubLayer*>(UGLLayer);
+  if (!standard || (!layer && !subLayer)) return;
+  TVClass_UGL_Conf* conf = UGL_Config();
+  QString style =
+      conf ? ValueOfName(conf->UserTranslationStyles, QString::number(standard->StandardID()))
+           : QString();
+  if (!DescriptionTypeMacro().isEmpty())
+    if (TVClass_UGL_Conf_DescriptionType* type = UGL_Config_DescriptionType())
+      style = type->DescriptionTypeStylesheetRef();
+  // "$GEOLDESC$", the default, names no pair and so selects the standard's own.
+  const TVClass_UGL_Conf_TransStyleSheets* pair = FindSpecialTranslationStyle(style);
+  if (!pair) pair = standard->UGL_Conf_TransStyleSheets();
+  if (!pair) return;
+  const QString text = XSLGenerateDescription(
+      UGLLayer, layer ? pair->MainLayerXSL() : pair->SubLayerXSL(), pair->TranslateTRC());
+  const QString version =
+      conf && conf->VersionHistory() ? conf->VersionHistory()->StreamGUID() : QString();
+  if (layer) {
+    layer->SetDescription(text);
+    layer->SetUGL_LayerStreamGUID(version);
+  } else {
+    subLayer->SetDescription(text);
+    subLayer->SetUGL_SubLayerStreamGUID(version);
+  }
+}
+
+namespace {
+template <class T> void GenerateUnlessUserWritten(T& ALayer, bool AOverwriteUser) {
+  if (!ALayer.UserDefinedDescription() || AOverwriteUser) ALayer.GenerateDescription();
+}
+
+void GenerateLayersComplete(const TVClass_UGL_LayerData* ALayerData, bool AOverwriteUser) {
+  ForEachLayer(ALayerData, [&](TVClass_UGL_Layer* ALayer) {
+    // The main layer first: its sub-layers agree with its noun.
+    GenerateUnlessUserWritten(*ALayer, AOverwriteUser);
+    TVClass_UGL_SubLayers* subLayers = ALayer->UGL_SubLayers();
+    for (qint32 i = 0; subLayers && i < subLayers->Count(); ++i)
+      if (TVClass_UGL_SubLayer* subLayer = subLayers->SubLayerAt(i))
+        GenerateUnlessUserWritten(*subLayer, AOverwriteUser);
+  });
+}
+} // namespace
+
+void TVClass_UGL_Borehole::GenerateDescriptionComplete(bool AOverwriteUser) {
+  GenerateLayersComplete(LayerData(), AOverwriteUser);
+  ForEachSample(SampleData(), [&](TVClass_UGL_Sample* ASample) {
+    GenerateLayersComplete(ASample->LayerData(), AOverwriteUser);
+  });
+}
+
+TVClass_UGL_Conf_TransStyleSheets*
+TVClass_UGL_Borehole::FindSpecialTranslationStyle(const QString& MacroName) const {
+  TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
+  TVClass_UGL_Conf_ExtendedTransStyleSheets* pairs =
+      standard ? standard->UGL_Conf_ExtendedTransStyleSheets() : nullptr;
+  const QString search = MacroName.toUpper();
+  for (qint32 i = 0; pairs && i < pairs->Count(); ++i)
+    if (TVClass_UGL_Conf_TransStyleSheets* pair = pairs->PairAt(i);
+        pair && pair->MacroName() == search)
+      return pair;
+  return nullptr;
+}
+
+void TVClass_UGL_Borehole::TranslateSpecialStyles(TV_Vorlix* UGLLayer,
+                                                  const TVClass_FieldDefs& Structure,
+                                                  IVorlixRecord& DestRecord) const {
+  TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
+  TVClass_UGL_Conf_ExtendedTransStyleSheets* pairs =
+      standard ? standard->UGL_Conf_ExtendedTransStyleSheets() : nullptr;
+  for (qint32 i = 0; pairs && i < pairs->Count(); ++i) {
+    TVClass_UGL_Conf_TransStyleSheets* pair = pairs->PairAt(i);
+    qint32 index = -1;
+    if (!pair || !Structure.FindFieldDef(pair->MacroName(), index) || index < 0) continue;
+    // The main-layer sheet of a pair serves sub-layer records as well.
+    DestRecord.SetValue(
+        index, XSLGenerateDescription(UGLLayer, pair->MainLayerXSL(), pair->TranslateTRC()));
+  }
+}
+
+QString TVClass_UGL_Borehole::GetDefaultMacro(qint32 ATranslateTRC, qint32 /*AWhatText*/) const {
+  TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
+  QString standardMacro;
+  if (standard && standard->UGL_Conf_DefaultMacros())
+    standardMacro = standard->UGL_Conf_DefaultMacros()->FindMacro(
+        ATranslateTRC != 0 ? ATranslateTRC : standard->ClassLanguage());
+  QString result = standardMacro;
+  if (TVClass_UGL_Conf_DescriptionType* type = UGL_Config_DescriptionType()) {
+    result = type->BoreholeFullTextMacro();
+    if (type->TranslateTRC() != ATranslateTRC && !standardMacro.isEmpty()) result = standardMacro;
+  }
+  if (result.isEmpty()) result = QStringLiteral("$GEOLDESC$\\\u00A7\\$GEOLDESC$\u00A7");
+  return result;
+}
 
 void TVClass_UGL_Borehole::UGL_PrepareSamples() {
   auto* description = GetParentClass<TVClass_UGL_ObjectGroundDescription>();
@@ -226,6 +490,20 @@ void TVClass_UGL_Borehole::ClearAllDescriptionsAfterStandardChange() {
     if (ASample->LayerData() && ASample->LayerData()->UGL_Layers())
       ASample->LayerData()->UGL_Layers()->FreeAll();
   });
+}
+
+std::unique_ptr<TVClass_TableStructure> TVClass_UGL_Borehole::CreateLayerTableStructure() const {
+  TVClass_UGL_Conf* conf = UGL_Config();
+  return conf ? conf->CreateLayerTableStructure(false, DepthFieldDef(DepthFieldName)) : nullptr;
+}
+void TVClass_UGL_Borehole::AddSpecialTranslationStyleFields(TVClass_FieldDefs& FieldDefs) const {
+  if (TVClass_UGL_Conf_Standard* standard = UGL_Config_Standard())
+    standard->AddSpecialTranslationStyleFields(FieldDefs);
+}
+void TVClass_UGL_Borehole::RemoveExistingDescriptionTypesFromList(QStringList& AList) const {
+  if (ParentVorlix && ParentVorlix->Is<TVClass_UGL_Boreholes>())
+    static_cast<const TVClass_UGL_Boreholes*>(ParentVorlix)
+        ->RemoveExistingDescriptionTypesFromList(AList, this);
 }
 
 void TVClass_UGL_Borehole::BuildGUIDS(bool AClear) { BuildLayerGuids(LayerData(), AClear); }
@@ -291,15 +569,21 @@ TVClass_UGL_Borehole* TVClass_UGL_Boreholes::BoreholeAt(qint32 AIndex) const {
   return ItemAs<TVClass_UGL_Borehole>(this, AIndex);
 }
 TVClass_UGL_Borehole* TVClass_UGL_Boreholes::AddBorehole() {
-  auto* borehole = AddClassToCollection<TVClass_UGL_Borehole>();
-  TVClass_UGL_Conf* conf = borehole->UGL_Config();
-  if (conf && conf->HasDescriptionTypes())
-    borehole->SetDescriptionTypeMacro(GetFirstAvailableDescriptionType(borehole->UGL_Config_Descriptor()));
-  return borehole;
+  return AddClassToCollection<TVClass_UGL_Borehole>();
 }
 void TVClass_UGL_Boreholes::UGL_PrepareSamples() {
   for (qint32 i = 0; i < Count(); ++i)
     if (TVClass_UGL_Borehole* borehole = BoreholeAt(i)) borehole->UGL_PrepareSamples();
+}
+void TVClass_UGL_Boreholes::GenerateDescriptionComplete(bool AOverwriteUser) {
+  for (qint32 i = 0; i < Count(); ++i)
+    if (TVClass_UGL_Borehole* borehole = BoreholeAt(i))
+      borehole->GenerateDescriptionComplete(AOverwriteUser);
+}
+void TVClass_UGL_Boreholes::UNITS_UnitSystemConvert(const QString& AUnitSystem) {
+  for (qint32 i = 0; i < Count(); ++i)
+    if (TVClass_UGL_Borehole* borehole = BoreholeAt(i))
+      borehole->UNITS_UnitSystemConvert(AUnitSystem);
 }
 void TVClass_UGL_Boreholes::BuildGUIDS(bool AClear) {
   for (qint32 i = 0; i < Count(); ++i)
@@ -334,6 +618,46 @@ TVClass_UGL_Boreholes::FindByDescriptionTypeMacro(const QString& DescriptionType
       return borehole;
   return nullptr;
 }
+namespace {
+template <class TProc>
+void ForEachDescriptionType(const TVClass_UGL_Boreholes& ABoreholes, TProc AProc) {
+  for (qint32 i = 0; i < ABoreholes.Count(); ++i)
+    if (TVClass_UGL_Borehole* borehole = ABoreholes.BoreholeAt(i))
+      if (TVClass_UGL_Conf_DescriptionType* type = borehole->UGL_Config_DescriptionType())
+        AProc(borehole, type);
+}
+} // namespace
+
+void TVClass_UGL_Boreholes::GetDescriptionTypesAsList(const QString& Descriptor,
+                                                      QStringList& AList) const {
+  ForEachDescriptionType(
+      *this, [&](TVClass_UGL_Borehole* ABorehole, TVClass_UGL_Conf_DescriptionType* AType) {
+        AList.append(AType->DescriptionTypeFullName() + QStringLiteral(" [") + Descriptor + u':' +
+                     ABorehole->DescriptionTypeMacro() + u']');
+      });
+}
+void TVClass_UGL_Boreholes::GetDescriptionTypesAsListSamples(QStringList& AList,
+                                                             const QString& AMesKennung) const {
+  ForEachDescriptionType(*this, [&](TVClass_UGL_Borehole* ABorehole,
+                                    TVClass_UGL_Conf_DescriptionType* AType) {
+    AList.append(QStringLiteral("98\t") + AMesKennung + u' ' + AType->DescriptionTypeFullName() +
+                 QStringLiteral(" [->SMPREP:") + ABorehole->DescriptionTypeMacro() + u']');
+  });
+}
+void TVClass_UGL_Boreholes::RemoveExistingDescriptionTypesFromList(
+    QStringList& AList, const TVClass_UGL_Borehole* AUGL_Borehole) const {
+  ForEachDescriptionType(
+      *this, [&](TVClass_UGL_Borehole* ABorehole, TVClass_UGL_Conf_DescriptionType* AType) {
+        if (ABorehole == AUGL_Borehole) return;
+        const QString name = AType->DescriptionTypeFullName();
+        for (qsizetype i = 0; i < AList.size(); ++i)
+          if (AList[i].compare(name, Qt::CaseInsensitive) == 0) {
+            AList.removeAt(i);
+            return;
+          }
+      });
+}
+
 QString TVClass_UGL_Boreholes::GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const {
   TVClass_UGL_Conf* conf = SystemUGLConfigs().FindUGL(Config_Descriptor);
   if (!conf) return QString();
@@ -349,8 +673,43 @@ QString TVClass_UGL_Boreholes::GetFirstAvailableDescriptionType(const QString& C
   return QString();
 }
 QString TVClass_UGL_Boreholes::GetUserClassName() const { return LoadResText(5633); }
+
+void TVClass_UGL_Boreholes::GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                                             TTV_ClipboardInfo& AClipboardInfo) const {
+  inherited::GetClipboardInfo(AClipboardClass, AClipboardInfo);
+  // Only a new borehole may be added, and only while the collection has room for it.
+  const bool canAdd = AClipboardInfo.ClipboardInfo.Contains(TClipInsertOption::tclpo_AddNewElement);
+  AClipboardInfo.ClipboardInfo = TClipInsertOptions();
+  if (canAdd) AClipboardInfo.ClipboardInfo.Include(TClipInsertOption::tclpo_AddNewElement);
+}
+
+bool TVClass_UGL_Boreholes::BeforeUserDuplicateCollectionItem(TV_Vorlix* Item) {
+  auto* borehole = dynamic_cast<TVClass_UGL_Borehole*>(Item);
+  const TVorlixUIHandler::TUIOnDuplicateUGL_Borhole& choose =
+      VorlixUIHandler().UIOnDuplicateUGL_Borhole;
+  TVClass_UGL_Conf_Standard* standard = borehole ? borehole->UGL_Config_Standard() : nullptr;
+  if (!choose || !standard) return false;
+  QStringList offered;
+  TVClass_UGL_Conf_DescriptionTypes* types = standard->UGL_Conf_DescriptionTypes();
+  for (qint32 i = 0; types && i < types->Count(); ++i) {
+    TVClass_UGL_Conf_DescriptionType* type = types->TypeAt(i);
+    if (!type) continue;
+    const QString macro = type->DescriptionTypeDataSourceMacro();
+    bool used = false;
+    for (qint32 j = 0; j < Count() && !used; ++j)
+      if (TVClass_UGL_Borehole* item = BoreholeAt(j))
+        used = item->DescriptionTypeMacro().compare(macro, Qt::CaseInsensitive) == 0;
+    if (!used)
+      offered.append(type->DescriptionTypeFullName() + QStringLiteral(" [") + macro + u']');
+  }
+  QString chosen;
+  if (!choose(borehole->GetUserClassName(), offered, chosen)) return false;
+  borehole->FDuplicateDescriptionType = chosen;
+  return true;
+}
 void TVClass_UGL_Boreholes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
+  AOptions.CollectionClass = &TVClass_UGL_Borehole::StaticClass();
   AOptions.MinItemCount = 0;
   const TVClass_Table* table = GetParentClass<TVClass_Table>();
   TVClass_UGL_Conf* conf = table ? SystemUGLConfigs().FindUGL(table->GetTableDescriptor()) : nullptr;
@@ -368,6 +727,27 @@ bool TVClass_UGL_ObjectGroundDescription::InvalidConfigFile() const {
 void TVClass_UGL_ObjectGroundDescription::VObjectClassData_AfterLoad() {
   inherited::VObjectClassData_AfterLoad();
   if (UGL_Boreholes()) UGL_Boreholes()->UGL_PrepareSamples();
+}
+void TVClass_UGL_ObjectGroundDescription::GetClipboardInfo(
+    TV_VorlixClass AClipboardClass, TTV_ClipboardInfo& AClipboardInfo) const {
+  if (UGL_Boreholes())
+    UGL_Boreholes()->GetClipboardInfo(AClipboardClass, AClipboardInfo);
+  else
+    AClipboardInfo = TTV_ClipboardInfo();
+}
+void TVClass_UGL_ObjectGroundDescription::LoadFromClassXMLStream(TVorlixStream& S) {
+  const qint64 start = S.Position();
+  try {
+    inherited::LoadFromClassXMLStream(S);
+    return;
+  } catch (const EVorlixError&) {
+    S.SetPosition(start);
+  }
+  // A failure of this reading is the caller's.
+  auto single = CreateRoot<TVClass_UGL_Borehole>();
+  single->LoadFromClassXMLStream(S);
+  if (UGL_Boreholes())
+    UGL_Boreholes()->AddClassToCollection<TVClass_UGL_Borehole>()->AssignClass(single.get());
 }
 void TVClass_UGL_ObjectGroundDescription::GUID_GenerateNew() {
   if (UGL_Boreholes()) UGL_Boreholes()->BuildGUIDS(false);

@@ -3,15 +3,23 @@
 // and the samples whose types the standard names.
 #pragma once
 
+#include "measure/TV_UnitSystems.h"
 #include "schema/dictionaries/TV_UGL_Layers.h"
 
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class IVorlixRecord;
+class TVClass_FieldDef;
+class TVClass_FieldDefs;
+class TVClass_TableStructure;
 class TVClass_UGL_Conf;
 class TVClass_UGL_Conf_DescriptionType;
 class TVClass_UGL_Conf_Standard;
+class TVClass_UGL_Conf_TransStyleSheet;
+class TVClass_UGL_Conf_TransStyleSheets;
 
 // One sample of the object's sample table as the description needs it.
 struct TUGLSampleEntry {
@@ -53,6 +61,8 @@ public:
   qint32 GetImageIndex() const override { return 110; }
   quint16 GetClassChangeMsg() const override { return 296; }
   QVariant GetSortValue() const override { return SampleTop; }
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 };
 
 class TVClass_UGL_Samples : public TV_Vorlix {
@@ -65,6 +75,8 @@ public:
   qint32 GetImageIndex() const override { return 77; }
   quint16 GetClassChangeMsg() const override { return 296; }
   void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 
 protected:
   void InitClassProperties() override;
@@ -92,6 +104,8 @@ public:
   // A standard-file descriptor that overrides the owning table's.
   QString FSampleGD_Config_Descriptor;
   QString FDuplicateDescriptionType;
+  // The unit system in which the depths are shown.
+  QString FCurrentUnitSystem = CurrentUnitSystem();
 
   QString UGL_Config_Descriptor() const;
   TVClass_UGL_Conf* UGL_Config() const;
@@ -99,16 +113,40 @@ public:
   TVClass_UGL_Conf_Standard* UGL_Config_Standard() const override;
   quint16 UGL_StandardID() const;
 
-  // Depths as the user sees them: two decimals in metres.
+  // Depths are stored in the basic unit of the object type's field "DEPTHTO"
+  // (lengths within a sample: "SMPLENGTH") and shown in FCurrentUnitSystem;
+  // without the field they are shown as stored, in metres with two decimals.
+  double DepthValueToView(double Value, bool IsSampleDescription) const;
+  double DepthValueFromView(double Value, bool IsSampleDescription) const;
   qint32 DepthValueDisplayDecimals(bool IsSampleDescription) const;
   QString DepthValueToViewString(double Value, bool IsSampleDescription) const override;
-  QString DepthValueToXML(double Value, bool IsSampleDescription) const;
+  QString DepthValueToXML(double Value, bool IsSampleDescription) const override;
   QString UnitSystemSymbol(bool IsSampleDescription, qint32 TranslateTRC) const override;
+  bool UIUnitSystemSI() const;
+  // Converts every stored depth into AUnitSystem, which then is the current one.
+  void UNITS_UnitSystemConvert(const QString& AUnitSystem);
+
+  // Layer texts by the standard's style sheets.
+  QString XSLGenerateDescription(TV_Vorlix* UGLLayer,
+                                 const TVClass_UGL_Conf_TransStyleSheet* StyleSheet,
+                                 qint32 TranslateTRC) const;
   void GenerateDescription(TV_Vorlix* UGLLayer) override;
+  void GenerateDescriptionComplete(bool AOverwriteUser);
+  // The named pair whose macro equals AMacroName in upper case; nil when none.
+  TVClass_UGL_Conf_TransStyleSheets* FindSpecialTranslationStyle(const QString& MacroName) const;
+  void TranslateSpecialStyles(TV_Vorlix* UGLLayer, const TVClass_FieldDefs& Structure,
+                              IVorlixRecord& DestRecord) const;
+  // AWhatText is accepted for the callers' sake and not used.
+  QString GetDefaultMacro(qint32 ATranslateTRC, qint32 AWhatText) const;
 
   // Keeps the samples in line with the data object's sample table.
   void UGL_PrepareSamples();
   void ClearAllDescriptionsAfterStandardChange();
+  // The layer table of the standard file without standard properties, with
+  // the depth units of the object type's "DEPTHTO"; nil without file.
+  std::unique_ptr<TVClass_TableStructure> CreateLayerTableStructure() const;
+  void AddSpecialTranslationStyleFields(TVClass_FieldDefs& FieldDefs) const;
+  void RemoveExistingDescriptionTypesFromList(QStringList& AList) const;
   void BuildGUIDS(bool AClear);
   qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor,
                           const QString& ReplaceWith);
@@ -117,9 +155,19 @@ public:
   qint32 GetImageIndex() const override { return 23; }
   quint16 GetClassChangeMsg() const override { return 296; }
   bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo) override;
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
+  // A new borehole takes the first free description type and its samples.
+  void AfterAddCollectionItem(qint32 AIndex) override;
+  // On the copy: the description type the user chose, new identifiers, new texts.
+  void AfterUserDuplicateCollectionItem(const TV_Vorlix* ASourceClass) override;
 
 protected:
   void AfterInitClass() override;
+
+private:
+  // The field of the object type's core structure of the borehole's table; nil when none.
+  const TVClass_FieldDef* DepthFieldDef(const QString& AFieldName) const;
 };
 
 class TVClass_UGL_Boreholes : public TV_Vorlix {
@@ -129,17 +177,31 @@ public:
   // A new borehole with the first description type that none uses.
   TVClass_UGL_Borehole* AddBorehole();
   void UGL_PrepareSamples();
+  void GenerateDescriptionComplete(bool AOverwriteUser);
+  void UNITS_UnitSystemConvert(const QString& AUnitSystem);
   void BuildGUIDS(bool AClear);
   void ChangeSamplesINVID(const QString& ANewPRJID, qint32 ANewLOCID);
   bool HasLayerData() const;
   bool InvalidConfigFile() const;
   TVClass_UGL_Borehole* FindByDescriptionTypeMacro(const QString& DescriptionTypeMacro) const;
+  // Lines "full name [Descriptor:macro]" of the boreholes with a description type.
+  void GetDescriptionTypesAsList(const QString& Descriptor, QStringList& AList) const;
+  // Lines "98", tab, AMesKennung, " ", full name, " [->SMPREP:macro]".
+  void GetDescriptionTypesAsListSamples(QStringList& AList, const QString& AMesKennung) const;
+  // Removes the full name of every other borehole's description type.
+  void RemoveExistingDescriptionTypesFromList(QStringList& AList,
+                                              const TVClass_UGL_Borehole* AUGL_Borehole) const;
   QString GetFirstAvailableDescriptionType(const QString& Config_Descriptor) const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 491; }
   quint16 GetClassChangeMsg() const override { return 296; }
   void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+  // Boreholes are only added, never copied or pasted.
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
+  // Asks the user for a free description type of the borehole's standard.
+  bool BeforeUserDuplicateCollectionItem(TV_Vorlix* Item) override;
 
 protected:
   void InitClassProperties() override;
@@ -156,5 +218,9 @@ public:
   IUGLDataObject* DataObject = nullptr;
   bool InvalidConfigFile() const;
   void VObjectClassData_AfterLoad() override;
+  // The class XML of a single borehole is accepted as well and added as one.
+  void LoadFromClassXMLStream(TVorlixStream& S) override;
   void GUID_GenerateNew() override;
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 };

@@ -154,7 +154,9 @@ template <class T> void ForEachItem(const TV_Vorlix* AList, const std::function<
     if (T* item = ItemAs<T>(AList, i)) AProc(item);
 }
 
+template <class TItem>
 void SetCollectionBasics(TCollectionOptions& AOptions, quint16 AHint, quint16 AMinimum) {
+  AOptions.CollectionClass = &TItem::StaticClass();
   AOptions.HintRes = AHint;
   AOptions.MinItemCount = AMinimum;
 }
@@ -239,7 +241,7 @@ void TVClass_UGL_Conf_Properties::GetGUIDList(QStringList& AList) const {
 QString TVClass_UGL_Conf_Properties::GetUserClassName() const { return LoadResText(1342); }
 void TVClass_UGL_Conf_Properties::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_Property>(AOptions, 3256, 0);
 }
 
 // --- Property links -----------------------------------------------------------------
@@ -282,7 +284,7 @@ void TVClass_UGL_Conf_PropertyLinks::GetPropertyIDList(QStringList& AList) const
 QString TVClass_UGL_Conf_PropertyLinks::GetUserClassName() const { return LoadResText(1342); }
 void TVClass_UGL_Conf_PropertyLinks::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_PropertyLink>(AOptions, 3256, 0);
 }
 
 // --- Mask headers -------------------------------------------------------------------
@@ -297,7 +299,7 @@ void TVClass_UGL_Conf_MaskHeaders::InitClassProperties() {
 QString TVClass_UGL_Conf_MaskHeaders::GetUserClassName() const { return LoadResText(2574); }
 void TVClass_UGL_Conf_MaskHeaders::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_MaskHeader>(AOptions, 3256, 0);
 }
 
 // --- Ground types -------------------------------------------------------------------
@@ -349,7 +351,7 @@ void TVClass_UGL_Conf_GroundTypes::AddIPItemNames(TVorlixStringObjects& AList) c
 QString TVClass_UGL_Conf_GroundTypes::GetUserClassName() const { return LoadResText(3950); }
 void TVClass_UGL_Conf_GroundTypes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_GroundType>(AOptions, 3256, 0);
 }
 
 // --- Style sheets -------------------------------------------------------------------
@@ -383,7 +385,7 @@ QString TVClass_UGL_Conf_ExtendedTransStyleSheets::GetUserClassName() const {
 void TVClass_UGL_Conf_ExtendedTransStyleSheets::GetCollectionClassInfo(
     TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_TransStyleSheets>(AOptions, 3256, 0);
 }
 
 QString TVClass_UGL_Conf_Samples::GetUserClassName() const { return LoadResText(1069); }
@@ -427,7 +429,7 @@ TVClass_UGL_Conf_DescriptionType* TVClass_UGL_Conf_DescriptionTypes::TypeAt(qint
 QString TVClass_UGL_Conf_DescriptionTypes::GetUserClassName() const { return LoadResText(5688); }
 void TVClass_UGL_Conf_DescriptionTypes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 5688, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_DescriptionType>(AOptions, 5688, 0);
 }
 
 // --- Default macros -----------------------------------------------------------------
@@ -452,7 +454,7 @@ QString TVClass_UGL_Conf_DefaultMacros::FindMacro(qint32 ATranslateLanguage) con
 QString TVClass_UGL_Conf_DefaultMacros::GetUserClassName() const { return LoadResText(3301); }
 void TVClass_UGL_Conf_DefaultMacros::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_DefaultMacro>(AOptions, 3256, 0);
   AOptions.OrderImportant = false;
 }
 
@@ -562,7 +564,7 @@ void TVClass_UGL_Conf_Standards::AddItemNames(TVorlixStringObjects& AList) const
 QString TVClass_UGL_Conf_Standards::GetUserClassName() const { return LoadResText(3953); }
 void TVClass_UGL_Conf_Standards::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 3256, 0);
+  SetCollectionBasics<TVClass_UGL_Conf_Standard>(AOptions, 3256, 0);
 }
 
 // --- Version history ----------------------------------------------------------------
@@ -589,7 +591,7 @@ void TVClass_HistoryItems::InitClassProperties() {
 }
 void TVClass_HistoryItems::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 0, 0);
+  SetCollectionBasics<TVClass_HistoryItem>(AOptions, 0, 0);
 }
 QString TVClass_VersionHistory::GetUserClassName() const { return LoadResText(11027); }
 void TVClass_VersionHistory::TreeViewUI_CreateChildNodes() {

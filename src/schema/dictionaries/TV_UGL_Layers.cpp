@@ -6,6 +6,7 @@
 #include "schema/dictionaries/TV_DictionaryFinder.h"
 #include "schema/dictionaries/TV_DictionaryValidation.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
+#include "schema/dictionaries/TV_UGL_LayerXML.h"
 #include "util/Ext_Str_Codes.h"
 #include "util/Ext_math.h"
 
@@ -82,7 +83,8 @@ template <class T> T* ItemAs(const TV_Vorlix* AList, qint32 AIndex) {
   return item->Is<T>() ? static_cast<T*>(item) : nullptr;
 }
 
-void SetCollectionBasics(TCollectionOptions& AOptions, quint16 AMinimum) {
+template <class TItem> void SetCollectionBasics(TCollectionOptions& AOptions, quint16 AMinimum) {
+  AOptions.CollectionClass = &TItem::StaticClass();
   AOptions.HintRes = 3256;
   AOptions.MinItemCount = AMinimum;
 }
@@ -104,18 +106,6 @@ QString WithoutLineBreaks(QString AText) {
 }
 
 const QString LineBreak = QStringLiteral("\r\n");
-
-// The registry as a dictionary finder for the code-string validation.
-class TRegistryFinder : public IDictionaryFinder {
-public:
-  explicit TRegistryFinder(const IVorlixDictionaryAccess& AAccess) : FAccess(AAccess) {}
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FAccess.GetDictionaryByDescriptor(ADescriptor);
-  }
-
-private:
-  const IVorlixDictionaryAccess& FAccess;
-};
 
 bool FailWith(TTV_ValidInfo& ValidInfo, TV_Vorlix* AClass, const QString& AMessage) {
   ValidInfo.IsValid = false;
@@ -216,6 +206,10 @@ TVClass_UGL_Property* TVClass_UGL_Properties::FindProperty(quint16 APropertyGUID
     if (auto* property = PropertyAt(i); property && property->PropertyGUID() == APropertyGUID)
       return property;
   return nullptr;
+}
+void TVClass_UGL_Properties::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
+  inherited::GetCollectionClassInfo(AOptions);
+  AOptions.CollectionClass = &TVClass_UGL_Property::StaticClass();
 }
 TVClass_UGL_Property* TVClass_UGL_Properties::AddProperty(quint16 APropertyGUID) {
   auto* property = AddClassToCollection<TVClass_UGL_Property>();
@@ -339,7 +333,7 @@ bool TVClass_UGL_GroundType::CheckProperties(TTV_ValidInfo& ValidInfo) {
     // Without a dictionary registration no dictionary is loaded and the
     // value cannot be checked; the check then reports the missing dictionary.
     const bool valid =
-        access ? DictionaryRegistration::ValidateMultiCode(TRegistryFinder(*access), value,
+        access ? DictionaryRegistration::ValidateMultiCode(TUGLRegistryFinder(*access), value,
                                                            confProperty->Dictionary(), message)
                : false;
     if (!valid) {
@@ -399,9 +393,20 @@ void TVClass_UGL_GroundTypes::BuildGUIDS(bool AClear) {
     if (auto* groundType = GroundTypeAt(i)) groundType->BuildGUIDS(AClear);
 }
 QString TVClass_UGL_GroundTypes::GetUserClassName() const { return LoadResText(3950); }
+void TVClass_UGL_GroundTypes::GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                                               TTV_ClipboardInfo& AClipboardInfo) const {
+  inherited::GetClipboardInfo(AClipboardClass, AClipboardInfo);
+  AClipboardInfo.ItemClassName = LoadResText(3949);
+}
+void TVClass_UGL_GroundType::ExecutePasteFromClipboard(TV_Vorlix* AClipClass,
+                                                       TClipInsertOption AInsertOption) {
+  inherited::ExecutePasteFromClipboard(AClipClass, AInsertOption);
+  FRuntimeClassNameDescription.clear();
+  CheckCalcDescription();
+}
 void TVClass_UGL_GroundTypes::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 2);
+  SetCollectionBasics<TVClass_UGL_GroundType>(AOptions, 2);
   AOptions.OrderImportant = true;
 }
 
@@ -430,8 +435,8 @@ bool TVClass_UGL_Description::HasValidInterbeddedCode() const {
   TVClass_UGL_LayerData* layerData = UGLLayerDataOf(this);
   if (!access || !layerData) return false;
   QString message;
-  return DictionaryRegistration::ValidateMultiCode(
-      TRegistryFinder(*access), code, layerData->InterbeddedDictionaryName(), message);
+  return DictionaryRegistration::ValidateMultiCode(TUGLRegistryFinder(*access), code,
+                                                   layerData->InterbeddedDictionaryName(), message);
 }
 
 // --- Sub-layers ---------------------------------------------------------------------
@@ -538,7 +543,7 @@ TVClass_UGL_SubLayer* TVClass_UGL_SubLayers::AddSubLayer() {
 QString TVClass_UGL_SubLayers::GetUserClassName() const { return LoadResText(3958); }
 void TVClass_UGL_SubLayers::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 0);
+  SetCollectionBasics<TVClass_UGL_SubLayer>(AOptions, 0);
 }
 
 // --- Main layers --------------------------------------------------------------------
@@ -658,7 +663,7 @@ bool TVClass_UGL_Layer::ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo
     const QString dictionary = layerData ? layerData->UnitSymbolDictionaryName() : QString();
     QString message;
     if (access && !dictionary.isEmpty() && access->GetDictionaryByDescriptor(dictionary) &&
-        !DictionaryRegistration::ValidateMultiCode(TRegistryFinder(*access), UnitSymbol(),
+        !DictionaryRegistration::ValidateMultiCode(TUGLRegistryFinder(*access), UnitSymbol(),
                                                    dictionary, message))
       return FailWith(ValidInfo, this,
                       LoadResText(2073) + QStringLiteral(": ") + LineBreak + LoadResText(1857));
@@ -686,9 +691,20 @@ TVClass_UGL_Layer* TVClass_UGL_Layers::AddLayer(double ABottom) {
   return layer;
 }
 QString TVClass_UGL_Layers::GetUserClassName() const { return LoadResText(3947); }
+void TVClass_UGL_Layers::GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                                          TTV_ClipboardInfo& AClipboardInfo) const {
+  inherited::GetClipboardInfo(AClipboardClass, AClipboardInfo);
+  AClipboardInfo.ItemClassName = LoadResText(2952);
+}
+void TVClass_UGL_Layer::ExecutePasteFromClipboard(TV_Vorlix* AClipClass,
+                                                  TClipInsertOption AInsertOption) {
+  if (AInsertOption != TClipInsertOption::tclpo_PasteClass) return;
+  inherited::ExecutePasteFromClipboard(AClipClass, AInsertOption);
+  if (IsSampleLayer() && UGL_SubLayers()) UGL_SubLayers()->FreeAll();
+}
 void TVClass_UGL_Layers::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
-  SetCollectionBasics(AOptions, 0);
+  SetCollectionBasics<TVClass_UGL_Layer>(AOptions, 0);
 }
 
 // --- Layer data ---------------------------------------------------------------------

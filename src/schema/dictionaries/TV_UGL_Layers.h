@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+struct _xmlNode;
 class TTV_ValidInfo;
+enum class TCWB_GrammatikType : quint8;
 class TVClass_UGL_Conf_GroundType;
 class TVClass_UGL_Conf_GroundTypes;
 class TVClass_UGL_Conf_Property;
@@ -25,6 +27,8 @@ public:
   virtual ~IUGLLayerOwner() = default;
   virtual TVClass_UGL_Conf_Standard* UGL_Config_Standard() const = 0;
   virtual QString DepthValueToViewString(double AValue, bool AIsSampleDescription) const = 0;
+  // The same depth for the layer XML: "." as decimal separator.
+  virtual QString DepthValueToXML(double AValue, bool AIsSampleDescription) const = 0;
   virtual QString UnitSystemSymbol(bool AIsSampleDescription, qint32 ATranslateTRC) const = 0;
   virtual void GenerateDescription(TV_Vorlix* AUGLLayer) = 0;
 };
@@ -54,6 +58,10 @@ public:
   bool MainRequired() const;
   bool SubRequired() const;
   QString PropertyName() const;
+  // Appends "PROPERTY" with the code string as its elements; the grammatical
+  // type of the property's noun, gcgrat_unknown when none.
+  TCWB_GrammatikType UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC,
+                            TCWB_GrammatikType CurrentGrammatikType) const;
   quint16 GetClassChangeMsg() const override { return 296; }
 
 protected:
@@ -67,6 +75,7 @@ public:
   TVClass_UGL_Property* FindProperty(quint16 APropertyGUID) const;
   TVClass_UGL_Property* AddProperty(quint16 APropertyGUID);
   quint16 GetClassChangeMsg() const override { return 296; }
+  void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
 
 protected:
   void InitClassProperties() override;
@@ -95,12 +104,16 @@ public:
   bool CheckProperties(TTV_ValidInfo& ValidInfo);
   QString UGLClassData() const { return QStringLiteral("U\t") + QString::number(GroundTypeID()); }
   void BuildGUIDS(bool AClear);
+  // Appends "GROUNDTYPE" with its properties in the order of the standard's links.
+  void UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC) const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 63; }
   quint16 GetClassChangeMsg() const override { return 296; }
   bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo) override;
   bool CollectionCompareItemID(QString& AID) const override;
+  // A pasted ground type shows its new name and its layer's text follows it.
+  void ExecutePasteFromClipboard(TV_Vorlix* AClipClass, TClipInsertOption AInsertOption) override;
 
 protected:
   void AfterInitClass() override;
@@ -117,6 +130,8 @@ public:
   qint32 GetImageIndex() const override { return 211; }
   quint16 GetClassChangeMsg() const override { return 296; }
   void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 
 protected:
   void InitClassProperties() override;
@@ -137,6 +152,8 @@ public:
   TVClass_UGL_GroundType* MainGroundType() const;
   void CheckGroundTypeCount();
   bool HasValidInterbeddedCode() const;
+  // Appends "INTERBEDDING" with one "GROUNDTYPE" per ground type.
+  void UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC) const;
   quint16 GetClassChangeMsg() const override { return 296; }
 };
 
@@ -182,6 +199,7 @@ public:
   void CheckAutoCalcDescription();
   QString LayerPreviewText() const;
   void BuildGUIDS(bool AClear);
+  void UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC) const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 210; }
@@ -230,6 +248,9 @@ public:
   bool MustCalcDescription = false;
   bool WasAddedToReport = false;
   bool RuntimeEmptySampleLayer = false;
+  // The noun's grammatical type found when the layer's XML was last written;
+  // sub-layers without a noun of their own agree with it.
+  TCWB_GrammatikType LastFoundedGrammatik{};
 
   bool IsSampleLayer() const { return UGLSampleOwnerOf(this) != nullptr; }
 
@@ -249,12 +270,17 @@ public:
                             double& NewBottom) const;
   QString LayerPreviewText() const;
   void BuildGUIDS(bool AClear);
+  // Appends "MAINLAYER" with its interbedding and sub-layers.
+  void UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC);
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return IsSampleLayer() ? 210 : 43; }
   quint16 GetClassChangeMsg() const override { return 296; }
   bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& ValidInfo) override;
   bool CollectionCompareItemID(QString& AID) const override;
+  // Only pasting a whole layer changes it: the clipboard layer's content
+  // replaces its own (without sub-layers inside a sample).
+  void ExecutePasteFromClipboard(TV_Vorlix* AClipClass, TClipInsertOption AInsertOption) override;
 
 protected:
   void AfterInitClass() override;
@@ -269,6 +295,8 @@ public:
   qint32 GetImageIndex() const override { return 11; }
   quint16 GetClassChangeMsg() const override { return 296; }
   void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 
 protected:
   void InitClassProperties() override;

@@ -158,11 +158,16 @@ QString XSLTransformToText(xmlDoc* ADocument, const QString& AStyleSheet) {
   return text;
 }
 
-QString UGLTransformLayerDocument(xmlDoc* ADocument,
+QString UGLTransformLayerDocument(const std::function<void(xmlNode*)>& ABuildDocument,
                                   const TVClass_UGL_Conf_TransStyleSheet* AStyleSheet,
                                   const TVClass_UGL_Conf_Standard* AStandard) {
   try {
-    return XSLTransformToText(ADocument, AStyleSheet ? AStyleSheet->Content() : QString());
+    std::unique_ptr<xmlDoc, TDocFree> document(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    if (!document)
+      throw EVorlixError::CreateStr(QStringLiteral("No XML document could be created"));
+    document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
+    if (ABuildDocument) ABuildDocument(reinterpret_cast<xmlNode*>(document.get()));
+    return XSLTransformToText(document.get(), AStyleSheet ? AStyleSheet->Content() : QString());
   } catch (const EVorlixError&) {
     QString argument = AStandard ? AStandard->GetStyleSheetErrorDescription(AStyleSheet) : QString();
     if (AStyleSheet) argument += AStyleSheet->GetUserClassName();

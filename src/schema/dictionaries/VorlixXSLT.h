@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <functional>
+
 struct _xmlDoc;
+struct _xmlNode;
 class TVClass_UGL_Conf_Standard;
 class TVClass_UGL_Conf_TransStyleSheet;
 
@@ -16,8 +19,10 @@ class TVClass_UGL_Conf_TransStyleSheet;
 // network.
 QString XSLTransformToText(_xmlDoc* ADocument, const QString& AStyleSheet);
 
-// The text that the sheet makes from a layer document; a failure is raised
-// again with text 4230 naming the standard and the sheet.
-QString UGLTransformLayerDocument(_xmlDoc* ADocument,
+// The text that the sheet makes from a layer document, which ABuildDocument
+// fills below the given document node of a fresh UTF-8 document. A failure
+// of either step is raised again with text 4230 naming the standard and the
+// sheet.
+QString UGLTransformLayerDocument(const std::function<void(_xmlNode*)>& ABuildDocument,
                                   const TVClass_UGL_Conf_TransStyleSheet* AStyleSheet,
                                   const TVClass_UGL_Conf_Standard* AStandard);

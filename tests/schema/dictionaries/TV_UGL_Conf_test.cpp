@@ -386,9 +386,8 @@ TEST(UGLXSLT, BrokenSheetNamesStandardAndPair) {
   TVClass_UGL_Conf_Standard* standard = conf->FindStandard(3);
   auto* pair = standard->UGL_Conf_ExtendedTransStyleSheets()->PairAt(0);
   pair->MainLayerXSL()->SetContent(QStringLiteral("<xsl:stylesheet version=\"1.0\""));
-  const TXmlDocument document = LayerDocument();
   try {
-    UGLTransformLayerDocument(document.get(), pair->MainLayerXSL(), standard);
+    UGLTransformLayerDocument({}, pair->MainLayerXSL(), standard);
     FAIL() << "a broken style sheet must raise";
   } catch (const EVorlixError& e) {
     const QString message = e.Message();

@@ -3,7 +3,7 @@
 #include "schema/dictionaries/TV_UGL_Conf.h"
 #include "schema/dictionaries/TV_UGL_Layers.h"
 
-#include "Sep3TestSupport.h"
+#include "UGLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@ public:
   qint32 Generated = 0;
   TVClass_UGL_Conf_Standard* UGL_Config_Standard() const override { return Standard; }
   QString DepthValueToViewString(double AValue, bool) const override {
+    return QString::number(AValue, 'f', 2);
+  }
+  QString DepthValueToXML(double AValue, bool) const override {
     return QString::number(AValue, 'f', 2);
   }
   QString UnitSystemSymbol(bool, qint32) const override { return QStringLiteral("m"); }
@@ -46,28 +49,6 @@ VORLIX_IMPLEMENT_CLASS(TVClass_TestLayerOwner, TV_Vorlix, {
 VORLIX_IMPLEMENT_CLASS(TVClass_TestSampleOwner, TVClass_TestLayerOwner, {})
 
 namespace {
-
-// The registry as the layers reach it: the test's own dictionaries.
-class TTestDictionaryAccess : public IVorlixDictionaryAccess {
-public:
-  explicit TTestDictionaryAccess(const TTestDictionaries& ADictionaries) : FDictionaries(ADictionaries) {
-    SetVorlixDictionaryAccess(this);
-  }
-  ~TTestDictionaryAccess() override { SetVorlixDictionaryAccess(nullptr); }
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FDictionaries.GetDictionaryByDescriptor(ADescriptor);
-  }
-  bool DictionaryUseRecode(const TVClass_Dictionary&) const override { return false; }
-  qint32 PARAMS_GetBreakProzent(const TVClass_Dictionary&) const override { return 0; }
-  bool IsRegisteredSEPDictionary(const QString&) const override { return false; }
-  QString TRANSLATE_Content(const QString& AContent, const QString&, qint32, TWB_WhatText,
-                            TSVO_TransOpts, bool, qint32) const override {
-    return QStringLiteral("<") + AContent + u'>';
-  }
-
-private:
-  const TTestDictionaries& FDictionaries;
-};
 
 // Standard 3: ground type 1 "Sand" links properties 7 (colour, required in
 // main layers) and 8 (remark); ground type 2 "Clay" links property 7 only.
@@ -335,6 +316,45 @@ TEST(UGLSampleLayersTest, SampleLayersCountFromTheSampleTop) {
   TTV_ValidInfo info;
   EXPECT_FALSE(layer->ClassIsValid(layer, info));
   EXPECT_EQ(info.ErrorMessage, QStringLiteral("The selected depth is higher than the length of the sample."));
+}
+
+TEST_F(UGLLayersTest, PastingReplacesAWholeLayerAndRefreshesAGroundType) {
+  TVClass_UGL_Layer* layer = AddLayer(2, 2);
+  TVClass_UGL_Layer* clip = AddLayer(3, 1);
+  clip->UGL_SubLayers()->AddSubLayer();
+  clip->SetGroundUnit(QStringLiteral("Clip unit"));
+
+  // Only pasting the whole layer changes it.
+  for (TClipInsertOption option :
+       {TClipInsertOption::tclpo_ReplaceItems, TClipInsertOption::tclpo_AddNewElement})
+    layer->ExecutePasteFromClipboard(clip, option);
+  EXPECT_EQ(layer->GroundUnit(), QString());
+  layer->ExecutePasteFromClipboard(clip, TClipInsertOption::tclpo_PasteClass);
+  EXPECT_EQ(layer->GroundUnit(), QStringLiteral("Clip unit"));
+  EXPECT_EQ(layer->UGL_SubLayers()->Count(), 1);
+
+  // A layer inside a sample takes no sub-layers along.
+  auto sample = TV_Vorlix::CreateRoot<TVClass_TestSampleOwner>();
+  TVClass_UGL_Layer* sampleLayer = sample->LayerData()->UGL_Layers()->AddLayer(1);
+  sampleLayer->ExecutePasteFromClipboard(clip, TClipInsertOption::tclpo_PasteClass);
+  EXPECT_EQ(sampleLayer->GroundUnit(), QStringLiteral("Clip unit"));
+  EXPECT_EQ(sampleLayer->UGL_SubLayers()->Count(), 0);
+
+  // A pasted ground type gives a new name and a new text.
+  TVClass_UGL_GroundType* groundType = layer->UGL_Description()->MainGroundType();
+  groundType->FRuntimeClassNameDescription = QStringLiteral("Sand");
+  const qint32 generated = Owner->Generated;
+  groundType->ExecutePasteFromClipboard(AddLayer(4, 2)->UGL_Description()->MainGroundType(),
+                                        TClipInsertOption::tclpo_PasteClass);
+  EXPECT_EQ(groundType->GetUserClassName(), QStringLiteral("Clay"));
+  EXPECT_EQ(Owner->Generated, generated + 1);
+
+  TTV_ClipboardInfo info;
+  Layers()->GetClipboardInfo(&TVClass_UGL_Layer::StaticClass(), info);
+  EXPECT_EQ(info.ItemClassName, QStringLiteral("Layer"));
+  layer->UGL_Description()->UGL_GroundTypes()->GetClipboardInfo(
+      &TVClass_UGL_GroundType::StaticClass(), info);
+  EXPECT_EQ(info.ItemClassName, QStringLiteral("Ground type"));
 }
 
 } // namespace
