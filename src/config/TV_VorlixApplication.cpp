@@ -1,10 +1,14 @@
 #include "config/TV_VorlixApplication.h"
 
 #include "config/VorlixConfig.h"
+#include "core/VorlixResText.h"
+#include "core/VorlixStringTables.h"
 #include "data/access/TV_ProjectParams.h"
 #include "database/TV_Database.h"
+#include "database/TV_DatabaseProject.h"
 #include "database/VDO_BASE.h"
 #include "ui/VorlixUIHandler.h"
+#include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
 // clang-format off
@@ -229,4 +233,121 @@ bool TVClass_Databases::CheckChooseDatabaseName(TVClass_ProjectParams* ProjectPa
 void TVClass_Databases::ResetChooseRenameDatabases() {
   FChoosedRenameDatabases.clear();
   FCancelChooseRenameDatabases.clear();
+}
+
+// --- Opening entries ------------------------------------------------------------------
+
+namespace {
+
+// Opens the entry's connection; a failure passes on behind text 8797.
+void OpenEntry(TVClass_Database& ADatabase, const QString& AUserName, const QString& APassword,
+               bool ASkipLogin) {
+  bool opened = false;
+  try {
+    opened = ADatabase.INIT_OpenPhysicalLink(AUserName, APassword, ASkipLogin);
+  } catch (...) {
+    ReRaiseWithMessageRes(std::current_exception(), 2, 8797, {ADatabase.DatabaseName()});
+  }
+  if (!opened) throw EVorlixError::CreateResFmt(8797, {ADatabase.DatabaseName()});
+}
+
+} // namespace
+
+TVClass_Database* TVClass_Databases::OpenDB(const QString& DBCompareName, const QString& UserName,
+                                            const QString& Password, bool SkipLogin) {
+  TVClass_Database* database = FindDataBase(DBCompareName);
+  if (!database) throw EVorlixError::CreateResFmt(2465, {DBCompareName});
+  OpenEntry(*database, UserName, Password, SkipLogin);
+  return database;
+}
+
+TVClass_Database* TVClass_Databases::WebServiceDataBaseNeeded(const QString& DBCompareName,
+                                                              const QString& UserName,
+                                                              const QString& Password,
+                                                              bool /*TryRefresh*/) {
+  InitConfigDataBases();
+  return OpenDB(DBCompareName, UserName, Password, true);
+}
+
+TVClass_Database* TVClass_Databases::DataBaseNeed(const QString& CompareName) {
+  TVClass_Database* database = FindDataBase(CompareName);
+  if (!database || !database->VDODatabase())
+    throw EVorlixError::CreateResFmt(2354, {CompareName});
+  OpenEntry(*database, QString(), QString(), false);
+  return database;
+}
+
+// --- Projects of the entries ----------------------------------------------------------
+
+TVClass_DatabaseProject* TVClass_Databases::FindProject(const QString& DataBaseName,
+                                                        const QString& PrjID) const {
+  const TVClass_Database* database = FindDataBase(DataBaseName);
+  return database ? database->GetDatabaseProjectsCache()->FindProject(PrjID) : nullptr;
+}
+
+TVClass_DatabaseProject* TVClass_Databases::FindProjectDBIndepend(const QString& PrjID) const {
+  for (qint32 i = 0; i < Count(); ++i) {
+    const TVClass_Database* database = Database(i);
+    if (!database) continue;
+    if (TVClass_DatabaseProject* project = database->GetDatabaseProjectsCache()->FindProject(PrjID))
+      return project;
+  }
+  return nullptr;
+}
+
+void TVClass_Databases::ChangeProjectParams(const QString& DstDataBaseName, const QString& DstPrjID,
+                                            TVClass_ProjectParams* DstProjectParams) const {
+  DstProjectParams->SetPrjDatabaseName(DstDataBaseName);
+  DstProjectParams->SetPrjID(DstPrjID);
+  const TVClass_Database* database = FindDataBase(DstDataBaseName);
+  const TVClass_ProjectParams* known =
+      database ? database->GetProjectList()->FindProjectParams(DstPrjID) : nullptr;
+  if (known) DstProjectParams->AssignClass(known);
+}
+
+void TVClass_Databases::RemoveProject(const TVClass_ProjectParams* ProjectParams) {
+  if (TVClass_Database* database = FindDataBase(ProjectParams->PrjDatabaseName()))
+    database->PROJECT_Close(ProjectParams->PrjID());
+}
+
+void TVClass_Databases::RemoveDatabaseProjects(const QString& DataBaseName) {
+  if (TVClass_Database* database = FindDataBase(DataBaseName)) database->PROJECT_CloseAll();
+}
+
+void TVClass_Databases::RemoveAllProjects() {
+  for (qint32 i = 0; i < Count(); ++i) {
+    if (TVClass_Database* database = Database(i)) database->PROJECT_CloseAll();
+  }
+}
+
+TVClass_DatabaseProject* TVClass_Databases::ProjectNeeded(TVClass_ProjectParams* ProjectParams,
+                                                          TProjectNeedOptions ProjectNeedOptions) {
+  if (ProjectNeedOptions.testFlag(prnop_AllowChooseDB)) CheckChooseDatabaseName(ProjectParams);
+  const QString databaseName = ProjectParams->PrjDatabaseName();
+  const QString projectID = ProjectParams->PrjID();
+  if (TVClass_DatabaseProject* project = FindProject(databaseName, projectID)) return project;
+  try {
+    TVClass_DatabaseProject* elsewhere = FindProjectDBIndepend(projectID);
+    if (!elsewhere) return DataBaseNeed(databaseName)->PROJECT_Needed(ProjectParams);
+    const auto* otherDatabase = elsewhere->GetParentClass<TVClass_Database>();
+    const QString otherName = otherDatabase ? otherDatabase->DatabaseName() : QString();
+    const TVClass_Database* named = FindDataBase(databaseName);
+    if (named && named->VDODatabase() && named->VDODatabase()->IsOpen()) {
+      // The same project id in two open databases: links would reach the wrong one.
+      throw EVorlixError::CreateStr(LoadResTextFmt(2728, {projectID, otherName}) + QStringLiteral("\r\n") +
+                                    LoadResTextFmt(1300, {projectID, databaseName}) + QStringLiteral("\r\n") +
+                                    LoadResText(1314) + QStringLiteral("\r\n") +
+                                    LoadResTextFmt(1344, {otherName, databaseName}));
+    }
+    return elsewhere;
+  } catch (...) {
+    ReRaiseWithMessageRes(std::current_exception(), 2, 1995,
+                          {projectID, ProjectParams->PrjName()});
+  }
+}
+
+TVClass_Database* TVClass_Databases::ProjectDatabaseNeeded(TVClass_ProjectParams* ProjectParams,
+                                                           TProjectNeedOptions ProjectNeedOptions) {
+  if (ProjectNeedOptions.testFlag(prnop_AllowChooseDB)) CheckChooseDatabaseName(ProjectParams);
+  return DataBaseNeed(ProjectParams->PrjDatabaseName());
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class TVClass_Database;
+class TVClass_DatabaseProject;
 class TVClass_ProjectParams;
 class TVE_CustomListViewHandler;
 
@@ -60,6 +61,41 @@ public:
                                const TVDO_DataBaseTypes& VorlixDBTypes);
   // ANameList is cleared, then gets the name and entry of each entry of the given kinds.
   void GetDBNames(const TVDO_DataBaseTypes& VorlixDBTypes, TVorlixStringObjects& ANameList);
+
+  // The named entry with its connection opened with the given login. Raises
+  // 2465 for a name that is not configured and 8797 (with the reason) when
+  // the connection cannot be opened.
+  TVClass_Database* OpenDB(const QString& DBCompareName, const QString& UserName,
+                           const QString& Password, bool SkipLogin);
+  // For web and automation requests: fills the list first, then OpenDB
+  // without asking for a login. TryRefresh has no effect.
+  TVClass_Database* WebServiceDataBaseNeeded(const QString& DBCompareName, const QString& UserName,
+                                             const QString& Password, bool TryRefresh);
+  // The named entry with its connection opened without login arguments.
+  // Raises 2354 for a name that is not configured and 8797 when opening fails.
+  TVClass_Database* DataBaseNeed(const QString& CompareName);
+
+  // --- Projects of the entries
+  // The project in the cache of the named entry; nil when either is missing.
+  TVClass_DatabaseProject* FindProject(const QString& DataBaseName, const QString& PrjID) const;
+  // The first project of that id in the caches of all entries, in list order.
+  TVClass_DatabaseProject* FindProjectDBIndepend(const QString& PrjID) const;
+  // Names database and project in DstProjectParams and takes all parameters
+  // of the project when the named entry's project list knows it.
+  void ChangeProjectParams(const QString& DstDataBaseName, const QString& DstPrjID,
+                           TVClass_ProjectParams* DstProjectParams) const;
+  void RemoveProject(const TVClass_ProjectParams* ProjectParams);
+  void RemoveDatabaseProjects(const QString& DataBaseName);
+  void RemoveAllProjects();
+  // The project of ProjectParams: from the named entry's cache, else from
+  // the cache of another entry when the named one is missing or closed, else
+  // opened in the named entry. The same project id open in two open
+  // databases raises 2728 with its explanation; every failure is passed on
+  // behind 1995.
+  TVClass_DatabaseProject* ProjectNeeded(TVClass_ProjectParams* ProjectParams,
+                                         TProjectNeedOptions ProjectNeedOptions);
+  TVClass_Database* ProjectDatabaseNeeded(TVClass_ProjectParams* ProjectParams,
+                                          TProjectNeedOptions ProjectNeedOptions);
 
   // --- Databases renamed since a link was stored
   // Replaces the database name of ProjectParams by the one the user chose

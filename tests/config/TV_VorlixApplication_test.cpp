@@ -3,8 +3,10 @@
 #include "config/TV_VorlixApplication.h"
 #include "data/access/TV_ProjectParams.h"
 #include "database/TV_Database.h"
+#include "database/TV_DatabaseProject.h"
 #include "database/VDO_BASE.h"
 #include "ui/VorlixUIHandler.h"
+#include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
 #include <QDir>
@@ -29,9 +31,11 @@ protected:
     return names;
   }
   // A system connection file of the configuration folder with its tree group.
-  void WriteConnection(const QString& AName, const QString& AGroup) {
+  void WriteConnection(const QString& AName, const QString& AGroup,
+                       const QString& AConnection = QString()) {
     auto settings = TV_Vorlix::CreateLocal<TVClass_DatabaseSettings>();
     settings->SetVOMGroup(AGroup);
+    if (!AConnection.isEmpty()) settings->SetConnectionString(AConnection);
     const QString folder = VorlixConfig()->ConfigSystem()->ConfigFolder();
     QDir().mkpath(folder);
     settings->SaveVorlixClassToFile(folder + AName + ".CON");
@@ -174,4 +178,133 @@ TEST_F(DatabaseList, WithoutAChooserTheNameIsRememberedAsDeclined) {
   auto params = LinkTo("Gone");
   EXPECT_FALSE(Databases->CheckChooseDatabaseName(params.get()));
   EXPECT_EQ(Databases->CancelChooseRenameDatabases(), QStringList{"Gone"});
+}
+
+namespace {
+
+// The message of the program's error that ACall raises; empty when it raises none.
+template <class TCall> QString ErrorOf(TCall ACall) {
+  try {
+    ACall();
+  } catch (const EVorlixError& E) {
+    return E.Message();
+  }
+  return QString();
+}
+
+} // namespace
+
+class DatabaseProjects : public DatabaseList {
+protected:
+  void SetUp() override {
+    DatabaseList::SetUp();
+    ConfigWithIni("[System]\n");
+    WriteConnection("Alpha", "", "DriverID=SQLite;Database=:memory:");
+    WriteConnection("Beta", "", "DriverID=SQLite;Database=:memory:");
+    WriteConnection("Broken", "", "DriverID=Nothing;Database=x");
+    Databases->InitConfigDataBases();
+    Alpha = Databases->FindDataBase("Alpha");
+    Beta = Databases->FindDataBase("Beta");
+  }
+  std::unique_ptr<TVClass_ProjectParams> Project(const QString& ADatabase, const QString& AID,
+                                                 const QString& AName = "Quarry") {
+    auto params = LinkTo(ADatabase);
+    params->SetPrjID(AID);
+    params->SetPrjName(AName);
+    return params;
+  }
+
+  TVClass_Database* Alpha = nullptr;
+  TVClass_Database* Beta = nullptr;
+};
+
+TEST_F(DatabaseProjects, OpeningNamesTheDatabaseAndTheReason) {
+  EXPECT_TRUE(Databases->OpenDB("ALPHA", "", "", true)->VDODatabase()->IsOpen());
+  EXPECT_TRUE(Databases->DataBaseNeed("beta")->VDODatabase()->IsOpen());
+  EXPECT_EQ(ErrorOf([&] { Databases->OpenDB("Gone", "", "", true); }),
+            "The database Gone could not be found.");
+  EXPECT_EQ(ErrorOf([&] { Databases->DataBaseNeed("Gone"); }),
+            "The database 'Gone' could not be found.");
+  const QString failure = ErrorOf([&] { Databases->DataBaseNeed("Broken"); });
+  EXPECT_TRUE(failure.startsWith(
+      "Unable to open the database 'Broken' without accepting the needed updates."))
+      << failure.toStdString();
+  // The access layer's reason stays in the message.
+  EXPECT_GT(failure.count(QStringLiteral("\n")), 0) << failure.toStdString();
+  EXPECT_FALSE(Databases->FindDataBase("Broken")->VDODatabase()->IsOpen());
+}
+
+TEST_F(DatabaseProjects, AProjectOpensInTheNamedDatabaseOnce) {
+  auto params = Project("Alpha", "PRJ001");
+  TVClass_DatabaseProject* project = Databases->ProjectNeeded(params.get(), {});
+  ASSERT_NE(project, nullptr);
+  EXPECT_TRUE(Alpha->VDODatabase()->IsOpen());
+  EXPECT_EQ(project->GetParentClass<TVClass_Database>(), Alpha);
+  EXPECT_EQ(project->GetProjectParams()->PrjName(), "Quarry");
+  EXPECT_EQ(Databases->ProjectNeeded(Project("alpha", "prj001").get(), {}), project);
+  EXPECT_EQ(Databases->FindProject("ALPHA", "Prj001"), project);
+  EXPECT_EQ(Databases->FindProjectDBIndepend("PRJ001"), project);
+
+  Databases->RemoveProject(params.get());
+  EXPECT_EQ(Databases->FindProject("Alpha", "PRJ001"), nullptr);
+}
+
+TEST_F(DatabaseProjects, AProjectOfAnotherDatabaseServesWhileTheNamedOneIsClosed) {
+  TVClass_DatabaseProject* inBeta = Beta->PROJECT_Add("PRJ002");
+  EXPECT_EQ(Databases->ProjectNeeded(Project("Alpha", "PRJ002").get(), {}), inBeta);
+  EXPECT_FALSE(Alpha->VDODatabase()->IsOpen());
+  EXPECT_EQ(Databases->ProjectNeeded(Project("Missing", "PRJ002").get(), {}), inBeta);
+
+  Databases->OpenDB("Alpha", "", "", true);
+  const QString clash =
+      ErrorOf([&] { Databases->ProjectNeeded(Project("Alpha", "PRJ002").get(), {}); });
+  const QStringList lines = clash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 5) << clash.toStdString();
+  EXPECT_EQ(lines[0], "The project PRJ002 - Quarry could not be opened.");
+  EXPECT_TRUE(lines[1].startsWith("A project with the ID: PRJ002 is already open in the database: Beta."));
+  EXPECT_EQ(lines[4], "In this case change the name of the database connection from 'Beta' back to "
+                      "'Alpha' or relink the objects in the graphic.");
+}
+
+TEST_F(DatabaseProjects, AnUnknownProjectOfAMissingDatabaseFailsWithBothReasons) {
+  const QString failure =
+      ErrorOf([&] { Databases->ProjectNeeded(Project("Gone", "PRJ003").get(), {}); });
+  EXPECT_EQ(failure.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+            QStringList({"The project PRJ003 - Quarry could not be opened.",
+                         "The database 'Gone' could not be found."}));
+}
+
+TEST_F(DatabaseProjects, AChosenDatabaseServesTheLinkWhenChoosingIsAllowed) {
+  VorlixUIHandler().UIOnChooseGraphicLinkDatabase = [](const QString&, QString& ANew) {
+    ANew = "Beta";
+    return true;
+  };
+  auto params = Project("Renamed", "PRJ004");
+  EXPECT_ANY_THROW(Databases->ProjectNeeded(params.get(), {}));
+  TVClass_DatabaseProject* project = Databases->ProjectNeeded(params.get(), prnop_AllowChooseDB);
+  EXPECT_EQ(project->GetParentClass<TVClass_Database>(), Beta);
+  EXPECT_EQ(params->PrjDatabaseName(), "Beta");
+  EXPECT_EQ(Databases->ProjectDatabaseNeeded(Project("Renamed", "X").get(), prnop_AllowChooseDB),
+            Beta);
+}
+
+TEST_F(DatabaseProjects, ParametersComeFromTheProjectListOfTheNamedDatabase) {
+  auto known = Project("Alpha", "PRJ005", "Known name");
+  known->SetPrjAuthor("Anna");
+  Alpha->GetProjectList()->CheckAddProjectParams(known.get());
+  auto target = TV_Vorlix::CreateLocal<TVClass_ProjectParams>();
+  Databases->ChangeProjectParams("Alpha", "prj005", target.get());
+  EXPECT_EQ(target->PrjAuthor(), "Anna");
+  EXPECT_EQ(target->PrjName(), "Known name");
+  Databases->ChangeProjectParams("Beta", "PRJ009", target.get());
+  EXPECT_EQ(target->PrjDatabaseName(), "Beta");
+  EXPECT_EQ(target->PrjID(), "PRJ009");
+
+  Alpha->PROJECT_Add("A1");
+  Beta->PROJECT_Add("B1");
+  Databases->RemoveDatabaseProjects("alpha");
+  EXPECT_EQ(Alpha->GetDatabaseProjectsCache()->Count(), 0);
+  EXPECT_EQ(Beta->GetDatabaseProjectsCache()->Count(), 1);
+  Databases->RemoveAllProjects();
+  EXPECT_EQ(Beta->GetDatabaseProjectsCache()->Count(), 0);
 }
