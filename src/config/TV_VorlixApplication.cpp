@@ -1,5 +1,6 @@
 #include "config/TV_VorlixApplication.h"
 
+#include "app/VorlixAutomationFlags.h"
 #include "config/VorlixConfig.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
@@ -207,7 +208,7 @@ void TVClass_Databases::GetDBNames(const TVDO_DataBaseTypes& VorlixDBTypes,
 }
 
 bool TVClass_Databases::CheckChooseDatabaseName(TVClass_ProjectParams* ProjectParams) {
-  if (!ProjectParams) return false;
+  if (!ProjectParams || DataRequestActive) return false;
   const QString name = ProjectParams->PrjDatabaseName();
   if (FindDataBase(name)) return false;
   if (IndexOfName(FCancelChooseRenameDatabases, name) >= 0) return false;

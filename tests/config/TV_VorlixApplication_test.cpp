@@ -1,5 +1,6 @@
 #include "VorlixConfigTestSupport.h"
 
+#include "app/VorlixAutomationFlags.h"
 #include "config/TV_VorlixApplication.h"
 #include "data/access/TV_ProjectParams.h"
 #include "database/TV_Database.h"
@@ -171,6 +172,25 @@ TEST_F(DatabaseList, TheUserIsAskedAtMostOncePerMissingDatabase) {
   Databases->ResetChooseRenameDatabases();
   EXPECT_FALSE(Databases->CheckChooseDatabaseName(refused.get()));
   EXPECT_EQ(asked.size(), 3);
+}
+
+TEST_F(DatabaseList, NothingIsAskedWhileADataRequestIsServed) {
+  ConfigWithIni("[System]\n");
+  qint32 asked = 0;
+  VorlixUIHandler().UIOnChooseGraphicLinkDatabase = [&](const QString&, QString& ANew) {
+    ++asked;
+    ANew = "Main";
+    return true;
+  };
+  auto params = LinkTo("Gone");
+  DataRequestActive = true;
+  const bool changed = Databases->CheckChooseDatabaseName(params.get());
+  DataRequestActive = false;
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(asked, 0);
+  // Not remembered as declined: the user may still be asked later.
+  EXPECT_TRUE(Databases->CheckChooseDatabaseName(params.get()));
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(DatabaseList, WithoutAChooserTheNameIsRememberedAsDeclined) {
