@@ -109,9 +109,9 @@ TEST_F(SystemPaperSizes, NamesBySizeEitherWayRoundWithTheStandardSizesLast) {
     double X, Y;
     const char* Name;
   } const cases[] = {
-      {210, 297, "A4"},   {297, 210, "A4"},           {841, 1189, "A0"},
+      {210, 297, "A4"},           {297, 210, "A4"},           {841, 1189, "A0"},
       {500, 700, "Survey sheet"}, {700, 500, "Survey sheet"}, {215.9, 279.4, "Letter"},
-      {210, 298, "unknown"}, {0, 0, "unknown"},
+      {210, 298, "unknown"},      {0, 0, "unknown"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Sizes->FindNameBySize(c.X, c.Y), c.Name) << c.X << " x " << c.Y;
@@ -128,9 +128,8 @@ TEST_F(SystemPaperSizes, SizesOfALayoutFlaggedForAllUsersAreAddedAndStored) {
   EXPECT_EQ(Sizes->PaperSizes()->PaperSize(0)->Name(), "Layout only");
 
   const QString fileName = TVClass_SystemPaperSizes::SystemPaperSizesFile();
-  EXPECT_TRUE(ReadBytes(fileName).startsWith(QByteArray::fromHex("00001700") +
-                                             "Vorlix-SystemPaperSizes" +
-                                             QByteArray::fromHex("0100")));
+  EXPECT_TRUE(ReadBytes(fileName).startsWith(
+      QByteArray::fromHex("00001700") + "Vorlix-SystemPaperSizes" + QByteArray::fromHex("0100")));
   auto loaded = TV_Vorlix::CreateLocal<TVClass_SystemPaperSizes>();
   loaded->LoadSystemPaperSizes();
   ASSERT_EQ(loaded->PaperSizes()->Count(), 1);

@@ -281,7 +281,8 @@ TEST_F(DatabaseProjects, AProjectOfAnotherDatabaseServesWhileTheNamedOneIsClosed
   const QStringList lines = clash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 5) << clash.toStdString();
   EXPECT_EQ(lines[0], "The project PRJ002 - Quarry could not be opened.");
-  EXPECT_TRUE(lines[1].startsWith("A project with the ID: PRJ002 is already open in the database: Beta."));
+  EXPECT_TRUE(
+      lines[1].startsWith("A project with the ID: PRJ002 is already open in the database: Beta."));
   EXPECT_EQ(lines[4], "In this case change the name of the database connection from 'Beta' back to "
                       "'Alpha' or relink the objects in the graphic.");
 }
