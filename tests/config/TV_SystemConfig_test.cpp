@@ -1,4 +1,5 @@
 #include "VorlixConfigTestSupport.h"
+#include "VorlixFakeTreeView.h"
 
 #include "config/TV_SystemConfig.h"
 #include "graphics/document/TV_PaperSizes.h"
@@ -153,4 +154,12 @@ TEST_F(SystemPaperSizes, AMissingFileLeavesTheListEmptyAndADamagedOneFails) {
   file.write("not a paper size file");
   file.close();
   EXPECT_THROW(Sizes->LoadSystemPaperSizes(), EVorlixError);
+}
+
+TEST_F(SystemConfig, TheTreeShowsTheUserSettingsWithTheProxy) {
+  auto config = TV_Vorlix::CreateLocal<TVClass_SystemConfig>();
+  TFakeTreeView view;
+  config->TreeViewUI_AddRootClassTree(&view);
+  EXPECT_EQ(view.Outline(),
+            QStringList({"Preferences", "  User settings", "    Proxy configuration"}));
 }
