@@ -254,6 +254,19 @@ TEST_F(DatabaseProjects, OpeningNamesTheDatabaseAndTheReason) {
   EXPECT_FALSE(Databases->FindDataBase("Broken")->VDODatabase()->IsOpen());
 }
 
+TEST_F(DatabaseProjects, AGivenLoginServesOneOpeningAndIsNotKept) {
+  TVClass_DatabaseSettings* settings = Alpha->VDODatabase()->DatabaseSettings();
+  ASSERT_FALSE(settings->UseStoredPassword());
+  const QString user = settings->GetPVString(11);
+  const QString password = settings->GetPVString(12);
+  Databases->OpenDB("Alpha", "anna", "Pa55-w0rd", true);
+  EXPECT_TRUE(Alpha->VDODatabase()->IsOpen());
+  EXPECT_FALSE(settings->UseStoredPassword());
+  EXPECT_EQ(settings->GetPVString(11), user);
+  EXPECT_EQ(settings->GetPVString(12), password);
+  EXPECT_NE(password, "Pa55-w0rd");
+}
+
 TEST_F(DatabaseProjects, AProjectOpensInTheNamedDatabaseOnce) {
   auto params = Project("Alpha", "PRJ001");
   TVClass_DatabaseProject* project = Databases->ProjectNeeded(params.get(), {});
