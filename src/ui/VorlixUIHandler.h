@@ -42,6 +42,11 @@ public:
                                                        const QStringList& APossibleDescriptionTypes,
                                                        QString& ADestinationDescriptionTypeMacro)>;
   TUIOnDuplicateUGL_Borhole UIOnDuplicateUGL_Borhole;
+  // A database to use instead of AOldName, which is not configured; true with
+  // ANewName when the user chose one.
+  using TOnChooseGraphicLinkDatabase =
+      std::function<bool(const QString& AOldName, QString& ANewName)>;
+  TOnChooseGraphicLinkDatabase UIOnChooseGraphicLinkDatabase;
 };
 
 // The program's one table.
