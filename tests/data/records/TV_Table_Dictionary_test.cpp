@@ -168,9 +168,11 @@ TEST(DictionaryTable, RefreshVariants) {
                 table->Dictionary_RefreshCodes(dictionary.get(), 0, 1, -1, -1, 0, "", false, nullptr);
               }),
               c.Error);
-    // What was taken before the error stays, and nothing is dropped.
+    // What was taken before the error stays, is found by its text, and
+    // nothing is dropped.
     EXPECT_EQ(Codes(*dictionary), (QStringList{"A|One||", "Z|Zeta||"}));
-    EXPECT_EQ(dictionary->SEARCH_DefaultLong("A", false), "One");
+    EXPECT_EQ(dictionary->Codes()->SEARCH_CodeByDefaultLong("One"),
+              dictionary->Codes()->SEARCH_SearchCode("A", false));
   }
 }
 
