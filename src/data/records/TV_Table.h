@@ -15,6 +15,7 @@
 
 class IVorlixConditionFieldDefs;
 class IVorlixFieldDefs;
+class TVClass_Dictionary;
 class TVClass_FieldDefs;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
@@ -390,6 +391,27 @@ public:
   void Edit_BeforeInsertRecord(const TVClass_Record* ACurrentRecord);
   // Duplicate ids or versioned well construction: store by replacing the whole content.
   bool Edit_ReplaceTableContentInDB() const;
+
+  // --- Dictionary tables (TV_Table_Dictionary.cpp)
+  // Appends the columns of a dictionary grid and one row per code, parameter
+  // and type parameter, each row tagged with its object.
+  void Dictionary_BuildTable(TVClass_Dictionary* ADictionary, bool AForDictionaryEdit);
+  // Makes the dictionary's codes equal to the rows. ANormTextIdx and
+  // ACategoriesIdx may be -1, AErrors nil. Raises EVorlixError 1740 for a
+  // repeated code and 1737 for an empty long text; the rows before stay taken.
+  void Dictionary_RefreshCodes(TVClass_Dictionary* ADictionary, qint32 ACodeTextIdx,
+                               qint32 ALongTextIdx, qint32 ANormTextIdx, qint32 ACategoriesIdx,
+                               quint32 ADefaultCodeBaseOptions,
+                               const QString& AInputCategoriesCodes, bool ASEP3Variant,
+                               QStringList* AErrors);
+  // Adds a code per row of code, long text and norm text (fields 0 to 2).
+  // Raises EVorlixError 1740 for a repeated code and 1742 for a long text
+  // that cannot be made unique.
+  void DICTIONARY_FillFromTable(TVClass_Dictionary* ADictionary, bool AReadNorm) const;
+  // The loaded dictionary of the descriptor, or one read from this table's
+  // rows when the system registration names it as a database dictionary;
+  // nil otherwise.
+  TVClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescriptor) const;
 
   // --- IVorlixTable
   IVorlixRecord* AppendRecord_Intf(qint32 ARecordID) override;

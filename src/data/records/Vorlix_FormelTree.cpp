@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 VORLIX_IMPLEMENT_CLASS(TVorlix_FormelTree, TVClass_VorlixTree, {})
 
@@ -235,13 +236,24 @@ void TVorlix_FormelTree::FindOperator(const QString& AText, qint32& APos, qint32
   bool inQuote = false;
   const qsizetype n = AText.size();
   const qint32 slotCount = OpCount + static_cast<qint32>(FFunctionList.size());
+  // The names with their last characters: a name is compared only where the
+  // text has that character, which long texts would otherwise pay for at
+  // every position and name.
+  std::vector<QString> names;
+  std::vector<char16_t> lastChars;
+  for (qint32 slot = 1; slot <= slotCount; ++slot) {
+    names.push_back(slot <= OpCount ? FOpName[static_cast<size_t>(slot)]
+                                    : FunctionName(slot - OpCount - 1));
+    lastChars.push_back(names.back().isEmpty() ? 0 : names.back().back().toCaseFolded().unicode());
+  }
   for (qsizetype i = n - 1; i >= 0; --i) {
     if (!inQuote) {
+      char16_t current = AText.at(i).toCaseFolded().unicode();
       for (qint32 slot = 1; slot <= slotCount; ++slot) {
-        const QString name = slot <= OpCount ? FOpName[static_cast<size_t>(slot)]
-                                             : FunctionName(slot - OpCount - 1);
+        const QString& name = names[static_cast<size_t>(slot - 1)];
+        if (name.isEmpty() || lastChars[static_cast<size_t>(slot - 1)] != current) continue;
         const qsizetype start = i - name.size() + 1;
-        if (name.isEmpty() || start < 0) continue;
+        if (start < 0) continue;
         if (QStringView(AText).mid(start, name.size()).compare(name, Qt::CaseInsensitive) != 0)
           continue;
         const QChar next = i + 1 < n ? AText.at(i + 1) : QChar();
@@ -262,6 +274,7 @@ void TVorlix_FormelTree::FindOperator(const QString& AText, qint32& APos, qint32
           candidatePriority = priority;
         }
         i = start;
+        current = AText.at(i).toCaseFolded().unicode();
       }
       if (AText.at(i) == u')') ++depth;
       else if (AText.at(i) == u'(') --depth;

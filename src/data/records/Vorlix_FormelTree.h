@@ -52,6 +52,12 @@ protected:
   void CreateRuntimeFields() override;
   void FreeRuntimeFields() override;
   void SetOpName(qint32 ASlot, const QString& AName) { FOpName[static_cast<size_t>(ASlot)] = AName; }
+  // The split point of a text: the least nested, weakest-binding operator,
+  // the rightmost among equals. 1-based position and slot (0 none, 1..14
+  // operator, 15.. function list index + 15).
+  void FindOperator(const QString& AText, qint32& APos, qint32& ASlot) const;
+  // Trimmed, without parentheses that enclose the whole text.
+  QString StripParentheses(const QString& AText) const;
 
 private:
   struct TTypeInfo {
@@ -60,9 +66,6 @@ private:
   };
   void BuildTree();
   void BuildNode(TVClass_VorlixTreeNode* ANode);
-  // 1-based position and slot (0 none, 1..14 operator, 15.. function list index + 15).
-  void FindOperator(const QString& AText, qint32& APos, qint32& ASlot) const;
-  QString StripParentheses(const QString& AText) const;
   TTypeInfo CheckType(TVClass_VorlixTreeNode* ANode);
   QString EvaluateNode(TVClass_VorlixTreeNode* ANode);
   QString EvaluateFunction(const QString& AName, const QString& ATypes, const QStringList& AArgs);

@@ -10,6 +10,7 @@
 #include "schema/dictionaries/TV_DictionaryCodes.h"
 #include "schema/dictionaries/TV_DictionaryDescription.h"
 #include "schema/dictionaries/TV_DictionaryParams.h"
+#include "schema/dictionaries/TV_DictionaryQueryHelper.h"
 #include "schema/dictionaries/TV_DictionaryTree.h"
 
 #include <QList>
@@ -20,6 +21,7 @@ class TDictionaryQueryRestriction;
 class TWBO_DIC;
 class TTV_ValidInfo;
 class TVClass_VorlixTree;
+class TVorlixMemTable;
 
 // A list of codes found by a search; the dictionary owns the codes.
 using TDictionaryCodeRefs = TVorlixObjectRefCollection<TVClass_DictionaryCode>;
@@ -145,6 +147,19 @@ public:
                     TResourceLanguage AListLanguage);
   void TREE_RemoveEmptyClassNodes(TVClass_VorlixTree* ATree) const;
 
+  // --- Pick lists (TV_Dictionary_Query.cpp)
+  void SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const;
+  // True when no norm text belongs to two codes; AEmpty when no code has one.
+  bool SEARCH_UniqueDinCodes(bool& AEmpty) const;
+  // ARestriction may be nil; list language 0 is the user-interface language.
+  void GetDefaultLongs(TVorlixStringObjects& AList, TDictionaryBuildListOptions AOptions,
+                       const TDictionaryQueryRestriction* ARestriction,
+                       TResourceLanguage AListLanguage) const;
+  // Adds two text columns to a closed table, opens it and appends code and
+  // default long text of every code in code order.
+  void GetDictionaryAsTable(TVorlixMemTable& ATable, const QString& ACodeFieldName,
+                            const QString& ADisplayFieldName) const;
+
   // --- Overrides
   qint32 GetLanguageID() const override;
   QString GetUserClassName() const override;
@@ -161,6 +176,10 @@ protected:
   void AfterInitClass() override;
 
 private:
+  // True when lists show default long texts; otherwise ASearchIDs receives
+  // the translation types of the list language (0: the interface language).
+  bool UseDefaultLongs(TResourceLanguage AListLanguage, bool ADefineListLanguage,
+                       TIntegerList& ASearchIDs) const;
   // The code of ACode in the whole list or, with a class selection, among
   // the selection's codes (ASelection sorted by code).
   TVClass_DictionaryCode* FindCode(const QString& ACode, const TDictionaryCodeRefs* ASelection) const;

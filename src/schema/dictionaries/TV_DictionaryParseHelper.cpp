@@ -479,6 +479,17 @@ bool CODEIsMeasurementPointCode(const IDictionaryFinder& AFinder, const QString&
   return dictionary && dictionary->SEARCH_CODEIsMeasurementPointCode(ACode);
 }
 
+void GetDefaultLongs(const IDictionaryFinder& AFinder, const QString& ADictionaryDesc,
+                     TVorlixStringObjects& AList, bool AAddEmptyEntry) {
+  const TDictionaryBuildListOptions options = AAddEmptyEntry ? dicblo_AddEmptyEntry : 0;
+  if (const TVClass_Dictionary* dictionary = AFinder.GetDictionaryByDescriptor(ADictionaryDesc)) {
+    dictionary->GetDefaultLongs(AList, options, nullptr, TResourceLanguage::vstr_automatic);
+    return;
+  }
+  AList.clear();
+  if (AAddEmptyEntry) AList.append({QString(), nullptr});
+}
+
 bool CODEIsWellDesignPoint(const IDictionaryFinder& AFinder, const QString& ACode,
                            const QString& DictionaryDesc) {
   const TVClass_Dictionary* dictionary = AFinder.GetDictionaryByDescriptor(DictionaryDesc);

@@ -4,6 +4,7 @@
 // recoding into database codes, groundwater entries and single fill signs.
 #pragma once
 
+#include "core/TV_OBJ_CollectionOptions.h"
 #include "graphics/primitives/TV_DrawSign.h"
 #include "util/Ext_Str_Text.h"
 
@@ -99,4 +100,8 @@ bool CODEIsMeasurementPointCode(const IDictionaryFinder& AFinder, const QString&
                                 const QString& DictionaryDesc);
 bool CODEIsWellDesignPoint(const IDictionaryFinder& AFinder, const QString& ACode,
                            const QString& DictionaryDesc);
+// The default long texts of the dictionary's codes in case-insensitive order;
+// for a dictionary that is not loaded only the empty entry, when asked for.
+void GetDefaultLongs(const IDictionaryFinder& AFinder, const QString& ADictionaryDesc,
+                     TVorlixStringObjects& AList, bool AAddEmptyEntry);
 } // namespace DictionaryRegistration

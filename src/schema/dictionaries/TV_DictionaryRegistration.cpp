@@ -26,6 +26,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_DictionaryRegistrationItemLocal, TV_Vorlix, {
   {1,       VType<TVClass_DRIL_LinkInfo>, {}, "DRIL_LinkInfo"},
 })
 VORLIX_IMPLEMENT_CLASS(TVClass_DRI_DBOption, TV_Vorlix, {
+  {1,       VType<TVClass_VQWhere>,   {},    "VQWhere"},
   {2,       VType<TV_PropertyString>, {},    "VisibleCondition"},
   {3,       VType<TV_PropertyString>, {},    "ReloadTableStructureName"},
 })
@@ -489,6 +490,13 @@ TVClass_DictionaryRegistration::GetDictionaryByDescriptor(const QString& ADescri
 void TVClass_DictionaryRegistration::AppendLoaded(std::unique_ptr<TVClass_Dictionary> ADictionary) {
   ADictionary->ParentVorlix = FLoadedDictionaries.get();
   FLoadedDictionaries->Insert(std::move(ADictionary));
+}
+
+TVClass_Dictionary* TVClass_DictionaryRegistration::AddLoadedDictionary(
+    std::unique_ptr<TVClass_Dictionary> ADictionary) {
+  TVClass_Dictionary* dictionary = ADictionary.get();
+  AppendLoaded(std::move(ADictionary));
+  return dictionary;
 }
 
 TVClass_Dictionary* TVClass_DictionaryRegistration::LoadStreamDictionary(const QString& ADescriptor) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
+#include "query/TV_VQWhere.h"
 #include "schema/dictionaries/TV_Dictionary.h"
 
 #include <QList>
@@ -81,11 +82,12 @@ private:
   std::unique_ptr<TVClass_LocalizeStrings> FDisplayName_LocalizeStrings;
 };
 
-// Further settings of a database dictionary. Property 1 (the query condition
-// of the query model) is kept by the query subsystem once it exists.
+// Further settings of a database dictionary.
 class TVClass_DRI_DBOption : public TV_Vorlix {
   VORLIX_CLASS(TVClass_DRI_DBOption, TV_Vorlix)
 public:
+  // The condition on the rows of the database table.
+  TVClass_VQWhere* VQWhere() const { return GetChild<TVClass_VQWhere>(1); }
   QString VisibleCondition() const { return PV<TV_PropertyString>(2); }
   void SetVisibleCondition(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
   QString ReloadTableStructureName() const { return PV<TV_PropertyString>(3); }
@@ -230,6 +232,8 @@ public:
   TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const;
   TVClass_Dictionary* LoadStreamDictionary(const QString& ADescriptor);
   void SaveDictionary(const QString& ADescriptor, const QString& AFolder);
+  // Takes a dictionary read elsewhere (from a database table) into the loaded ones.
+  TVClass_Dictionary* AddLoadedDictionary(std::unique_ptr<TVClass_Dictionary> ADictionary);
   void UnLoadDictionary(const QString& ADescriptor);
   void UnLoadDatabaseDictionaries();
   // ADetected may be nil: the matching descriptors are then only removed.

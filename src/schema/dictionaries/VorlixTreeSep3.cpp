@@ -10,9 +10,10 @@
 #include "util/Ext_Str_Text.h"
 
 #include <algorithm>
+#include <functional>
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVorlixTreeSEP3, TVClass_VorlixTree, {})
+VORLIX_IMPLEMENT_CLASS(TVorlixTreeSEP3, TVorlix_FormelTree, {})
 // clang-format on
 
 // ---------------------------------------------------------------------------
@@ -78,86 +79,34 @@ TWorkNode* NextWorkNode(TWorkNode* ANode) {
   return nullptr;
 }
 
-// The index of the ")" that closes the "(" at AOpen; -1 when none. Counting
-// pauses between apostrophes, as the formula parser does.
-qsizetype MatchingParenthesis(const QString& AText, qsizetype AOpen) {
-  qint32 depth = 0;
-  bool inQuote = false;
-  for (qsizetype i = AOpen; i < AText.size(); ++i) {
-    const QChar c = AText.at(i);
-    if (c == u'\'') inQuote = !inQuote;
-    if (inQuote) continue;
-    if (c == u'(') ++depth;
-    else if (c == u')' && --depth == 0) return i;
-  }
-  return -1;
-}
-
-QString StripParentheses(const QString& AText) {
-  QString text = TrimBlanks(AText);
-  while (text.startsWith(u'(') && MatchingParenthesis(text, 0) == text.size() - 1)
-    text = text.mid(1, text.size() - 2);
-  return text;
-}
-
-struct TOperator {
-  QChar Symbol;
-  qint32 Priority;
-};
-
-// The operator slots the SEP3 tree uses: transition (slot 2), attribute
-// (slot 3) and enumeration (slot 12), with the formula parser's priorities.
-constexpr TOperator SEP3Operators[] = {
-    {SEP3Node::Transition, 3}, {SEP3Node::Attribute, 4}, {SEP3Node::Enumeration, 0}};
-
-// The split point: the least nested, weakest-binding operator, the rightmost
-// among equals; -1 when the text has none.
-qsizetype FindOperator(const QString& AText, QChar& ASymbol) {
-  qsizetype found = -1;
-  qint32 foundDepth = 0;
-  qint32 foundPriority = 0;
-  qint32 depth = 0;
-  bool inQuote = false;
-  for (qsizetype i = AText.size() - 1; i >= 0; --i) {
-    const QChar c = AText.at(i);
-    if (!inQuote) {
-      for (const TOperator& op : SEP3Operators) {
-        if (c != op.Symbol) continue;
-        if (found < 0 || depth < foundDepth ||
-            (depth == foundDepth && op.Priority < foundPriority)) {
-          found = i;
-          foundDepth = depth;
-          foundPriority = op.Priority;
-          ASymbol = op.Symbol;
-        }
-      }
-      if (c == u')') ++depth;
-      else if (c == u'(') --depth;
-    }
-    if (c == u'\'') inQuote = !inQuote;
-  }
-  return found;
-}
+// The formula parser's operator search and parenthesis stripping, bound to a tree.
+using TFindOperator = std::function<void(const QString&, qint32&, qint32&)>;
+using TStripParentheses = std::function<QString(const QString&)>;
 
 // Builds the nodes iteratively, so that a long chain of operators cannot
 // exhaust the stack.
-void BuildWorkTree(TWorkNode* ATop) {
+void BuildWorkTree(TWorkNode* ATop, const TFindOperator& AFindOperator,
+                   const TStripParentheses& AStripParentheses,
+                   const std::function<QString(qint32)>& AOpName) {
   std::vector<TWorkNode*> pending{ATop};
   while (!pending.empty()) {
     TWorkNode* node = pending.back();
     pending.pop_back();
-    QChar symbol;
-    const qsizetype at = FindOperator(node->Text, symbol);
-    if (at < 0) {
-      node->Text = StripParentheses(node->Text);
+    qint32 position = 0;
+    qint32 slot = 0;
+    AFindOperator(node->Text, position, slot);
+    if (slot == 0) {
+      node->Text = AStripParentheses(node->Text);
       continue;
     }
-    const QString left = StripParentheses(node->Text.left(at));
-    const QString right = StripParentheses(node->Text.mid(at + 1));
+    const QString symbol = AOpName(slot);
+    const QString left = AStripParentheses(node->Text.left(position - 1));
+    const QString right = AStripParentheses(node->Text.mid(position - 1 + symbol.size()));
     // Only the transition may lack its left operand (a prefix minus).
-    if (!(symbol == SEP3Node::Transition && left.isEmpty())) pending.push_back(node->Add(left));
+    if (!(symbol == QString(SEP3Node::Transition) && left.isEmpty()))
+      pending.push_back(node->Add(left));
     pending.push_back(node->Add(right));
-    node->Text = QString(symbol);
+    node->Text = symbol;
   }
 }
 
@@ -238,18 +187,21 @@ bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::Case
 // Creation and building
 
 void TVorlixTreeSEP3::CreateRuntimeFields() {
+  // Not the formula tree's own step: code strings know no functions, so that
+  // a code such as "ln" stays an operand.
+  TVClass_VorlixTree::CreateRuntimeFields();
   SetOpNames();
+  SetExpression(QString());
   VorlixType = VorlixFormulaType::Empty;
   CurrentNumberUnit = TCurrentNumberUnit::NumberUnitMeter;
 }
 
 void TVorlixTreeSEP3::SetOpNames() {
-  for (QString& name : OpName)
-    name = QStringLiteral("~");
-  OpName[0].clear();
-  OpName[2] = QString(SEP3Node::Transition);
-  OpName[3] = QString(SEP3Node::Attribute);
-  OpName[12] = QString(SEP3Node::Enumeration);
+  for (qint32 slot = 1; slot <= OpCount; ++slot)
+    SetOpName(slot, QStringLiteral("~"));
+  SetOpName(2, QString(SEP3Node::Transition));
+  SetOpName(3, QString(SEP3Node::Attribute));
+  SetOpName(12, QString(SEP3Node::Enumeration));
 }
 
 TVClass_Dictionary* TVorlixTreeSEP3::FindDictionary(const QString& ADescriptor) const {
@@ -306,7 +258,10 @@ void TVorlixTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
   TWorkNode root;
   root.Text = QString(SEP3Node::Root);
   TWorkNode* top = root.Add(StripParentheses(TrimBlanksRight(formula)));
-  BuildWorkTree(top);
+  BuildWorkTree(
+      top, [this](const QString& AText, qint32& APos, qint32& ASlot) { FindOperator(AText, APos, ASlot); },
+      [this](const QString& AText) { return StripParentheses(AText); },
+      [this](qint32 ASlot) { return OpName(ASlot); });
   FlattenOperator(&root, SEP3Node::Enumeration);
   FlattenOperator(&root, SEP3Node::Transition);
   for (TAttributePass pass : {TAttributePass::DropEmptyFirst, TAttributePass::ReplaceSingle,

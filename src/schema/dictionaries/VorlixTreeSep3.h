@@ -7,6 +7,7 @@
 
 #include "core/VorlixTree.h"
 #include "core/older/SObj_LayoutElements.h"
+#include "data/records/Vorlix_FormelTree.h"
 
 #include <QChar>
 #include <QFlags>
@@ -94,8 +95,8 @@ public:
 
 using TSEP3_NodeCodeInfos = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
 
-class TVorlixTreeSEP3 : public TVClass_VorlixTree {
-  VORLIX_CLASS(TVorlixTreeSEP3, TVClass_VorlixTree)
+class TVorlixTreeSEP3 : public TVorlix_FormelTree {
+  VORLIX_CLASS(TVorlixTreeSEP3, TVorlix_FormelTree)
 public:
   VorlixFormulaType VorlixType = VorlixFormulaType::Empty;
   QString OriExpression;
@@ -104,8 +105,6 @@ public:
   double UK = 0;
   bool IsSubLayer = false;
   TCurrentNumberUnit CurrentNumberUnit = TCurrentNumberUnit::NumberUnitMeter;
-  // The operator symbols of the formula parser's 14 slots, 1-based.
-  std::array<QString, 15> OpName;
 
   // The loaded dictionaries; none set means none loaded.
   const IDictionaryFinder* DictionaryFinder() const { return FDictionaryFinder; }
@@ -113,7 +112,9 @@ public:
   QString Dictionary() const { return DefDict; }
   TVClass_Dictionary* FindDictionary(const QString& ADescriptor) const;
 
-  virtual void SetOpNames();
+  // Transition "-" (slot 2), attribute "®" (slot 3) and enumeration "¶"
+  // (slot 12); every other slot "~".
+  void SetOpNames() override;
 
   // --- Building
   void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK,

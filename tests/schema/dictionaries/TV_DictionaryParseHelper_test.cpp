@@ -221,4 +221,21 @@ TEST_F(CodeStrings, SingleSignsAndCodeTests) {
   EXPECT_FALSE(CODEIsMeasurementPointCode(Dictionaries, QStringLiteral("fS"), QStringLiteral("NONE")));
 }
 
+TEST_F(CodeStrings, DefaultLongsOfLoadedAndMissingDictionaries) {
+  auto texts = [](const TVorlixStringObjects& AList) {
+    QStringList result;
+    for (const TVorlixStringObject& entry : AList) result << entry.Text;
+    return result;
+  };
+  TVorlixStringObjects list{{QStringLiteral("stale"), nullptr}};
+  GetDefaultLongs(Dictionaries, QStringLiteral("test"), list, true);
+  EXPECT_EQ(texts(list), (QStringList{"", "Feinsand", "Mittelsand", "schluffig"}));
+  ASSERT_NE(list.at(1).Object, nullptr);
+  EXPECT_EQ(static_cast<TVClass_DictionaryCode*>(list.at(1).Object)->Code(), "fS");
+  GetDefaultLongs(Dictionaries, QStringLiteral("NONE"), list, true);
+  EXPECT_EQ(texts(list), QStringList{""});
+  GetDefaultLongs(Dictionaries, QStringLiteral("NONE"), list, false);
+  EXPECT_TRUE(list.isEmpty());
+}
+
 } // namespace

@@ -96,6 +96,8 @@ TEST_F(DictionaryRegistrationTest, RegistrationFileHasItsHeaderAndReadsBack) {
                                                  QStringLiteral(",;"), 0x10, 1, QString());
   item->SetIsDatabaseDictionary(true);
   item->SetDatabaseSource(QStringLiteral("CODES"));
+  item->DRI_DBOption()->VQWhere()->AddOr()->AddAnd(QStringLiteral("CODES.KIND"),
+                                                   QStringLiteral("= 'A'"), true);
   Registration->SaveDictionaryRegistration(Syslib);
 
   const QByteArray bytes = ReadFile(QStringLiteral("DICREG.SYS"));
@@ -112,6 +114,8 @@ TEST_F(DictionaryRegistrationTest, RegistrationFileHasItsHeaderAndReadsBack) {
   EXPECT_TRUE(back->IsSEP3());
   EXPECT_TRUE(back->IsDatabaseDictionary());
   EXPECT_EQ(back->DatabaseSource(), "CODES");
+  EXPECT_EQ(back->DRI_DBOption()->VQWhere()->GetWhereClausel(qbusqlo_Preview, false),
+            "(CODES.KIND = 'A')");
 }
 
 TEST_F(DictionaryRegistrationTest, OlderRegistrationListConverts) {
