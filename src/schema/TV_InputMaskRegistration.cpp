@@ -589,14 +589,7 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
   // Candidates in the order of their display names, each once.
   QStringList candidates;
   GetMaskNames(ASearchDesc, AMaskType, category, candidates);
-  std::stable_sort(candidates.begin(), candidates.end(), [](const QString& A, const QString& B) {
-    return A.compare(B, Qt::CaseInsensitive) < 0;
-  });
-  candidates.erase(std::unique(candidates.begin(), candidates.end(),
-                               [](const QString& A, const QString& B) {
-                                 return A.compare(B, Qt::CaseInsensitive) == 0;
-                               }),
-                   candidates.end());
+  SortUniqueIgnoringCase(candidates);
   const auto hasCandidate = [&candidates](const QString& ADescriptor) {
     return std::any_of(candidates.begin(), candidates.end(), [&](const QString& AEntry) {
       return SameTextAscii(MaskDescriptorOfEntry(AEntry), ADescriptor);
