@@ -1,19 +1,19 @@
 // Object types of the object-type definitions.
+#include "config/VorlixConfig.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "data/object/TV_ObjectTypes.h"
-#include "schema/TV_ObjectType.h"
-#include "schema/TV_ObjectTypeDefinitions.h"
-#include "schema/TV_TableDescription.h"
-#include "schema/TV_TableStructure.h"
-#include "schema/TV_TableStructures.h"
-#include "config/VorlixConfig.h"
-#include "schema/TV_FieldDefs.h"
-#include "schema/TV_InputMaskRegistration.h"
-#include "schema/TV_SchemaTypes.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
 #include "schema/dictionaries/UGL_REG.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_InputMaskRegistration.h"
+#include "schema/TV_ObjectType.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_SchemaTypes.h"
+#include "schema/TV_TableDescription.h"
+#include "schema/TV_TableStructure.h"
+#include "schema/TV_TableStructures.h"
 #include "ui/VE_CustomListViewHandler.h"
 #include "ui/VorlixUIHandler.h"
 #include "util/Ext_Str_Text.h"
@@ -92,14 +92,14 @@ QString TVClass_ObjectTypeDefinitions::CanDeleteObjectType(const QString& ADescr
 
 // --- Predicates ------------------------------------------------------------------
 
-QString TVClass_ObjectTypeDefinitions::ObjectTypeDisplayNameIPLocalized(
-    const QString& ADescriptor) const {
+QString
+TVClass_ObjectTypeDefinitions::ObjectTypeDisplayNameIPLocalized(const QString& ADescriptor) const {
   const TVClass_ObjectType* objectType = FindObjectType(ADescriptor, false);
   return objectType ? objectType->DisplayNameIPLocalized() : QString();
 }
 
-QString TVClass_ObjectTypeDefinitions::ObjectTypeDisplayNameUILocalized(
-    const QString& ADescriptor) const {
+QString
+TVClass_ObjectTypeDefinitions::ObjectTypeDisplayNameUILocalized(const QString& ADescriptor) const {
   const TVClass_ObjectType* objectType = FindObjectType(ADescriptor, false);
   return objectType ? objectType->DisplayNameCLDefault() : QString();
 }
@@ -179,7 +179,8 @@ bool TVClass_ObjectTypeDefinitions::CheckInstallObjectType(const QString& ADescr
 void TVClass_ObjectTypeDefinitions::AddObjectType(const TVClass_ObjectTypeDefinitions* ASource,
                                                   const QString& ADescriptor,
                                                   bool AUpdateStructures, bool ARemoveSystemData) {
-  const TVClass_ObjectType* source = ASource ? ASource->FindObjectType(ADescriptor, false) : nullptr;
+  const TVClass_ObjectType* source =
+      ASource ? ASource->FindObjectType(ADescriptor, false) : nullptr;
   if (!source || FindObjectType(ADescriptor, false)) return;
   ObjectTypes()->AddClassCopyToCollection(source);
 
@@ -211,10 +212,12 @@ void TVClass_ObjectTypeDefinitions::AddObjectType(const TVClass_ObjectTypeDefini
 
 void TVClass_ObjectTypeDefinitions::AddObjectTypeDef(const TVClass_ObjectTypeDefinitions* ASource,
                                                      const QString& ADescriptor) {
-  const TVClass_ObjectType* source = ASource ? ASource->FindObjectType(ADescriptor, false) : nullptr;
+  const TVClass_ObjectType* source =
+      ASource ? ASource->FindObjectType(ADescriptor, false) : nullptr;
   if (!source || FindObjectType(ADescriptor, false)) return;
   ObjectTypes()->AddClassCopyToCollection(source);
-  for (TVClass_TableStructure* structure : ASource->ObjectTypeCoreStructures(ADescriptor, -1).Walk())
+  for (TVClass_TableStructure* structure :
+       ASource->ObjectTypeCoreStructures(ADescriptor, -1).Walk())
     JSONExportCoreStructures()->AddClassCopyToCollection(structure);
 }
 
@@ -276,7 +279,8 @@ void TVClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
   QStringList dictionaries;
   QStringList standards;
   QStringList masks;
-  CollectObjectTypeLibraryItems(ADescriptor, AInputMaskRegistration, dictionaries, standards, masks);
+  CollectObjectTypeLibraryItems(ADescriptor, AInputMaskRegistration, dictionaries, standards,
+                                masks);
   SortUniqueIgnoringCase(dictionaries);
   SortUniqueIgnoringCase(standards);
   SortUniqueIgnoringCase(masks);
@@ -292,10 +296,9 @@ void TVClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
                                   AInputMaskRegistration, neededDictionaries, neededStandards,
                                   neededMasks);
   const auto removeNeeded = [](QStringList& AList, const QStringList& ANeeded) {
-    AList.erase(std::remove_if(AList.begin(), AList.end(),
-                               [&](const QString& AEntry) {
-                                 return ContainsIgnoringCase(ANeeded, AEntry);
-                               }),
+    AList.erase(std::remove_if(
+                    AList.begin(), AList.end(),
+                    [&](const QString& AEntry) { return ContainsIgnoringCase(ANeeded, AEntry); }),
                 AList.end());
   };
   removeNeeded(dictionaries, neededDictionaries);
@@ -303,7 +306,8 @@ void TVClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
   removeNeeded(masks, neededMasks);
 
   for (const QString& dictionary : dictionaries) {
-    if (ADictionaryRegistration) ADictionaryRegistration->RemoveRegistrationItemByDescriptor(dictionary);
+    if (ADictionaryRegistration)
+      ADictionaryRegistration->RemoveRegistrationItemByDescriptor(dictionary);
     AddLibraryFile(AFiles, dictionary, QStringLiteral(".VSD"));
   }
   for (const QString& standard : standards) {
@@ -384,7 +388,8 @@ void TVClass_ObjectTypeDefinitions::ListViewUI_GetObjectTypeNames(
   TVorlixStringObjects names;
   GetObjectTypeNames(names, AOptionBit1, AOptionBit2, true, AOnlyTheseTypes);
   QStringList texts;
-  for (const TVorlixStringObject& name : names) texts << name.Text;
+  for (const TVorlixStringObject& name : names)
+    texts << name.Text;
   texts.sort(Qt::CaseInsensitive);
   AHandler.AddDescItems(texts);
   AHandler.EndUpdate();
@@ -469,7 +474,8 @@ void TVClass_ObjectTypeDefinitions::GetObjectTypesWithGeometryTable(QStringList&
   }
 }
 
-// --- Investigation types ---------------------------------------------------------------------------
+// --- Investigation types
+// ---------------------------------------------------------------------------
 
 void TVClass_ObjectTypeDefinitions::GetAllInvTypes(QStringList& AList) const {
   const TVClass_ObjectTypes* objectTypes = ObjectTypes();
@@ -479,7 +485,8 @@ void TVClass_ObjectTypeDefinitions::GetAllInvTypes(QStringList& AList) const {
 
 void TVClass_ObjectTypeDefinitions::GetObjectInvTypes(const QStringList& ADescriptors,
                                                       QStringList& AList) const {
-  for (const QString& descriptor : ADescriptors) GetObjectTypeInvTypes(descriptor, AList);
+  for (const QString& descriptor : ADescriptors)
+    GetObjectTypeInvTypes(descriptor, AList);
 }
 
 LTPRegType TVClass_ObjectTypeDefinitions::GetRegisterType(const QString& AInvType) const {
@@ -487,12 +494,15 @@ LTPRegType TVClass_ObjectTypeDefinitions::GetRegisterType(const QString& AInvTyp
     const TVClass_TableDescription* description = structure->GetDescription();
     if (!SameTextAscii(description->GetInvTypeDesc(), AInvType)) continue;
     switch (description->Tab_Type()) {
-    case 9: return LTPRegType::rt_PRBREG;
+    case 9:
+      return LTPRegType::rt_PRBREG;
     case 6:
     case 8:
     case 29:
-    case 31: return LTPRegType::rt_FILREG;
-    default: break;
+    case 31:
+      return LTPRegType::rt_FILREG;
+    default:
+      break;
     }
   }
   return LTPRegType::rt_LOCREG;
@@ -512,10 +522,11 @@ QString TVClass_ObjectTypeDefinitions::FindObjectTypeDescriptorForInvType(
   return QString();
 }
 
-// --- Layer queries -------------------------------------------------------------------------------------
+// --- Layer queries
+// -------------------------------------------------------------------------------------
 
-QString TVClass_ObjectTypeDefinitions::GetLayerQueryTableDescriptor(
-    const QString& ADescriptor) const {
+QString
+TVClass_ObjectTypeDefinitions::GetLayerQueryTableDescriptor(const QString& ADescriptor) const {
   // A ground-description structure serves every object type.
   for (TVClass_TableStructure* structure : DefinitionsDataStructures().Walk()) {
     if (structure->GetDescription()->IsObjectGroundDescription())
@@ -556,11 +567,13 @@ void TVClass_ObjectTypeDefinitions::GetLayerQueryFields(QStringList& AList) cons
     structure->GetFieldDefs()->GetFieldNamesExt(
         fields, TLTO_BuildFieldListOptions{lbtvo_DictionaryFieldsOnly},
         structure->GetStructureDescriptor(), 2, -1);
-    for (const TVorlixStringObject& field : fields) AList << field.Text;
+    for (const TVorlixStringObject& field : fields)
+      AList << field.Text;
   }
 }
 
-// --- The definitions of the system library ----------------------------------------------------------------
+// --- The definitions of the system library
+// ----------------------------------------------------------------
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/VorlixStringList.h"
 #include "data/object/TV_ObjectTypes.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_InputMaskRegistration.h"
@@ -12,7 +13,6 @@
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
-#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "ui/VorlixUIHandler.h"
 #include "util/VorlixMessages.h"
 
@@ -37,8 +37,9 @@ MakeDefinitions(const QList<QPair<QString, QStringList>>& ATypes) {
       const QStringList parts = table.split(u':');
       objectType->AddCoreTableDescriptor(parts.at(0));
       if (defs->FindDefinitionsCoreStructure(parts.at(0))) continue;
-      defs->AddCoreTableStructure(parts.at(0))->GetDescription()->SetTab_Type(
-          parts.value(1).toUShort());
+      defs->AddCoreTableStructure(parts.at(0))
+          ->GetDescription()
+          ->SetTab_Type(parts.value(1).toUShort());
     }
   }
   return defs;
@@ -53,7 +54,8 @@ QStringList CoreNames(const TVClass_ObjectTypeDefinitions& ADefs) {
 
 QStringList Texts(const TVorlixStringObjects& AList) {
   QStringList texts;
-  for (const TVorlixStringObject& entry : AList) texts << entry.Text;
+  for (const TVorlixStringObject& entry : AList)
+    texts << entry.Text;
   return texts;
 }
 
@@ -61,8 +63,9 @@ QStringList Texts(const TVorlixStringObjects& AList) {
 
 TEST(ObjectTypeCopies, AddObjectTypeKeepsOrReplacesSharedStructures) {
   auto source = MakeDefinitions({{"NEW", {"SHARED:1", "SND:10", "OWN:2"}}});
-  source->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))->GetFieldDefs()->AddIntFieldDef(
-      QStringLiteral("F"), QStringLiteral("F"));
+  source->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))
+      ->GetFieldDefs()
+      ->AddIntFieldDef(QStringLiteral("F"), QStringLiteral("F"));
 
   for (bool update : {false, true}) {
     SCOPED_TRACE(update);
@@ -75,8 +78,8 @@ TEST(ObjectTypeCopies, AddObjectTypeKeepsOrReplacesSharedStructures) {
     // A replaced structure moves to the end; the main sounding register is never replaced.
     EXPECT_EQ(CoreNames(*defs), update ? QStringList({"SND", "SHARED", "OWN"})
                                        : QStringList({"SHARED", "SND", "OWN"}));
-    const TVClass_TableStructure* shared = defs->FindObjectTypeCoreStructure(
-        QStringLiteral("OLD"), QStringLiteral("SHARED"));
+    const TVClass_TableStructure* shared =
+        defs->FindObjectTypeCoreStructure(QStringLiteral("OLD"), QStringLiteral("SHARED"));
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->GetFieldDefs()->Count(), update ? 1 : 0);
     EXPECT_TRUE(defs->FindDefinitionsCoreStructure(QStringLiteral("SND"))
@@ -92,12 +95,14 @@ TEST(ObjectTypeCopies, AddObjectTypeKeepsOrReplacesSharedStructures) {
 
 TEST(ObjectTypeCopies, AddObjectTypeDefDoesNotLookForExistingStructures) {
   auto source = MakeDefinitions({{"A", {"SHARED:1"}}, {"B", {"SHARED:1"}}});
-  source->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))->GetDescription()->SetTab_Name(
-      QStringLiteral("first"));
+  source->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))
+      ->GetDescription()
+      ->SetTab_Name(QStringLiteral("first"));
   auto defs = MakeDefinitions({});
   defs->AddObjectTypeDef(source.get(), QStringLiteral("A"));
-  defs->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))->GetDescription()->SetTab_Name(
-      QStringLiteral("kept"));
+  defs->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))
+      ->GetDescription()
+      ->SetTab_Name(QStringLiteral("kept"));
   defs->AddObjectTypeDef(source.get(), QStringLiteral("B"));
   EXPECT_EQ(CoreNames(*defs), QStringList({"SHARED", "SHARED"}));
   EXPECT_EQ(defs->FindObjectTypeCoreStructure(QStringLiteral("B"), QStringLiteral("SHARED"))
@@ -124,8 +129,8 @@ protected:
         ->ObjectTypeDictionaries()
         ->SetItems({"shareddic"});
     const auto mask = [this](const char* ADescriptor, TVorlixMaskType AType, const char* ALink) {
-      auto* item = Masks->RegistrationItems()
-                       ->AddClassToCollection<TVClass_InputMaskRegistrationItem>();
+      auto* item =
+          Masks->RegistrationItems()->AddClassToCollection<TVClass_InputMaskRegistrationItem>();
       item->SetDescriptor(QLatin1String(ADescriptor));
       item->SetMaskType(AType);
       Masks->AddToMaskLists(QLatin1String(ALink), QLatin1String(ADescriptor));
@@ -168,9 +173,9 @@ TEST_F(ObjectTypeRemoval, FromConfigurationSavesAndDeletesOnlyInsideTheLibrary) 
     return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
   };
   const QString outside = QFileInfo(Syslib + QStringLiteral("../ESCAPE.VSD")).absoluteFilePath();
-  for (const QString& name : {Syslib + QStringLiteral("OWNDIC.VSD"),
-                              Syslib + QStringLiteral("SHAREDDIC.VSD"),
-                              Syslib + QStringLiteral("GENMASK.VBM2"), outside})
+  for (const QString& name :
+       {Syslib + QStringLiteral("OWNDIC.VSD"), Syslib + QStringLiteral("SHAREDDIC.VSD"),
+        Syslib + QStringLiteral("GENMASK.VBM2"), outside})
     ASSERT_TRUE(touch(name));
   SetSystemInputMaskRegistration(std::move(Masks));
   SetSystemDictionaryRegistration(std::move(Dictionaries));
