@@ -32,6 +32,10 @@ enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbRe
 // A set of table types 0 to 255.
 using TLTO_TabSet = std::bitset<256>;
 
+enum class TGWaterCalculation : quint8;
+// How the groundwater drawing shows a found groundwater calculation.
+qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
+
 // --- Structure enumerators. Each walk starts before its first element;
 // Current is defined after a MoveNext that answered true.
 
@@ -293,6 +297,37 @@ public:
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();
   void DeleteRuntimeObjectTypeVars();
+
+  // --- Ground descriptions, wells and groundwater
+  void GroundDescription_GetStructureDescriptors(QStringList& AList) const;
+  QString GroundDescription_GetObjectStructureDescriptor() const;
+  bool GroundDescription_HasObjectStructure() const;
+  bool GroundDescription_Exists(const QString& AObjectTypeDescriptor) const;
+  QString GroundDescription_GetSelection(const QString& ASelection) const;
+  // Replaces the loaded layer-description standards by those of AFolder.
+  void GroundDescription_LoadConfigs(const QString& AFolder);
+  bool Well_HasVersions(const QString& AObjectTypeDescriptor) const;
+  void Well_PrepareVersions(const QString& AObjectTypeDescriptor, bool AUseDerivative);
+  void GWater_DetectCalculations();
+  TVClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDescriptor,
+                                                         const QString& ATableDescriptor,
+                                                         const QString& ADisplayName,
+                                                         quint16 ATableType, quint16 ALanguage,
+                                                         quint32 AOptions);
+
+  // --- Data sequences and units
+  void LoadDataSequenceTypes();
+  void ConvertDynamicUnitToUCSSystem();
+  qint32 ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
+  QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+
+  // --- Input categories
+  void InitalizeInputCategories();
+
+  // --- Structure checks and updates
+  // Raises at the first core structure that does not carry its system structure.
+  void CheckObjectTypeStructures();
+  void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;
