@@ -56,6 +56,7 @@ void TVClass_ObjectTypeDefinitions::AfterInitClass() {
   SetIsNegativeAllowedFlag(true);
   AddRuntimeObjectTypeVars();
   GWater_DetectCalculations();
+  LocVar_PrepareFormulas();
 }
 
 // The stored and compared form holds no run-time variables and clear flags.

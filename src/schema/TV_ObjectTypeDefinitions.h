@@ -23,6 +23,7 @@ class TVClass_ObjectTypeVars;
 class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
+class TVClass_CalcFormula;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 
@@ -328,6 +329,24 @@ public:
   // Raises at the first core structure that does not carry its system structure.
   void CheckObjectTypeStructures();
   void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
+
+  // --- Calculated variables and built-in formulas (rebuilt, never stored)
+  enum TLocVarFormulaOption : quint8 {
+    lvfo_Overwrite = 1,
+    lvfo_OnCreation = 2, // set once, when the object is created
+    lvfo_Plain = 4,      // the value is taken as it stands, no text macros
+  };
+  void LocVar_PrepareFormulas();
+  void LocVar_AddSystemFormulas(const TVClass_ObjectType* AObjectType);
+  // Nil for a missing structure or while the formula list class is not bound.
+  TVClass_CalcFormula* LocVar_AddFormula(TVClass_TableStructure* AStructure,
+                                         const QString& AFieldName, const QString& AFormula,
+                                         quint8 AOptions);
+  TVClass_TableStructure* LocVar_FindTargetField(const QString& AObjectTypeDescriptor,
+                                                 const QString& ATarget,
+                                                 TVClass_FieldDef*& AFieldDef,
+                                                 QString& AFieldName) const;
+  static QString LocVar_TranslateEGISMacros(const QString& AFormula);
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;
