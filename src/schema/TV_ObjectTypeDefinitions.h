@@ -23,6 +23,7 @@ class TVClass_ObjectTypeVars;
 class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
+class TVClass_CalcFormula;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistration;
@@ -38,6 +39,10 @@ using TLTO_TabSet = std::bitset<256>;
 
 // The register table to which data of an investigation type belong.
 enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
+
+enum class TGWaterCalculation : quint8;
+// How the groundwater drawing shows a found groundwater calculation.
+qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
 
 // --- Structure enumerators. Each walk starts before its first element;
 // Current is defined after a MoveNext that answered true.
@@ -374,6 +379,55 @@ public:
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();
   void DeleteRuntimeObjectTypeVars();
+
+  // --- Ground descriptions, wells and groundwater
+  void GroundDescription_GetStructureDescriptors(QStringList& AList) const;
+  QString GroundDescription_GetObjectStructureDescriptor() const;
+  bool GroundDescription_HasObjectStructure() const;
+  bool GroundDescription_Exists(const QString& AObjectTypeDescriptor) const;
+  QString GroundDescription_GetSelection(const QString& ASelection) const;
+  // Replaces the loaded layer-description standards by those of AFolder.
+  void GroundDescription_LoadConfigs(const QString& AFolder);
+  bool Well_HasVersions(const QString& AObjectTypeDescriptor) const;
+  void Well_PrepareVersions(const QString& AObjectTypeDescriptor, bool AUseDerivative);
+  void GWater_DetectCalculations();
+  TVClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDescriptor,
+                                                         const QString& ATableDescriptor,
+                                                         const QString& ADisplayName,
+                                                         quint16 ATableType, quint16 ALanguage,
+                                                         quint32 AOptions);
+
+  // --- Data sequences and units
+  void LoadDataSequenceTypes();
+  void ConvertDynamicUnitToUCSSystem();
+  qint32 ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
+  QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+
+  // --- Input categories
+  void InitalizeInputCategories();
+
+  // --- Structure checks and updates
+  // Raises at the first core structure that does not carry its system structure.
+  void CheckObjectTypeStructures();
+  void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
+
+  // --- Calculated variables and built-in formulas (rebuilt, never stored)
+  enum TLocVarFormulaOption : quint8 {
+    lvfo_Overwrite = 1,
+    lvfo_OnCreation = 2, // set once, when the object is created
+    lvfo_Plain = 4,      // the value is taken as it stands, no text macros
+  };
+  void LocVar_PrepareFormulas();
+  void LocVar_AddSystemFormulas(const TVClass_ObjectType* AObjectType);
+  // Nil for a missing structure or while the formula list class is not bound.
+  TVClass_CalcFormula* LocVar_AddFormula(TVClass_TableStructure* AStructure,
+                                         const QString& AFieldName, const QString& AFormula,
+                                         quint8 AOptions);
+  TVClass_TableStructure* LocVar_FindTargetField(const QString& AObjectTypeDescriptor,
+                                                 const QString& ATarget,
+                                                 TVClass_FieldDef*& AFieldDef,
+                                                 QString& AFieldName) const;
+  static QString LocVar_TranslateEGISMacros(const QString& AFormula);
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;

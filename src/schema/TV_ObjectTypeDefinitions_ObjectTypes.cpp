@@ -208,6 +208,9 @@ void TVClass_ObjectTypeDefinitions::AddObjectType(const TVClass_ObjectTypeDefini
       structure->GetCalcFormulas()->AssignClass(sourceStructure->GetCalcFormulas());
     }
   }
+  CheckObjectTypeStructures();
+  GWater_DetectCalculations();
+  LocVar_PrepareFormulas();
 }
 
 void TVClass_ObjectTypeDefinitions::AddObjectTypeDef(const TVClass_ObjectTypeDefinitions* ASource,
@@ -219,6 +222,8 @@ void TVClass_ObjectTypeDefinitions::AddObjectTypeDef(const TVClass_ObjectTypeDef
   for (TVClass_TableStructure* structure :
        ASource->ObjectTypeCoreStructures(ADescriptor, -1).Walk())
     JSONExportCoreStructures()->AddClassCopyToCollection(structure);
+  GWater_DetectCalculations();
+  LocVar_PrepareFormulas();
 }
 
 // --- Removing an object type with what only it used --------------------------------------
@@ -528,10 +533,9 @@ QString TVClass_ObjectTypeDefinitions::FindObjectTypeDescriptorForInvType(
 QString
 TVClass_ObjectTypeDefinitions::GetLayerQueryTableDescriptor(const QString& ADescriptor) const {
   // A ground-description structure serves every object type.
-  for (TVClass_TableStructure* structure : DefinitionsDataStructures().Walk()) {
-    if (structure->GetDescription()->IsObjectGroundDescription())
-      return structure->GetStructureDescriptor();
-  }
+  QStringList groundDescriptions;
+  GroundDescription_GetStructureDescriptors(groundDescriptions);
+  if (!groundDescriptions.isEmpty()) return groundDescriptions.first();
   for (TVClass_TableStructure* structure : ObjectTypeDataStructures(ADescriptor, -1).Walk()) {
     const QString table = structure->GetStructureDescriptor();
     if (structure->GetDescription()->IsLayerDataTable() &&

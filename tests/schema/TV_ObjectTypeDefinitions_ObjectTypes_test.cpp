@@ -61,15 +61,25 @@ QStringList Texts(const TVorlixStringObjects& AList) {
 
 } // namespace
 
+// A sounding register carries the columns of its system structure, as the
+// structure check after copying asks.
+void GiveSoundingRegisterColumns(TVClass_ObjectTypeDefinitions& ADefs) {
+  TVClass_TableStructure* structure = ADefs.FindDefinitionsCoreStructure(QStringLiteral("SND"));
+  structure->GetFieldDefs()->AddCollectionClassItems(
+      SystemTableStructure(QStringLiteral("SNDREG"))->GetFieldDefs());
+}
+
 TEST(ObjectTypeCopies, AddObjectTypeKeepsOrReplacesSharedStructures) {
-  auto source = MakeDefinitions({{"NEW", {"SHARED:1", "SND:10", "OWN:2"}}});
+  auto source = MakeDefinitions({{"NEW", {"SHARED:0", "SND:10", "OWN:0"}}});
+  GiveSoundingRegisterColumns(*source);
   source->FindDefinitionsCoreStructure(QStringLiteral("SHARED"))
       ->GetFieldDefs()
       ->AddIntFieldDef(QStringLiteral("F"), QStringLiteral("F"));
 
   for (bool update : {false, true}) {
     SCOPED_TRACE(update);
-    auto defs = MakeDefinitions({{"OLD", {"SHARED:1", "SND:10"}}});
+    auto defs = MakeDefinitions({{"OLD", {"SHARED:0", "SND:10"}}});
+    GiveSoundingRegisterColumns(*defs);
     defs->FindDefinitionsCoreStructure(QStringLiteral("SND"))
         ->GetDescription()
         ->SetOption(TVClass_TableDescription::to_IsMainTab, true);
