@@ -35,6 +35,11 @@ public:
   using TOnCompareClasses = std::function<bool(TV_Vorlix* ALeft, TV_Vorlix* ARight,
                                                const TVorlixCompareClassesTexts& ATexts)>;
   TOnCompareClasses UIOnCompareClasses;
+  // A database to use instead of AOldName, which is not configured; true with
+  // ANewName when the user chose one.
+  using TOnChooseGraphicLinkDatabase =
+      std::function<bool(const QString& AOldName, QString& ANewName)>;
+  TOnChooseGraphicLinkDatabase UIOnChooseGraphicLinkDatabase;
 };
 
 // The program's one table.
