@@ -1,9 +1,14 @@
 #include "config/VorlixSystemData.h"
 
+#include "config/TV_MethodRestrictions.h"
+#include "config/TV_SystemConfig.h"
+#include "config/TV_SystemRecords.h"
 #include "config/TV_UsersAndGroups.h"
+#include "config/TV_VorlixApplication.h"
 #include "config/VorlixConfig.h"
 #include "config/VorlixSClassRegistration.h"
 #include "core/VorlixTranslationTypes.h"
+#include "graphics/document/TV_PaperSizes.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementDescription.h"
@@ -82,6 +87,8 @@ TSystemDictionaryAccess& DictionaryAccess() {
 }
 
 struct TSystemRoots {
+  std::unique_ptr<TVClass_VorlixApplication> Application;
+  std::unique_ptr<TVClass_StructureDefinition> StructureDefinition;
   std::unique_ptr<TVClass_SystemStructures> Structures;
   std::unique_ptr<TVorlixHTTP> HTTP;
 };
@@ -90,6 +97,7 @@ struct TSystemData {
   std::unique_ptr<TVClass_ObjectTypeDefinitions> ObjectTypeDefinitions;
   std::unique_ptr<TVClass_ObjectTypeUpdates> ObjectTypeUpdates;
   std::unique_ptr<TVClass_MeasurementDescription> MeasurementDescription;
+  std::unique_ptr<TVClass_SystemPaperSizes> PaperSizes;
   qint32 EditDimension = 0;
   bool Loaded = false;
 };
@@ -157,6 +165,15 @@ void LoadMeasurementDescription(const QString& ASyslibFolder) {
   UnitSystemUsers().MeasurementDataTypes = description.DataTypes();
 }
 
+void LoadPaperSizes() {
+  TSystemData& data = Data();
+  data.PaperSizes = TV_Vorlix::CreateGlobal<TVClass_SystemPaperSizes>();
+  // A half-read list is no default: start again from an empty one.
+  if (!LoadOptional(TVClass_SystemPaperSizes::SystemPaperSizesFile(),
+                    [&] { data.PaperSizes->LoadSystemPaperSizes(); }))
+    data.PaperSizes = TV_Vorlix::CreateGlobal<TVClass_SystemPaperSizes>();
+}
+
 void LoadUnitConversion(const QString& AConfigFolder) {
   auto unitSystem = TV_Vorlix::CreateGlobal<TVClass_VUnitSystem>();
   const QString fileName = ExpandFileNameCase(AConfigFolder + QStringLiteral("VORLIXUNITCONVERSION.SYS"));
@@ -183,12 +200,16 @@ void RegisterStreamObjectClasses() {
 
 void CreateSystemRoots() {
   CreateGlobalTranslationTypes();
+  Roots().Application = TV_Vorlix::CreateGlobal<TVClass_VorlixApplication>();
+  Roots().StructureDefinition = TV_Vorlix::CreateGlobal<TVClass_StructureDefinition>();
   Roots().Structures = TV_Vorlix::CreateGlobal<TVClass_SystemStructures>();
   InitTempFileList();
   Roots().HTTP = std::make_unique<TVorlixHTTP>(ReadVorlixHTTPSettings());
 }
 
 void FreeSystemRoots() {
+  Roots().Application.reset();
+  Roots().StructureDefinition.reset();
   Roots().Structures.reset();
   DeleteTempFiles();
   Roots().HTTP.reset();
@@ -227,7 +248,11 @@ void LoadSystemData(bool AProcessMessages) {
 
   CreateVorlixUsersAndGroups();
   TVClass_UsersAndGroups::LoadConfigFile();
+  CreateVorlixMethodRestrictions();
+  TVClass_MethodRestrictionConfig::LoadConfigFile();
   ProcessMessages(AProcessMessages);
+
+  LoadPaperSizes();
 
   LoadUnitConversion(system.ConfigFolder());
   LoadUnitSystems(syslib);
@@ -248,9 +273,11 @@ void FreeSystemData() {
   data.ObjectTypeUpdates.reset();
   SystemUGLConfigs().FreeAll();
   FreeVorlixUsersAndGroups();
+  FreeVorlixMethodRestrictions();
   UnitSystemUsers().MeasurementDataTypes = nullptr;
   SetSystemMeasurementDescription(nullptr);
   data.MeasurementDescription.reset();
+  data.PaperSizes.reset();
   SetVorlixUnitSystem(nullptr);
   SetVorlixUnitSystemsHolder(nullptr);
   SetCurrentUnitSystem(QString());
@@ -270,6 +297,18 @@ void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinition
 
 TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates() {
   return Data().ObjectTypeUpdates.get();
+}
+
+TVClass_SystemPaperSizes* SystemPaperSizes() {
+  return Data().PaperSizes.get();
+}
+
+TVClass_VorlixApplication* SystemApplication() {
+  return Roots().Application.get();
+}
+
+TVClass_StructureDefinition* SystemStructureDefinition() {
+  return Roots().StructureDefinition.get();
 }
 
 TVClass_SystemStructures* SystemStructures() {
@@ -306,6 +345,11 @@ QStringList SystemDataSummary() {
     lines << QStringLiteral("Users: %1, groups: %2")
                  .arg(users->Users()->Count())
                  .arg(users->UserGroups()->Count());
+  if (const TVClass_MethodRestrictionConfig* restrictions = VorlixMethodRestrictions())
+    lines << QStringLiteral("Method restrictions: %1")
+                 .arg(restrictions->MethodRestrictions()->Count());
+  if (const TVClass_SystemPaperSizes* paperSizes = SystemPaperSizes())
+    lines << QStringLiteral("User paper sizes: %1").arg(paperSizes->PaperSizes()->Count());
   if (const TVClass_VUnitSystem* unitSystem = VorlixUnitSystem())
     lines << QStringLiteral("Unit groups: %1").arg(unitSystem->UnitGroups()->Count());
   if (const TVClass_UnitSystemsHolder* holder = VorlixUnitSystemsHolder())

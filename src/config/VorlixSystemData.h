@@ -11,6 +11,9 @@
 
 class IDictionaryFinder;
 class TVClass_ObjectTypeDefinitions;
+class TVClass_StructureDefinition;
+class TVClass_SystemPaperSizes;
+class TVClass_VorlixApplication;
 class TVClass_ObjectTypeUpdates;
 class TVClass_SystemStructures;
 class TVorlixHTTP;
@@ -38,6 +41,9 @@ TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
 // Takes the system definitions over (nil frees them).
 void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);
 TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates();
+TVClass_SystemPaperSizes* SystemPaperSizes();
+TVClass_VorlixApplication* SystemApplication();
+TVClass_StructureDefinition* SystemStructureDefinition();
 TVClass_SystemStructures* SystemStructures();
 TVorlixHTTP* SystemHTTPClient();
 // The edit dimension of the base data editor.

@@ -1,4 +1,7 @@
+#include "config/TV_MethodRestrictions.h"
+#include "config/TV_SystemConfig.h"
 #include "config/TV_UsersAndGroups.h"
+#include "graphics/document/TV_PaperSizes.h"
 #include "config/VorlixSystemData.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "measure/TV_UnitSystems.h"
@@ -91,6 +94,12 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   ASSERT_NE(SystemDictionaryRegistration(), nullptr);
   EXPECT_EQ(SystemMeasurementDescription() != nullptr, true);
   ASSERT_NE(VorlixUsersAndGroups(), nullptr);
+  ASSERT_NE(VorlixMethodRestrictions(), nullptr);
+  ASSERT_NE(SystemPaperSizes(), nullptr);
+  EXPECT_EQ(SystemPaperSizes()->FindNameBySize(210, 297), QStringLiteral("A4"));
+  EXPECT_NE(SystemApplication(), nullptr);
+  EXPECT_NE(SystemStructureDefinition(), nullptr);
+  EXPECT_NE(SystemObjectTypeUpdates(), nullptr);
   ASSERT_NE(VorlixUnitSystem(), nullptr);
   ASSERT_NE(VorlixUnitSystemsHolder(), nullptr);
   // Without a "VORLIXUNITSSYSTEMS.SYS" only the predefined systems.
@@ -106,6 +115,9 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_EQ(VorlixDictionaryAccess(), nullptr);
   EXPECT_EQ(SystemMeasurementDescription(), nullptr);
   EXPECT_EQ(VorlixUsersAndGroups(), nullptr);
+  EXPECT_EQ(VorlixMethodRestrictions(), nullptr);
+  EXPECT_EQ(SystemPaperSizes(), nullptr);
+  EXPECT_EQ(SystemApplication(), nullptr);
   EXPECT_EQ(VorlixUnitSystem(), nullptr);
   EXPECT_EQ(UnitSystemUsers().ObjectTypeDefinitions, nullptr);
 }
@@ -171,12 +183,14 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   Installed();
   Overwrite(QStringLiteral("SYSLIB/VORLIXUNITSSYSTEMS.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/VORLIXUNITCONVERSION.SYS"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("SYSLIB/PAPERSIZES.SYS"), QByteArray("damaged"));
   const auto before = Snapshot();
 
   EXPECT_EQ(StartUpError(), QString());
   EXPECT_TRUE(SystemDataLoaded());
   EXPECT_EQ(VorlixUnitSystemsHolder()->UnitSystems()->Count(), PredefinedUnitSystemCount);
   EXPECT_FALSE(VorlixUnitSystem()->HasUnitDefinitions());
+  EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
   ShutDown();
   EXPECT_EQ(Snapshot(), before);
 }
