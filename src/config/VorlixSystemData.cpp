@@ -1,5 +1,9 @@
 #include "config/VorlixSystemData.h"
 
+#include "analysis/TV_Ostrel_Config.h"
+#include "charts/timelines/TV_GrainConfiguration.h"
+#include "commands/import/TV_DataSeqImportFiltersDefs.h"
+#include "commands/publications/TV_Publications.h"
 #include "config/TV_MethodRestrictions.h"
 #include "config/TV_SystemConfig.h"
 #include "config/TV_SystemRecords.h"
@@ -11,6 +15,9 @@
 #include "graphics/document/TV_PaperSizes.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "measure/TV_MeasurementDataTypes.h"
+#include "query/TSVQ_LayerQueries.h"
+#include "query/TV_VQSystemQueries.h"
+#include "reports/TV_ReportPlugins.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "measure/TV_UnitSystems.h"
 #include "measure/TV_VUnitSystem.h"
@@ -174,6 +181,22 @@ void LoadPaperSizes() {
     data.PaperSizes = TV_Vorlix::CreateGlobal<TVClass_SystemPaperSizes>();
 }
 
+void LoadOstrelConfig() {
+  CreateVorlixOstrelConfig();
+  const QString fileName = ConfigSystem().OstrelConfFile();
+  if (!LoadOptional(fileName, [] { VorlixOstrelConfig()->LoadConfigFile(); }))
+    CreateVorlixOstrelConfig();
+  VorlixOstrelConfig()->PrepareUnitFieldDef();
+  VorlixOstrelConfig()->PrepareDictionaries();
+}
+
+void LoadGrainConfiguration() {
+  CreateVorlixGrainConfiguration();
+  const QString fileName = ConfigSystem().GrainConfFile();
+  if (!LoadOptional(fileName, [] { VorlixGrainConfiguration()->LoadConfigFile(); }))
+    CreateVorlixGrainConfiguration();
+}
+
 void LoadUnitConversion(const QString& AConfigFolder) {
   auto unitSystem = TV_Vorlix::CreateGlobal<TVClass_VUnitSystem>();
   const QString fileName = ExpandFileNameCase(AConfigFolder + QStringLiteral("VORLIXUNITCONVERSION.SYS"));
@@ -223,6 +246,7 @@ void LoadSystemData(bool AProcessMessages) {
   SetSystemDictionaryRegistration(TV_Vorlix::CreateGlobal<TVClass_DictionaryRegistration>());
   SystemUGLConfigs().FreeAll();
   data.MeasurementDescription = TV_Vorlix::CreateGlobal<TVClass_MeasurementDescription>();
+  CreateVorlixSystemQueries();
 
   const TVClass_VorlixConfigSystem& system = ConfigSystem();
   const QString syslib = system.SyslibFolder();
@@ -252,6 +276,32 @@ void LoadSystemData(bool AProcessMessages) {
   TVClass_MethodRestrictionConfig::LoadConfigFile();
   ProcessMessages(AProcessMessages);
 
+  VorlixSystemQueries()->LoadSysQueries(QString());
+  ProcessMessages(AProcessMessages);
+
+  LoadOstrelConfig();
+  ProcessMessages(AProcessMessages);
+
+  LoadGrainConfiguration();
+  ProcessMessages(AProcessMessages);
+
+  CreateVorlixDataSeqImportFilters();
+  VorlixDataSeqImportFilters()->LoadSystemFiltersOrDefaults(syslib);
+  ProcessMessages(AProcessMessages);
+
+  CreateVorlixLayerQueries();
+  VorlixLayerQueries()->LoadSyntaxClasses(*SystemObjectTypeDefinitions());
+
+  CreateVorlixPublications();
+  VorlixPublications()->ReadFromConfig();
+
+  CreateVorlixReportPlugins();
+  try {
+    VorlixReportPlugins()->ReadFromConfig(VorlixConfig()->VorlixIniFileName());
+  } catch (...) {
+    // The program runs on without the report servers.
+  }
+
   LoadPaperSizes();
 
   LoadUnitConversion(system.ConfigFolder());
@@ -271,12 +321,19 @@ void FreeSystemData() {
   SetSystemDictionaryRegistration(nullptr);
   SetSystemObjectTypeDefinitions(nullptr);
   data.ObjectTypeUpdates.reset();
+  FreeVorlixDataSeqImportFilters();
   SystemUGLConfigs().FreeAll();
+  FreeVorlixOstrelConfig();
   FreeVorlixUsersAndGroups();
   FreeVorlixMethodRestrictions();
+  FreeVorlixGrainConfiguration();
+  FreeVorlixLayerQueries();
+  FreeVorlixPublications();
+  FreeVorlixSystemQueries();
   UnitSystemUsers().MeasurementDataTypes = nullptr;
   SetSystemMeasurementDescription(nullptr);
   data.MeasurementDescription.reset();
+  FreeVorlixReportPlugins();
   data.PaperSizes.reset();
   SetVorlixUnitSystem(nullptr);
   SetVorlixUnitSystemsHolder(nullptr);
@@ -348,6 +405,14 @@ QStringList SystemDataSummary() {
   if (const TVClass_MethodRestrictionConfig* restrictions = VorlixMethodRestrictions())
     lines << QStringLiteral("Method restrictions: %1")
                  .arg(restrictions->MethodRestrictions()->Count());
+  if (const TVClass_VQSystemQueries* queries = VorlixSystemQueries())
+    lines << QStringLiteral("System queries: %1").arg(queries->Count());
+  if (const TVClass_DataSeqImportFiltersDefs* filters = VorlixDataSeqImportFilters())
+    lines << QStringLiteral("Sounding import filters: %1").arg(filters->Count());
+  if (const TVClass_Publications* publications = VorlixPublications())
+    lines << QStringLiteral("Publications: %1").arg(publications->Count());
+  if (const TVClass_ReportPlugins* plugins = VorlixReportPlugins())
+    lines << QStringLiteral("Report plug-ins: %1").arg(plugins->Count());
   if (const TVClass_SystemPaperSizes* paperSizes = SystemPaperSizes())
     lines << QStringLiteral("User paper sizes: %1").arg(paperSizes->PaperSizes()->Count());
   if (const TVClass_VUnitSystem* unitSystem = VorlixUnitSystem())

@@ -1,3 +1,6 @@
+#include "analysis/TV_Ostrel_Config.h"
+#include "charts/timelines/TV_GrainConfiguration.h"
+#include "commands/import/TV_DataSeqImportFiltersDefs.h"
 #include "config/TV_MethodRestrictions.h"
 #include "config/TV_SystemConfig.h"
 #include "config/TV_UsersAndGroups.h"
@@ -116,6 +119,9 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_EQ(SystemMeasurementDescription(), nullptr);
   EXPECT_EQ(VorlixUsersAndGroups(), nullptr);
   EXPECT_EQ(VorlixMethodRestrictions(), nullptr);
+  EXPECT_EQ(VorlixGrainConfiguration(), nullptr);
+  EXPECT_EQ(VorlixOstrelConfig(), nullptr);
+  EXPECT_EQ(VorlixDataSeqImportFilters(), nullptr);
   EXPECT_EQ(SystemPaperSizes(), nullptr);
   EXPECT_EQ(SystemApplication(), nullptr);
   EXPECT_EQ(VorlixUnitSystem(), nullptr);
@@ -184,6 +190,9 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   Overwrite(QStringLiteral("SYSLIB/VORLIXUNITSSYSTEMS.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/VORLIXUNITCONVERSION.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("SYSLIB/PAPERSIZES.SYS"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("SYSLIB/SONIFLTR.SYS"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("CONFIG/GrainConf.vxc"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("CONFIG/OstrelConfig.set"), QByteArray("damaged"));
   const auto before = Snapshot();
 
   EXPECT_EQ(StartUpError(), QString());
@@ -191,6 +200,12 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   EXPECT_EQ(VorlixUnitSystemsHolder()->UnitSystems()->Count(), PredefinedUnitSystemCount);
   EXPECT_FALSE(VorlixUnitSystem()->HasUnitDefinitions());
   EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+  ASSERT_NE(VorlixDataSeqImportFilters(), nullptr);
+  EXPECT_GT(VorlixDataSeqImportFilters()->Count(), 0) << "the built-in filters";
+  ASSERT_NE(VorlixGrainConfiguration(), nullptr);
+  EXPECT_FALSE(VorlixGrainConfiguration()->LoadedFromFile);
+  ASSERT_NE(VorlixOstrelConfig(), nullptr);
+  EXPECT_FALSE(VorlixOstrelConfig()->LoadedFromStream());
   ShutDown();
   EXPECT_EQ(Snapshot(), before);
 }
