@@ -22,6 +22,7 @@
 #include "measure/TV_UnitSystems.h"
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_ObjectType.h"
+#include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_OnlineObjectTypeVersions.h"
 #include "schema/TV_SchemaServices.h"
@@ -245,6 +246,7 @@ void LoadSystemData(bool AProcessMessages) {
   SetSystemObjectTypeDefinitions(TV_Vorlix::CreateGlobal<TVClass_ObjectTypeDefinitions>());
   SetSystemDictionaryRegistration(TV_Vorlix::CreateGlobal<TVClass_DictionaryRegistration>());
   SystemUGLConfigs().FreeAll();
+  SetSystemInputMaskRegistration(TV_Vorlix::CreateGlobal<TVClass_InputMaskRegistration>());
   data.MeasurementDescription = TV_Vorlix::CreateGlobal<TVClass_MeasurementDescription>();
   CreateVorlixSystemQueries();
 
@@ -262,6 +264,8 @@ void LoadSystemData(bool AProcessMessages) {
   SystemDictionaryRegistration()->GetRegistrationItems()->SortUp(true);
   TVClass_DictionaryRegistration::PrepareRussianGrammatik();
 
+  SystemInputMaskRegistration()->LoadVorlixClassFromFile(
+      syslib + QString::fromLatin1(TVClass_InputMaskRegistration::RegistrationFileName), true);
   data.EditDimension = RegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"),
                                       QStringLiteral("EditOptions"),
                                       QStringLiteral("EditDimension"), 0);
@@ -319,6 +323,7 @@ void FreeSystemData() {
   data.Loaded = false;
   SetVorlixDictionaryAccess(nullptr);
   SetSystemDictionaryRegistration(nullptr);
+  SetSystemInputMaskRegistration(nullptr);
   SetSystemObjectTypeDefinitions(nullptr);
   data.ObjectTypeUpdates.reset();
   FreeVorlixDataSeqImportFilters();
@@ -341,7 +346,15 @@ void FreeSystemData() {
   data.EditDimension = 0;
 }
 
-void ConnectSystemDataEvents() {}
+void ConnectSystemDataEvents() {
+  TVClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+  const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+  if (masks && definitions)
+    masks->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID =
+        [definitions](const QString& AMaskDescriptor) {
+          return definitions->FindMaskTranslationID(AMaskDescriptor);
+        };
+}
 
 TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions() {
   return Data().ObjectTypeDefinitions.get();
@@ -396,6 +409,9 @@ QStringList SystemDataSummary() {
     lines << QStringLiteral("Registered dictionaries: %1")
                  .arg(registration->GetRegistrationItems()->Count());
   lines << QStringLiteral("Layer-description standards: %1").arg(SystemUGLConfigs().Count());
+  if (const TVClass_InputMaskRegistration* masks = SystemInputMaskRegistration())
+    lines << QStringLiteral("Registered input masks: %1")
+                 .arg(masks->RegistrationItems()->Count());
   if (const TVClass_MeasurementDescription* description = SystemMeasurementDescription())
     lines << QStringLiteral("Measurement data types: %1").arg(description->DataTypes()->Count());
   if (const TVClass_UsersAndGroups* users = VorlixUsersAndGroups())

@@ -7,6 +7,7 @@
 #include "graphics/document/TV_PaperSizes.h"
 #include "config/VorlixSystemData.h"
 #include "measure/TV_MeasurementDescription.h"
+#include "schema/TV_InputMaskRegistration.h"
 #include "measure/TV_UnitSystems.h"
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
@@ -90,12 +91,14 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   StartUp();
   EXPECT_TRUE(SystemDataLoaded());
   for (const char* name : {"VORLIX.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS",
-                           "SYSLIB/INVDEF.SYS", "CONFIG/", "LAYOUTS/", "QUERYDEF/", "SOURCE/"})
+                           "SYSLIB/INVDEF.SYS", "SYSLIB/MSKREG.SYS", "CONFIG/", "LAYOUTS/", "QUERYDEF/", "SOURCE/"})
     EXPECT_TRUE(PathEntryExists(Root + QString::fromLatin1(name))) << name;
 
   ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
   ASSERT_NE(SystemDictionaryRegistration(), nullptr);
-  EXPECT_EQ(SystemMeasurementDescription() != nullptr, true);
+  EXPECT_NE(SystemMeasurementDescription(), nullptr);
+  ASSERT_NE(SystemInputMaskRegistration(), nullptr);
+  EXPECT_TRUE(SystemInputMaskRegistration()->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID);
   ASSERT_NE(VorlixUsersAndGroups(), nullptr);
   ASSERT_NE(VorlixMethodRestrictions(), nullptr);
   ASSERT_NE(SystemPaperSizes(), nullptr);
@@ -115,6 +118,7 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_FALSE(SystemDataLoaded());
   EXPECT_EQ(SystemObjectTypeDefinitions(), nullptr);
   EXPECT_EQ(SystemDictionaryRegistration(), nullptr);
+  EXPECT_EQ(SystemInputMaskRegistration(), nullptr);
   EXPECT_EQ(VorlixDictionaryAccess(), nullptr);
   EXPECT_EQ(SystemMeasurementDescription(), nullptr);
   EXPECT_EQ(VorlixUsersAndGroups(), nullptr);
@@ -161,7 +165,7 @@ TEST_F(SystemDataTest, MissingSystemLibraryFolderRaises5032) {
 }
 
 TEST_F(SystemDataTest, MissingOrDamagedRequiredFileStopsWithItsTextChain) {
-  for (const char* name : {"LTPDEF.SYS", "DICREG.SYS", "INVDEF.SYS"}) {
+  for (const char* name : {"LTPDEF.SYS", "DICREG.SYS", "MSKREG.SYS", "INVDEF.SYS"}) {
     for (bool damaged : {false, true}) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(name),
                                                damaged ? "damaged" : "missing").toStdString());
