@@ -25,6 +25,8 @@ class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
+class TVClass_VorlixTree;
+class TObjectTypeEntries;
 
 // Register of the measuring point whose object name the measurement data editor shows.
 enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
@@ -293,6 +295,27 @@ public:
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();
   void DeleteRuntimeObjectTypeVars();
+
+  // --- Object-type names and installation (TV_ObjectTypeDefinitions_Tree.cpp)
+  // Appends per object type whose option bits AOptionBit1 and AOptionBit2 are
+  // set (-1: any) its display name, with AAddDescriptor followed by
+  // " [descriptor]". AOnlyTheseTypes: empty for all, "$VLQTYPES" for the
+  // layer-query types, else a comma-separated list of descriptors.
+  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, qint32 AOptionBit2,
+                          bool AAddDescriptor, const QString& AOnlyTheseTypes) const;
+  // Whether the object type of these (source) definitions may be installed
+  // into, and is offered for, ADestObjectTypeDefinistions (nil: empty).
+  bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
+                             const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool ObjectType_ShowInstall(const QString& AObjectTypeDesc,
+                              const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  // Refills AEntries with the object types of every "LTPDEF.SYS" below
+  // ASourceFolder and adds their folders and object types to ATree; the
+  // definitions' own content is not used. ASelection: comma-separated
+  // descriptors; AOptions: LTPBuildType bits.
+  void BuildObjectTypesTV(const QString& ASourceFolder, TVClass_VorlixTree* ATree,
+                          TObjectTypeEntries& AEntries, const QString& ASelection,
+                          quint8 AOptions) const;
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;
