@@ -1,7 +1,7 @@
 #include "charts/timelines/TV_GrainConfiguration.h"
 
-#include "core/VorlixStreams.h"
 #include "core/older/TSObject.h"
+#include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,8 @@ TEST_F(GrainConfiguration, DamagedFileRaises) {
   QDir().mkpath(QFileInfo(FileName).absolutePath());
   QFile file(FileName);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromHex("00001200") + "VORLIX-GRAINCONFIG" + QByteArray::fromHex("0100ff"));
+  file.write(QByteArray::fromHex("00001200") + "VORLIX-GRAINCONFIG" +
+             QByteArray::fromHex("0100ff"));
   file.close();
   auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
   EXPECT_THROW(loaded->LoadConfigFile(FileName), EVorlixError);
