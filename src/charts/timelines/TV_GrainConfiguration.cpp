@@ -419,6 +419,9 @@ void TVClass_GrainConfiguration::LoadConfigFile(const QString& AFileName) {
 }
 
 void TVClass_GrainConfiguration::SaveConfigFile(const QString& AFileName) {
+  // Always with the header: the writer stores UTF-16 texts, and a header-less
+  // file would be read back as an older one with single-byte texts.
+  WithOutStreamVersion = false;
   ForceFileFolder(AFileName);
   SaveVorlixClassToFile(AFileName);
 }

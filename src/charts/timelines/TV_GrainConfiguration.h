@@ -376,7 +376,8 @@ public:
   // leaves the configuration empty. A damaged file raises.
   void LoadConfigFile();
   void LoadConfigFile(const QString& AFileName);
-  // Writes the configuration with its header, replacing the file atomically.
+  // Writes the configuration with its header, replacing the file atomically;
+  // also after an older header-less file was read.
   void SaveConfigFile(const QString& AFileName);
 
   // "VORLIX-GRAINCONFIG" 1.0; the empty identity once after a header-less file.

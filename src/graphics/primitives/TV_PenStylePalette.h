@@ -1,6 +1,5 @@
-// The program's pen styles (dash patterns of lines) and brush styles (fills
-// of areas). Stored line styles and fills refer to them by index, so the
-// built-in entries keep their positions.
+// The program's pen styles: dash patterns of lines. Stored line styles refer
+// to them by index, so the built-in entries keep their positions.
 #pragma once
 
 #include "core/TV_OBJ.h"
@@ -54,41 +53,14 @@ protected:
   void InitClassProperties() override;
 };
 
-class TVClass_NamedBrushStyle : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_NamedBrushStyle, TV_Vorlix)
-public:
-  QString Name() const { return PV<TV_PropertyString>(1); }
-  void SetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
-  // 0 solid, 1 hollow, 2 hatched, 3 pattern.
-  quint32 WinBrushStyle() const { return PV<TV_PropertyWord32>(2); }
-  void SetWinBrushStyle(quint32 AValue) { SetPV<TV_PropertyWord32>(2, AValue); }
-  quint32 WinBrushHatch() const { return PV<TV_PropertyWord32>(3); }
-  void SetWinBrushHatch(quint32 AValue) { SetPV<TV_PropertyWord32>(3, AValue); }
-  QString HatchResourceName() const { return PV<TV_PropertyString>(4); }
-  void SetHatchResourceName(const QString& AValue) { SetPV<TV_PropertyString>(4, AValue); }
+// The name (property 1) of the style at AIndex; empty when there is none.
+QString StyleNameAt(const TV_Vorlix& AList, qint32 AIndex);
+// The editing options that both style palettes share.
+void StyleListOptions(TCollectionOptions& AOptions, TV_VorlixClass AItemClass);
 
-  QString GetUserClassName() const override { return Name(); }
-};
-
-class TVClass_BrushStylePalette : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_BrushStylePalette, TV_Vorlix)
-public:
-  TVClass_NamedBrushStyle* AddBrushStyle(const QString& AName, quint32 AWinBrushStyle,
-                                         quint32 AWinBrushHatch, const QString& AHatchResourceName);
-  QString GetBrushStyleName(qint32 AIndex) const;
-  qint32 GetBrushStyleIndexByName(const QString& AName) const;
-  void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const override;
-
-protected:
-  void InitClassProperties() override;
-};
-
-// The global palettes; nil before their initialisers and after their free routines.
+// The global palette; nil before its initialiser and after its free routine.
 TVClass_PenStylePalette* GlobalPenStyles();
-TVClass_BrushStylePalette* GlobalBrushStyles();
-// Create the global palette when missing, empty it and add the built-in styles
-// in the user's language.
+// Creates the global palette when missing, empties it and adds the built-in
+// styles in the user's language.
 void InitPenStylePalette();
-void InitBrushStylePalette();
 void FreePenStylePalette();
-void FreeBrushStylePalette();

@@ -127,6 +127,15 @@ TEST_F(GrainConfiguration, HeaderlessFileIsReadWithSingleByteTexts) {
   EXPECT_TRUE(loaded->GetStmIdf(oldID).IsEmpty());
   EXPECT_EQ(loaded->GetStmIdf(oldID).STM_ID, QStringLiteral("VORLIX-GRAINCONFIG"));
   EXPECT_EQ(StreamStringMode, 3);
+
+  // Saved again right after the older file was read, it keeps its texts.
+  auto older = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  older->LoadConfigFile(FileName);
+  older->SaveConfigFile(FileName);
+  auto upgraded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  upgraded->LoadConfigFile(FileName);
+  ASSERT_EQ(upgraded->Areometers()->Count(), 1);
+  EXPECT_EQ(upgraded->Areometers()->Areometer(0)->Name(), QStringLiteral("Alt"));
 }
 
 TEST_F(GrainConfiguration, DamagedFileRaises) {

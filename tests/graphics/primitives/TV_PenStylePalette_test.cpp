@@ -1,4 +1,4 @@
-#include "graphics/primitives/TV_PenStylePalette.h"
+#include "graphics/primitives/TV_BrushStylePalette.h"
 
 #include "core/VorlixResText.h"
 
