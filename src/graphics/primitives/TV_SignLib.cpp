@@ -210,6 +210,25 @@ void TSGN_SymReg::ReadSymbList(const QString& AFolder) {
     SGN_List.append(QString::fromLatin1(descriptor));
 }
 
+namespace {
+
+void SaveEmptyLib(TV_VorlixClass ALibClass, const QString& AFileName, const QString& ADescriptor) {
+  std::unique_ptr<TVClass_GraphicLib> lib = NewLib(ALibClass);
+  lib->SetDescriptor(ADescriptor);
+  lib->SetDisplayName(ADescriptor);
+  lib->SaveVorlixClassToFile(AFileName);
+}
+
+} // namespace
+
+void SaveEmptySignLibFile(const QString& AFileName, const QString& ADescriptor) {
+  SaveEmptyLib(&TVClass_SignLib::StaticClass(), AFileName, ADescriptor);
+}
+
+void SaveEmptySymbolLibFile(const QString& AFileName, const QString& ADescriptor) {
+  SaveEmptyLib(&TVClass_SymbolLib::StaticClass(), AFileName, ADescriptor);
+}
+
 TSGN_SgnReg* SignRegistry() {
   return SharedSignRegistry().get();
 }

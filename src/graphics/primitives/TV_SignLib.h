@@ -123,6 +123,11 @@ public:
   }
 };
 
+// Write an empty library of that descriptor to AFileName, replacing it
+// atomically (the first start creates "VORLDEF" this way).
+void SaveEmptySignLibFile(const QString& AFileName, const QString& ADescriptor);
+void SaveEmptySymbolLibFile(const QString& AFileName, const QString& ADescriptor);
+
 // The registries; nil before their creation and after their end.
 TSGN_SgnReg* SignRegistry();
 TSGN_SymReg* SymbolRegistry();

@@ -55,8 +55,18 @@ TEST_F(SignLibraries, ListLoadsOnceIgnoringCaseAndKeepsTheBuiltInLibrary) {
   EXPECT_NE(registry.FindSignLib(QStringLiteral("NINECHARS")), nullptr);
 }
 
-TEST_F(SignLibraries, MissingLibraryRaises1614UnlessIgnoredAndStoreNeedsALoadedLibrary) {
+TEST_F(SignLibraries, MissingOrDamagedLibraryRaises1614UnlessIgnored) {
   TSGN_SgnReg registry;
+  SaveEmptySignLibFile(Folder + QStringLiteral("VORLDEF.SGN"), QStringLiteral("VORLDEF"));
+  registry.LoadLib(QStringLiteral("VORLDEF"), false, Folder);
+  ASSERT_NE(registry.FindSignLib(QStringLiteral("VORLDEF")), nullptr);
+  EXPECT_EQ(registry.FindSignLib(QStringLiteral("VORLDEF"))->Signs()->Count(), 0);
+  {
+    // A symbol library where a sign library is expected.
+    SaveEmptySymbolLibFile(Folder + QStringLiteral("WRONG.SGN"), QStringLiteral("WRONG"));
+    EXPECT_THROW(registry.LoadLib(QStringLiteral("WRONG"), false, Folder), EVorlixError);
+    EXPECT_EQ(registry.FindSignLib(QStringLiteral("WRONG")), nullptr);
+  }
   EXPECT_NO_THROW(registry.LoadLib(QStringLiteral("MISSING"), true, Folder));
   EXPECT_EQ(registry.FindSignLib(QStringLiteral("MISSING")), nullptr);
   try {
@@ -81,8 +91,7 @@ TEST_F(SignLibraries, DefaultTableFallsBackToVorldefAndIsWrittenBack) {
 }
 
 TEST_F(SignLibraries, SymbolRegistryListsTheBuiltInLibrariesAfterTheFiles) {
-  auto lib = TV_Vorlix::CreateRoot<TVClass_SymbolLib>();
-  lib->SaveVorlixClassToFile(Folder + QStringLiteral("VORLDEF.SYM"));
+  SaveEmptySymbolLibFile(Folder + QStringLiteral("VORLDEF.SYM"), QStringLiteral("VORLDEF"));
   TSGN_SymReg registry;
   EXPECT_EQ(registry.LoadedCount(), 4);
   registry.ReadSymbList(Folder);
