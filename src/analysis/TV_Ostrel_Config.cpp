@@ -1,9 +1,9 @@
 #include "analysis/TV_Ostrel_Config.h"
 
 #include "config/VorlixConfig.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
-#include "core/older/TSObject.h"
 #include "schema/dictionaries/TV_Dictionary.h"
 #include "schema/dictionaries/TV_DictionaryDescription.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
@@ -48,7 +48,8 @@ void PrepareDictionaryDescription(TVClass_Dictionary* ADictionary, const QString
 } // namespace
 
 void TVClass_InputProperties::PrepareUnitFieldDef() {
-  for (qint32 i = 0; i < Count(); ++i) static_cast<TVClass_InputProperty*>(At(i))->PrepareUnitFieldDef();
+  for (qint32 i = 0; i < Count(); ++i)
+    static_cast<TVClass_InputProperty*>(At(i))->PrepareUnitFieldDef();
 }
 
 QString TVClass_Ostrel_Analyses::GetUserClassName() const {
@@ -139,7 +140,8 @@ void TVClass_Ostrel_Config::PrepareDictionaries() {
 }
 
 void TVClass_Ostrel_Config::PrepareDictionaries(TVClass_DictionaryRegistration& ARegistration) {
-  for (const TVClass_Dictionary* dictionary : {DictionaryGroundType(), DictionaryGroundBehaviour()}) {
+  for (const TVClass_Dictionary* dictionary :
+       {DictionaryGroundType(), DictionaryGroundBehaviour()}) {
     ARegistration.UnLoadDictionary(dictionary->Description()->Descriptor());
     auto* copy = static_cast<TVClass_Dictionary*>(
         ARegistration.LoadedDictionaries()->AddClassToCollection<TVClass_Dictionary>());

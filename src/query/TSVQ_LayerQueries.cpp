@@ -94,7 +94,8 @@ void TSVQ_LayerQueries::LoadSyntaxClasses(const TVClass_ObjectTypeDefinitions& A
 
 TVClass_SVQ_LayerQuery* TSVQ_LayerQueries::GetSyntaxClass(const QString& AObjectTypeDesc) const {
   for (const auto& query : FQueries) {
-    if (query->IsSyntax && query->ObjectTypeDesc().compare(AObjectTypeDesc, Qt::CaseInsensitive) == 0)
+    if (query->IsSyntax &&
+        query->ObjectTypeDesc().compare(AObjectTypeDesc, Qt::CaseInsensitive) == 0)
       return query.get();
   }
   return nullptr;

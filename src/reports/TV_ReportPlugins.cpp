@@ -59,7 +59,8 @@ void TVClass_ReportPlugins::ReadFromConfig(const QString& AIniFileName) {
 
 void TVClass_ReportPlugins::GetItems(QStringList& AItems) const {
   AItems.append(LoadResText(3343));
-  for (qint32 i = 0; i < Count(); ++i) AItems.append(Plugin(i)->PluginName());
+  for (qint32 i = 0; i < Count(); ++i)
+    AItems.append(Plugin(i)->PluginName());
 }
 
 TVClass_ReportPlugin* TVClass_ReportPlugins::FindPlugin(const QString& AName) const {

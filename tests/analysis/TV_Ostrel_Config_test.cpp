@@ -42,7 +42,8 @@ TEST_F(OstrelConfig, MissingFileLeavesAnEmptyCatalogueWithTheFixedUnitSystem) {
   EXPECT_EQ(config->DefaultUnitSystemGUID,
             QLatin1String(TVClass_Ostrel_Config::FixedUnitSystemGUID));
   EXPECT_EQ(config->InputProperties()->Count(), 0);
-  EXPECT_EQ(config->DictionaryGroundType()->Description()->Descriptor(), QStringLiteral("$GEGTYPE"));
+  EXPECT_EQ(config->DictionaryGroundType()->Description()->Descriptor(),
+            QStringLiteral("$GEGTYPE"));
   EXPECT_EQ(config->DictionaryGroundBehaviour()->Description()->DisplayName(), LoadResText(4985));
 
   // Preparing twice keeps one dictionary of each descriptor in the registration.

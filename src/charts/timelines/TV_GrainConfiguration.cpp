@@ -1,9 +1,9 @@
 #include "charts/timelines/TV_GrainConfiguration.h"
 
 #include "config/VorlixConfig.h"
+#include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
-#include "core/older/TSObject.h"
 #include "util/VorlixIOUtils.h"
 
 // clang-format off
@@ -361,7 +361,8 @@ TVClass_GrainConfAreometerDefaultTimesSets::GetDefaultSet() const {
 }
 
 void TVClass_GrainConfAreometerDefaultTimesSets::SetDefaultSet(qint32 AIndex) {
-  for (qint32 i = 0; i < Count(); ++i) TimesSet(i)->SetIsDefault(i == AIndex);
+  for (qint32 i = 0; i < Count(); ++i)
+    TimesSet(i)->SetIsDefault(i == AIndex);
 }
 
 QString TVClass_GrainConfAreometerDefaultTimesSets::GetUserClassName() const {
@@ -418,13 +419,17 @@ void TVClass_GrainConfiguration::LoadConfigFile(const QString& AFileName) {
 }
 
 void TVClass_GrainConfiguration::SaveConfigFile(const QString& AFileName) {
+  // Always with the header: the writer stores UTF-16 texts, and a header-less
+  // file would be read back as an older one with single-byte texts.
+  WithOutStreamVersion = false;
   ForceFileFolder(AFileName);
   SaveVorlixClassToFile(AFileName);
 }
 
 TSTMIdf& TVClass_GrainConfiguration::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
-  TSTMIdf& idf = WithOutStreamVersion ? EmptyStmIdf() : StmIdf(QStringLiteral("VORLIX-GRAINCONFIG"));
+  TSTMIdf& idf =
+      WithOutStreamVersion ? EmptyStmIdf() : StmIdf(QStringLiteral("VORLIX-GRAINCONFIG"));
   WithOutStreamVersion = false;
   return idf;
 }

@@ -90,7 +90,9 @@ public:
   void SetScale(double AValue) { SetPV<TV_PropertyReal>(9, AValue); }
   // Height1 .. Height8 are properties 10 .. 17; ANumber counts from 1.
   double Height(int ANumber) const { return PV<TV_PropertyReal>(quint8(9 + ANumber)); }
-  void SetHeight(int ANumber, double AValue) { SetPV<TV_PropertyReal>(quint8(9 + ANumber), AValue); }
+  void SetHeight(int ANumber, double AValue) {
+    SetPV<TV_PropertyReal>(quint8(9 + ANumber), AValue);
+  }
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 290; }
@@ -350,8 +352,12 @@ protected:
 class TVClass_GrainConfiguration : public TV_Vorlix, public IVorlixStream {
   VORLIX_CLASS(TVClass_GrainConfiguration, TV_Vorlix)
 public:
-  TVClass_GrainConfFilterSets* FilterSets() const { return GetChild<TVClass_GrainConfFilterSets>(1); }
-  TVClass_GrainConfAreometers* Areometers() const { return GetChild<TVClass_GrainConfAreometers>(2); }
+  TVClass_GrainConfFilterSets* FilterSets() const {
+    return GetChild<TVClass_GrainConfFilterSets>(1);
+  }
+  TVClass_GrainConfAreometers* Areometers() const {
+    return GetChild<TVClass_GrainConfAreometers>(2);
+  }
   TVClass_GrainConfDispersions* Dispersions() const {
     return GetChild<TVClass_GrainConfDispersions>(3);
   }
@@ -359,7 +365,9 @@ public:
   TVClass_GrainConfCurvesAreas* CurvesAreas() const {
     return GetChild<TVClass_GrainConfCurvesAreas>(5);
   }
-  TVClass_GrainConfFilterSets* KoehnSets() const { return GetChild<TVClass_GrainConfFilterSets>(6); }
+  TVClass_GrainConfFilterSets* KoehnSets() const {
+    return GetChild<TVClass_GrainConfFilterSets>(6);
+  }
   TVClass_GrainConfAreometerDefaultTimesSets* AreometerDefaultTimesSets() const {
     return GetChild<TVClass_GrainConfAreometerDefaultTimesSets>(7);
   }
@@ -368,7 +376,8 @@ public:
   // leaves the configuration empty. A damaged file raises.
   void LoadConfigFile();
   void LoadConfigFile(const QString& AFileName);
-  // Writes the configuration with its header, replacing the file atomically.
+  // Writes the configuration with its header, replacing the file atomically;
+  // also after an older header-less file was read.
   void SaveConfigFile(const QString& AFileName);
 
   // "VORLIX-GRAINCONFIG" 1.0; the empty identity once after a header-less file.

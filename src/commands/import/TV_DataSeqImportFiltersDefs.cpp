@@ -1,9 +1,9 @@
 #include "commands/import/TV_DataSeqImportFiltersDefs.h"
 
 #include "config/VorlixSClassRegistration.h"
+#include "core/older/SObj_Query.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
-#include "core/older/SObj_Query.h"
 #include "util/VorlixError.h"
 
 #include <algorithm>

@@ -61,9 +61,7 @@ public:
   TVClass_LocalizeStrings* VOMNameLocalizeStrings() const;
   TVClass_LocalizeStrings* MethodHintLocalizeStrings() const;
   TVClass_PublicationConfig* Config() const { return GetChild<TVClass_PublicationConfig>(4); }
-  TVClass_PublicationElements* Elements() const {
-    return GetChild<TVClass_PublicationElements>(5);
-  }
+  TVClass_PublicationElements* Elements() const { return GetChild<TVClass_PublicationElements>(5); }
   TVClass_SQLParamsDef* SQLParamsDef() const { return GetChild<TVClass_SQLParamsDef>(6); }
 
   // "Vorlix-Publication" 1.0, old stream class id 0.

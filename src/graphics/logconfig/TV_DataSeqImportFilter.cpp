@@ -26,7 +26,8 @@ VORLIX_IMPLEMENT_CLASS(TVClass_DataSeqImportFilter, TV_Vorlix, {
 
 void TVClass_DataSeqImportSeries::SetSeriesCount(qint32 ACount) {
   FreeAll();
-  for (qint32 i = 0; i < ACount; ++i) AddClassToCollection<TVClass_DataSeqImportSerie>();
+  for (qint32 i = 0; i < ACount; ++i)
+    AddClassToCollection<TVClass_DataSeqImportSerie>();
 }
 
 QChar TVClass_DataSeqImportFilter::DecimalDelimiterC() const {

@@ -1,7 +1,7 @@
 #include "charts/timelines/TV_GrainConfiguration.h"
 
-#include "core/VorlixStreams.h"
 #include "core/older/TSObject.h"
+#include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -127,13 +127,23 @@ TEST_F(GrainConfiguration, HeaderlessFileIsReadWithSingleByteTexts) {
   EXPECT_TRUE(loaded->GetStmIdf(oldID).IsEmpty());
   EXPECT_EQ(loaded->GetStmIdf(oldID).STM_ID, QStringLiteral("VORLIX-GRAINCONFIG"));
   EXPECT_EQ(StreamStringMode, 3);
+
+  // Saved again right after the older file was read, it keeps its texts.
+  auto older = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  older->LoadConfigFile(FileName);
+  older->SaveConfigFile(FileName);
+  auto upgraded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  upgraded->LoadConfigFile(FileName);
+  ASSERT_EQ(upgraded->Areometers()->Count(), 1);
+  EXPECT_EQ(upgraded->Areometers()->Areometer(0)->Name(), QStringLiteral("Alt"));
 }
 
 TEST_F(GrainConfiguration, DamagedFileRaises) {
   QDir().mkpath(QFileInfo(FileName).absolutePath());
   QFile file(FileName);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromHex("00001200") + "VORLIX-GRAINCONFIG" + QByteArray::fromHex("0100ff"));
+  file.write(QByteArray::fromHex("00001200") + "VORLIX-GRAINCONFIG" +
+             QByteArray::fromHex("0100ff"));
   file.close();
   auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
   EXPECT_THROW(loaded->LoadConfigFile(FileName), EVorlixError);

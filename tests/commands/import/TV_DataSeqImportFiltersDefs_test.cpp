@@ -1,7 +1,7 @@
 #include "commands/import/TV_DataSeqImportFiltersDefs.h"
 
-#include "SObjTestBytes.h"
 #include "core/VorlixResText.h"
+#include "SObjTestBytes.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +78,8 @@ TEST_F(ImportFilters, StoredFileKeepsUserFiltersAndMovesSpecialFiltersToTheEnd) 
   auto loaded = TV_Vorlix::CreateRoot<TVClass_DataSeqImportFiltersDefs>();
   loaded->LoadSystemFilters(Folder);
   EXPECT_FALSE(loaded->LoadedOlderForm());
-  EXPECT_EQ(Descriptors(*loaded),
-            QStringList({"SONDUSER", "CPT3PARA", "CPT4PARA", "CPT5PARA", "SFLT0001", "DDERIRUV",
-                         "ROSTSOND"}));
+  EXPECT_EQ(Descriptors(*loaded), QStringList({"SONDUSER", "CPT3PARA", "CPT4PARA", "CPT5PARA",
+                                               "SFLT0001", "DDERIRUV", "ROSTSOND"}));
   EXPECT_EQ(loaded->NeedFilter(QStringLiteral("SFLT0001"))->DecimalDelimiterC(), QChar(u','));
 }
 
@@ -89,8 +88,10 @@ TEST_F(ImportFilters, OlderFileIsConvertedAndWrittenBackInTheCurrentForm) {
   bytes.Rec(2008).Header("Vorlix-SONFLT", 1, 0).I32(1);
   bytes.Rec(2007).Desc("MYCPT", 9).AnsiStr("My \xe4 filter").I32(7).Bool(false);
   bytes.I16(3).I16(20).I16(1).U8(',').I16(0); // offset, 20 series, depth, ",", reduction 0
-  for (qint16 i = 0; i < 16; ++i) bytes.I16(i);
-  for (int i = 0; i < 16; ++i) bytes.AnsiStr("S" + QByteArray::number(i + 1));
+  for (qint16 i = 0; i < 16; ++i)
+    bytes.I16(i);
+  for (int i = 0; i < 16; ++i)
+    bytes.AnsiStr("S" + QByteArray::number(i + 1));
   WriteFile(bytes);
 
   Defs->LoadSystemFilters(Folder);
@@ -125,7 +126,8 @@ TEST_F(ImportFilters, NewDescriptorFollowsTheLastUserFilter) {
   for (const Case& c : cases) {
     auto defs = TV_Vorlix::CreateRoot<TVClass_DataSeqImportFiltersDefs>();
     for (const QString& descriptor : c.Existing)
-      defs->Filters()->AddClassToCollection<TVClass_DataSeqImportFilter>()->SetDescriptor(descriptor);
+      defs->Filters()->AddClassToCollection<TVClass_DataSeqImportFilter>()->SetDescriptor(
+          descriptor);
     EXPECT_EQ(defs->GetNewDescriptor(), c.Expected) << c.Existing.join(u',').toStdString();
   }
   EXPECT_THROW(Defs->NeedFilter(QStringLiteral("NOPE")), EVorlixError);
