@@ -2,7 +2,9 @@
 
 #include "core/VorlixSolutionDesign.h"
 #include "core/VorlixStringList.h"
+#include "data/access/TV_ProjectParams.h"
 #include "data/records/TV_Table.h"
+#include "database/TV_DatabaseProject.h"
 #include "database/VDO_BASE.h"
 #include "schema/TV_ObjectTypeVersions.h"
 #include "schema/TV_TableStructure.h"
@@ -19,6 +21,8 @@
 VORLIX_IMPLEMENT_CLASS(TVClass_Database, TV_Vorlix, {
   // ident  type                        default  JSON key
   {1,       VType<TV_PropertyString>,   {},      "DatabaseName"},
+  {3,       VType<TVClass_ProjectList>, {},      "ProjectList"},
+  {4,       VType<TVClass_DatabaseProjectsCache>, {}, "DatabaseProjectsCache"},
 })
 // clang-format on
 
@@ -52,6 +56,88 @@ void TVClass_Database::FreeRuntimeFields() {
   INIT_FreeRuntimeMembers();
   FObjectTypeVersionSets.reset();
   inherited::FreeRuntimeFields();
+}
+
+bool TVClass_Database::INIT_OpenPhysicalLink(const QString& AUserName, const QString& APassword,
+                                             bool ASkipLogin) {
+  if (!FVDODatabase) return false;
+  if (FVDODatabase->IsOpen()) return true;
+  TVClass_DatabaseSettings& settings = *FVDODatabase->DatabaseSettings();
+  // The given login serves this opening only; the stored settings stay as they were.
+  const bool useStored = settings.UseStoredPassword();
+  const QString storedUser = settings.GetPVString(11);
+  const QString storedPassword = settings.GetPVString(12);
+  struct TRestore {
+    TVClass_DatabaseSettings& Settings;
+    bool Active;
+    bool UseStored;
+    QString User, Password;
+    ~TRestore() {
+      if (!Active) return;
+      Settings.SetUseStoredPassword(UseStored);
+      Settings.SetPVString(11, User);
+      Settings.SetPVString(12, Password);
+    }
+  } restore{settings, !AUserName.isEmpty(), useStored, storedUser, storedPassword};
+  if (!AUserName.isEmpty()) {
+    settings.SetUseStoredPassword(true);
+    settings.SetUserName(AUserName);
+    settings.SetPassword(APassword);
+  }
+  FVDODatabase->VDO_OpenConfigDataBase(ASkipLogin);
+  return FVDODatabase->IsOpen();
+}
+
+bool TVClass_Database::INIT_OpenPhysicalLink() {
+  return INIT_OpenPhysicalLink(QString(), QString(), false);
+}
+
+TVClass_ProjectList* TVClass_Database::GetProjectList() const {
+  return GetChild<TVClass_ProjectList>(3);
+}
+
+TVClass_DatabaseProjectsCache* TVClass_Database::GetDatabaseProjectsCache() const {
+  return GetChild<TVClass_DatabaseProjectsCache>(4);
+}
+
+TVClass_DatabaseProject* TVClass_Database::PROJECT_Add() {
+  auto* project = GetDatabaseProjectsCache()->AddClassToCollection<TVClass_DatabaseProject>();
+  project->GetProjectParams()->SetPrjDatabaseName(DatabaseName());
+  return project;
+}
+
+TVClass_DatabaseProject* TVClass_Database::PROJECT_Add(const QString& AProjectID) {
+  TVClass_DatabaseProject* project = PROJECT_Add();
+  project->GetProjectParams()->SetPrjID(AProjectID);
+  return project;
+}
+
+void TVClass_Database::PROJECT_Close(const QString& AProjectID) {
+  TVClass_DatabaseProjectsCache* cache = GetDatabaseProjectsCache();
+  if (TVClass_DatabaseProject* project = cache->FindProject(AProjectID))
+    cache->FreeCollectionItem(project);
+}
+
+void TVClass_Database::PROJECT_CloseAll() {
+  GetDatabaseProjectsCache()->FreeAll();
+}
+
+TVClass_DatabaseProject* TVClass_Database::PROJECT_Needed(TVClass_ProjectParams* ProjectParams) {
+  TVClass_DatabaseProjectsCache* cache = GetDatabaseProjectsCache();
+  if (TVClass_DatabaseProject* project = cache->FindProject(ProjectParams->PrjID())) return project;
+  TVClass_DatabaseProject* project = PROJECT_Add();
+  try {
+    TVClass_ProjectParams* params = project->GetProjectParams();
+    params->AssignClass(ProjectParams);
+    params->SetPrjDatabaseName(DatabaseName());
+    TVClass_StringList* callerEnhanced = ProjectParams->EnhancedProjectParams();
+    if (callerEnhanced && callerEnhanced->Count() == 0 && params->EnhancedProjectParams())
+      callerEnhanced->AssignClass(params->EnhancedProjectParams());
+  } catch (...) {
+    cache->FreeCollectionItem(project);
+    throw;
+  }
+  return project;
 }
 
 void TVClass_Database::INIT_CreateRuntimeMembers() {

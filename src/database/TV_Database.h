@@ -13,7 +13,11 @@
 #include <QString>
 #include <QStringList>
 
+class TVClass_DatabaseProject;
+class TVClass_DatabaseProjectsCache;
 class TVClass_ObjectTypeVersionOptionSets;
+class TVClass_ProjectList;
+class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
 class TVClass_TableStructures;
@@ -65,6 +69,25 @@ public:
   // The connection and SQL builder; absent until INIT_CreatePhysicalLink.
   TVDOBASDatabase* VDODatabase() const { return FVDODatabase.get(); }
   QString DatabaseName() const { return GetPVString(1); }
+  // Opens the connection, with AUserName and APassword for this opening only
+  // when a user name is given; true when it is open. False without a
+  // connection object; a failure to open passes on with its reason.
+  bool INIT_OpenPhysicalLink(const QString& AUserName, const QString& APassword, bool ASkipLogin);
+  bool INIT_OpenPhysicalLink();
+
+  // --- Projects
+  TVClass_ProjectList* GetProjectList() const;
+  // The projects opened so far.
+  TVClass_DatabaseProjectsCache* GetDatabaseProjectsCache() const;
+  // A new cache item whose parameters name this database.
+  TVClass_DatabaseProject* PROJECT_Add();
+  TVClass_DatabaseProject* PROJECT_Add(const QString& AProjectID);
+  void PROJECT_Close(const QString& AProjectID);
+  void PROJECT_CloseAll();
+  // The cached project of ProjectParams' id; else a new cache item with a
+  // copy of ProjectParams. The caller's further parameters are filled from
+  // the project when it has none.
+  TVClass_DatabaseProject* PROJECT_Needed(TVClass_ProjectParams* ProjectParams);
 
   // --- Run-time members
   void INIT_CreateRuntimeMembers();

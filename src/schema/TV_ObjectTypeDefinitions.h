@@ -30,6 +30,8 @@ class TVClass_DictionaryRegistration;
 class TVClass_InputMaskRegistration;
 class TUGLConfigs;
 class TVE_CustomListViewHandler;
+class TVClass_VorlixTree;
+class TObjectTypeEntries;
 
 // Register of the measuring point whose object name the measurement data editor shows.
 enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
@@ -428,6 +430,20 @@ public:
                                                  TVClass_FieldDef*& AFieldDef,
                                                  QString& AFieldName) const;
   static QString LocVar_TranslateEGISMacros(const QString& AFormula);
+  // --- Object-type installation (TV_ObjectTypeDefinitions_Tree.cpp)
+  // Whether the object type of these (source) definitions may be installed
+  // into, and is offered for, ADestObjectTypeDefinistions (nil: empty).
+  bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
+                             const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool ObjectType_ShowInstall(const QString& AObjectTypeDesc,
+                              const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  // Refills AEntries with the object types of every "LTPDEF.SYS" below
+  // ASourceFolder and adds their folders and object types to ATree; the
+  // definitions' own content is not used. ASelection: comma-separated
+  // descriptors; AOptions: LTPBuildType bits.
+  void BuildObjectTypesTV(const QString& ASourceFolder, TVClass_VorlixTree* ATree,
+                          TObjectTypeEntries& AEntries, const QString& ASelection,
+                          quint8 AOptions) const;
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;
@@ -472,7 +488,3 @@ private:
   std::unique_ptr<TObjectTypeCoreStructures> FObjectTypeCoreStructures;
   std::unique_ptr<TObjectTypeDataStructures> FObjectTypeDataStructures;
 };
-
-// The definitions of the system library; nil until set at start-up.
-TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
-void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);

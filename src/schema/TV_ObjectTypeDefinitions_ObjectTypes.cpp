@@ -1,5 +1,6 @@
 // Object types of the object-type definitions.
 #include "config/VorlixConfig.h"
+#include "config/VorlixSystemData.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "data/object/TV_ObjectTypes.h"
@@ -574,26 +575,4 @@ void TVClass_ObjectTypeDefinitions::GetLayerQueryFields(QStringList& AList) cons
     for (const TVorlixStringObject& field : fields)
       AList << field.Text;
   }
-}
-
-// --- The definitions of the system library
-// ----------------------------------------------------------------
-
-namespace {
-
-std::unique_ptr<TVClass_ObjectTypeDefinitions>& SystemDefinitionsHolder() {
-  static std::unique_ptr<TVClass_ObjectTypeDefinitions> holder;
-  return holder;
-}
-
-} // namespace
-
-TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions() {
-  return SystemDefinitionsHolder().get();
-}
-
-void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions) {
-  std::unique_ptr<TVClass_ObjectTypeDefinitions> previous = std::move(SystemDefinitionsHolder());
-  SystemDefinitionsHolder() = std::move(ADefinitions);
-  previous.reset();
 }

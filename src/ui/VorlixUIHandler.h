@@ -39,6 +39,11 @@ public:
   using TOnInstallObjectType =
       std::function<bool(const QString& ADescriptor, const QString& ADisplayName)>;
   TOnInstallObjectType UIOnInstallObjectType;
+  // A database to use instead of AOldName, which is not configured; true with
+  // ANewName when the user chose one.
+  using TOnChooseGraphicLinkDatabase =
+      std::function<bool(const QString& AOldName, QString& ANewName)>;
+  TOnChooseGraphicLinkDatabase UIOnChooseGraphicLinkDatabase;
 };
 
 // The program's one table.
