@@ -289,6 +289,16 @@ TEST_F(InputMaskRegistration, LayerAndSublayerMasksAreRememberedApart) {
   EXPECT_EQ(mask->Descriptor(), "LAYER");
 }
 
+TEST(InputMaskKinds, NamesOfTheFirstElevenKinds) {
+  QStringList names{"stale"};
+  GetMaskTypeNamesAsList(names);
+  ASSERT_EQ(names.size(), 11);
+  EXPECT_EQ(names.first(), "General data");
+  EXPECT_EQ(names.at(static_cast<int>(TVorlixMaskType::vmaskt_SubLayerData)),
+            "Sublayer description");
+  EXPECT_EQ(names.last(), "Documents");
+}
+
 TEST_F(InputMaskRegistration, MaskListsAddAndDelete) {
   Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("A"));
   Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("a"));
