@@ -18,9 +18,12 @@
 #include "ui/VE_CustomListViewHandler.h"
 #include "ui/VorlixUIHandler.h"
 #include "util/Ext_Str_Text.h"
+#include "util/VorlixError.h"
 #include "util/VorlixFormat.h"
 #include "util/VorlixIOUtils.h"
 #include "util/VorlixMessages.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -344,6 +347,9 @@ void TVClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QStr
   const TVClass_VorlixConfig* config = VorlixConfig();
   const QString folder =
       config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+  // Without the library folder nothing could be saved: nothing changes.
+  if (folder.isEmpty() || !QDir(folder).exists())
+    throw EVorlixError::CreateResFmt(5032, {folder});
   QStringList files;
   TVClass_DictionaryRegistration* dictionaries = SystemDictionaryRegistration();
   TVClass_InputMaskRegistration* masks = SystemInputMaskRegistration();

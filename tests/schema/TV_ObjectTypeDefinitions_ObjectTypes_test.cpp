@@ -14,6 +14,7 @@
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "ui/VorlixUIHandler.h"
+#include "util/VorlixError.h"
 #include "util/VorlixMessages.h"
 
 #include "../config/VorlixConfigTestSupport.h"
@@ -204,6 +205,13 @@ TEST_F(ObjectTypeRemoval, FromConfigurationSavesAndDeletesOnlyInsideTheLibrary) 
   auto saved = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
   saved->LoadVorlixClassFromFile(Syslib + QStringLiteral("MSKREG.SYS"), true);
   EXPECT_EQ(saved->RegistrationItems()->Count(), 1);
+}
+
+TEST_F(ObjectTypeRemoval, WithoutTheLibraryFolderNothingChanges) {
+  ASSERT_TRUE(QDir(Syslib).removeRecursively());
+  EXPECT_THROW(Defs->DeleteObjectTypeFromConfiguration(QStringLiteral("GONE"), true), EVorlixError);
+  EXPECT_TRUE(Defs->HasObjectType(QStringLiteral("GONE"), false));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("LTPDEF.SYS")));
 }
 
 // --- Lists, links and types
