@@ -42,6 +42,10 @@ public:
                                                        const QStringList& APossibleDescriptionTypes,
                                                        QString& ADestinationDescriptionTypeMacro)>;
   TUIOnDuplicateUGL_Borhole UIOnDuplicateUGL_Borhole;
+  // Offers to install a missing object type (descriptor, display name); true when it was installed.
+  using TOnInstallObjectType =
+      std::function<bool(const QString& ADescriptor, const QString& ADisplayName)>;
+  TOnInstallObjectType UIOnInstallObjectType;
   // A database to use instead of AOldName, which is not configured; true with
   // ANewName when the user chose one.
   using TOnChooseGraphicLinkDatabase =

@@ -3,6 +3,9 @@
 #include "core/older/SObj_InvType.h"
 #include "core/older/SObj_LocType.h"
 #include "core/VorlixStreams.h"
+#include "util/VorlixError.h"
+
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -277,6 +280,37 @@ TSVO_SEPFltr* TSVO_SEPFltrs::GetFltr(const QString& ADesc) const {
   return FirstThat<TSVO_SEPFltr>([&](const TSVO_SEPFltr& AFilter) {
     return AFilter.HeadDesc.compare(ADesc, Qt::CaseInsensitive) == 0;
   });
+}
+
+std::unique_ptr<TSVO_SEPFltrs> LoadSEPFiltersFile(const QString& AFileName) {
+  const TSTMIdf& idf = StmIdf(QStringLiteral("Vorlix20-IXFLTS"));
+  std::unique_ptr<TSObject> record;
+  {
+    TStreamStringModeScope ansiTexts(0);
+    record = LoadSObjectFromFile(idf, AFileName, 1630);
+  }
+  if (auto* filters = dynamic_cast<TSVO_SEPFltrs*>(record.get())) {
+    (void)record.release();
+    return std::unique_ptr<TSVO_SEPFltrs>(filters);
+  }
+  // Another record behind the right identity: the file is damaged.
+  throw EVorlixError::CreateResFmt(1686, {AFileName});
+}
+
+void SaveEmptySEPFiltersFile(const QString& AFileName) {
+  const TSTMIdf& idf = StmIdf(QStringLiteral("Vorlix20-IXFLTS"));
+  // The root record doubles as the file header: its number, the identity as
+  // a single-byte text and the version, then the empty item list.
+  QByteArray bytes;
+  auto put16 = [&](quint16 AValue) { bytes.append(char(AValue & 0xFF)).append(char(AValue >> 8)); };
+  put16(2006);
+  put16(static_cast<quint16>(idf.STM_ID.size()));
+  bytes.append(idf.STM_ID.toLatin1());
+  bytes.append(char(idf.STM_SVHi)).append(char(idf.STM_SVLo));
+  bytes.append(QByteArray(4, '\0'));
+  QSaveFile file(AFileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw EVorlixError::CreateResFmt(1686, {AFileName});
 }
 
 // --- Sounding import filters

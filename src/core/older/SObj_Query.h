@@ -390,6 +390,13 @@ public:
   TSVO_SEPFltr* GetFltr(const QString& ADesc) const;
 };
 
+// The column layouts of "IMEXFLTR.SYS": read with single-byte texts, the text
+// mode set back afterwards, also on failure. Raises 1626, 1629 or 1630,
+// each with 1686 and the file name.
+std::unique_ptr<TSVO_SEPFltrs> LoadSEPFiltersFile(const QString& AFileName);
+// Writes a column-layout file without layouts, replacing it atomically.
+void SaveEmptySEPFiltersFile(const QString& AFileName);
+
 // --- Sounding import filters
 
 class TSVO_SONFltr : public TSObject {

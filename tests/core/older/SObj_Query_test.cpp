@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -432,4 +434,29 @@ TEST_F(SObjQuery, ANumberRegisteredTwiceIsRefused) {
     EXPECT_EQ(e.VDError(), 3209);
   }
   EXPECT_EQ(GetSClass(3606).ClassName, "TVQ_ObjQuery");
+}
+
+TEST_F(SObjQuery, SepFilterFilesRoundTripAndMissingOnesRaise) {
+  QTemporaryDir dir;
+  const QString fileName = dir.filePath(QStringLiteral("IMEXFLTR.SYS"));
+  const quint8 modeBefore = StreamStringMode;
+  EXPECT_THROW((void)LoadSEPFiltersFile(fileName), EVorlixError);
+  SaveEmptySEPFiltersFile(fileName);
+  const std::unique_ptr<TSVO_SEPFltrs> filters = LoadSEPFiltersFile(fileName);
+  ASSERT_TRUE(filters);
+  EXPECT_EQ(filters->Count(), 0);
+  EXPECT_EQ(StreamStringMode, modeBefore);
+
+  // A file of the right identity whose record is cut short is damaged.
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(file.size() - 2);
+  file.close();
+  try {
+    (void)LoadSEPFiltersFile(fileName);
+    FAIL() << "no error";
+  } catch (const EVorlixError& e) {
+    EXPECT_TRUE(e.Message().contains(LoadResText(1630)));
+    EXPECT_EQ(StreamStringMode, modeBefore);
+  }
 }

@@ -1,0 +1,61 @@
+// Start-up and shut-down of the system data: the global objects that every
+// subsystem reads (object-type definitions, dictionaries, measurement
+// description, users, unit systems, ...), loaded once in a fixed order at the
+// program's start and freed in a fixed order at its end.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class IDictionaryFinder;
+class TVClass_ObjectTypeDefinitions;
+class TVClass_StructureDefinition;
+class TVClass_SystemPaperSizes;
+class TVClass_VorlixApplication;
+class TVClass_ObjectTypeUpdates;
+class TVClass_SystemStructures;
+class TVorlixHTTP;
+
+// The class registrations of the older stream units; once.
+void RegisterStreamObjectClasses();
+
+// The roots that exist from the main window's creation to its end.
+void CreateSystemRoots();
+void FreeSystemRoots();
+
+// Creates and loads the system data. With AProcessMessages pending events are
+// processed between the steps so that a splash window stays responsive.
+// Raises EVorlixError 5032 when the system library folder is missing, and the
+// loader's text chain when a required system file is missing or damaged.
+void LoadSystemData(bool AProcessMessages);
+// Frees what LoadSystemData created; also after a LoadSystemData that failed.
+void FreeSystemData();
+// Connects the events between the global objects after they are loaded.
+void ConnectSystemDataEvents();
+
+// --- The global objects and program-wide values (nil, 0 or false while the
+// system data are not loaded)
+TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
+// Takes the system definitions over (nil frees them).
+void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);
+TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates();
+TVClass_SystemPaperSizes* SystemPaperSizes();
+TVClass_VorlixApplication* SystemApplication();
+TVClass_StructureDefinition* SystemStructureDefinition();
+TVClass_SystemStructures* SystemStructures();
+TVorlixHTTP* SystemHTTPClient();
+// The edit dimension of the base data editor.
+qint32 SystemEditDimension();
+bool SystemDataLoaded();
+// The code-string services' view of the system dictionary registration: the
+// loaded dictionaries by descriptor; answers nil without a registration.
+const IDictionaryFinder& SystemDictionaryFinder();
+
+// --- First start (after the default configuration ini was installed)
+// Creates the configured folders and copies the default system files of a
+// fresh installation into place. A file already there is never overwritten.
+void InstallDefaultSystemFiles();
+// One line per loaded global object with what it holds, for the console.
+QStringList SystemDataSummary();

@@ -1,0 +1,267 @@
+#include "graphics/primitives/TV_SignLib.h"
+
+#include "config/VorlixConfig.h"
+#include "core/VorlixResText.h"
+#include "core/VorlixStreams.h"
+#include "core/VorlixTranslationTypes.h"
+#include "util/VorlixError.h"
+#include "util/VorlixIOUtils.h"
+#include "util/VorlixRegistry.h"
+
+#include <algorithm>
+
+// clang-format off
+VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
+  // ident  type                        default   JSON key
+  {1,       VType<TV_PropertyWord16>,   {},       "SignNumber"},
+  {2,       VType<TV_PropertyString>,   {},       "SignName"},
+  {3,       VType<TV_PropertyByte>,     {},       "SignType"},
+  {4,       VType<TV_PropertyWord16>,   100,      "SignHWide"},
+  {5,       VType<TV_PropertyWord16>,   100,      "SignVWide"},
+  {6,       VType<TV_PropertyInt32>,    0xFFFFFF, "BKColor"},
+  {7,       VType<TV_PropertyInt32>,    {},       "SYColor"},
+})
+
+VORLIX_IMPLEMENT_CLASS(TVClass_BasicSigns, TV_Vorlix, {
+  {0,       VType<TVClass_BasicSign>,   {},       ""},
+})
+
+VORLIX_IMPLEMENT_CLASS(TVClass_GraphicLib, TV_Vorlix, {
+  {1,       VType<TV_PropertyString>,   {},       "Descriptor"},
+  {2,       VType<TV_PropertyString>,   {},       "DisplayName"},
+})
+
+VORLIX_IMPLEMENT_CLASS(TVClass_SignLib, TVClass_GraphicLib, {
+  {3,       VType<TVClass_BasicSigns>,  {},       "Signs"},
+})
+
+VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {})
+// clang-format on
+
+namespace {
+
+const QString UserPalKey = QStringLiteral("ChildWindows\\GRFMAIN");
+const QString DefaultLibrary = QStringLiteral("VORLDEF");
+
+std::unique_ptr<TSGN_SgnReg>& SharedSignRegistry() {
+  static std::unique_ptr<TSGN_SgnReg> shared;
+  return shared;
+}
+
+std::unique_ptr<TSGN_SymReg>& SharedSymbolRegistry() {
+  static std::unique_ptr<TSGN_SymReg> shared;
+  return shared;
+}
+
+QString& SharedDefaultSignTable() {
+  static QString value;
+  return value;
+}
+
+QString SyslibFolder() {
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  const TVClass_VorlixConfigSystem* system = config ? config->ConfigSystem() : nullptr;
+  return system ? system->SyslibFolder() : QString();
+}
+
+std::unique_ptr<TVClass_GraphicLib> NewLib(TV_VorlixClass ALibClass) {
+  return std::unique_ptr<TVClass_GraphicLib>(
+      static_cast<TVClass_GraphicLib*>(TV_Vorlix::CreateRoot(ALibClass).release()));
+}
+
+} // namespace
+
+void TVClass_BasicSigns::InitClassProperties() {
+  inherited::InitClassProperties();
+  LoadClassCollection<TVClass_BasicSign>();
+}
+
+TSTMIdf& TVClass_GraphicLib::GetStmIdf(qint16& AOldStreamClassID) {
+  AOldStreamClassID = 0;
+  return EmptyStmIdf();
+}
+
+TSTMIdf& TVClass_SignLib::GetStmIdf(qint16& AOldStreamClassID) {
+  AOldStreamClassID = 1607;
+  return StmIdf(QStringLiteral("Vorlix20-SGNLIB"));
+}
+
+TSTMIdf& TVClass_SymbolLib::GetStmIdf(qint16& AOldStreamClassID) {
+  AOldStreamClassID = 0;
+  return StmIdf(QStringLiteral("Vorlix20-SYMLIB"));
+}
+
+// --- Registries --------------------------------------------------------------
+
+TSGN_LibRegistry::TSGN_LibRegistry(TV_VorlixClass ALibClass, const QString& AExtension)
+    : FLibClass(ALibClass), FExtension(AExtension) {}
+
+void TSGN_LibRegistry::AddBuiltIn(const QString& ADescriptor) {
+  std::unique_ptr<TVClass_GraphicLib> lib = NewLib(FLibClass);
+  lib->SetDescriptor(ADescriptor);
+  lib->SetDisplayName(ADescriptor);
+  FLoaded.push_back(std::move(lib));
+}
+
+void TSGN_LibRegistry::ReadList() {
+  ReadList(SyslibFolder());
+}
+
+void TSGN_LibRegistry::ReadList(const QString& AFolder) {
+  SGN_List.clear();
+  QStringList files;
+  FindFilesInFolders(AFolder, u'*' + FExtension, files, false);
+  for (const QString& file : files) {
+    const QString name = ExtractFileBaseName(file);
+    // Descriptors are at most 8 characters; longer names are not offered.
+    if (!name.isEmpty() && name.size() <= 8 && !SGN_List.contains(name, Qt::CaseInsensitive))
+      SGN_List.append(name);
+  }
+  std::sort(SGN_List.begin(), SGN_List.end(), [](const QString& A, const QString& B) {
+    return A.compare(B, Qt::CaseInsensitive) < 0;
+  });
+}
+
+void TSGN_LibRegistry::LoadLib(const QString& ADescriptor, bool AIgnoreException) {
+  LoadLib(ADescriptor, AIgnoreException, SyslibFolder());
+}
+
+void TSGN_LibRegistry::LoadLib(const QString& ADescriptor, bool AIgnoreException,
+                               const QString& AFolder) {
+  if (ADescriptor.isEmpty() || FindLib(ADescriptor)) return;
+  try {
+    std::unique_ptr<TVClass_GraphicLib> lib = NewLib(FLibClass);
+    lib->LoadVorlixClassFromFile(AFolder + ADescriptor + FExtension, true);
+    lib->SetDescriptor(ADescriptor);
+    FLoaded.push_back(std::move(lib));
+  } catch (const Exception&) {
+    if (AIgnoreException) return;
+    ReRaiseWithMessageRes(std::current_exception(), 2, 1614, {ADescriptor},
+                          TVorlixErrorCategorie::EC_IOError, -1);
+  }
+}
+
+void TSGN_LibRegistry::UnLoadLib(const QString& ADescriptor) {
+  std::erase_if(FLoaded, [&](const auto& ALib) {
+    return ALib->Descriptor().compare(ADescriptor, Qt::CaseInsensitive) == 0;
+  });
+}
+
+TVClass_GraphicLib* TSGN_LibRegistry::FindLib(const QString& ADescriptor) const {
+  for (const auto& lib : FLoaded) {
+    if (lib->Descriptor().compare(ADescriptor, Qt::CaseInsensitive) == 0) return lib.get();
+  }
+  return nullptr;
+}
+
+void TSGN_LibRegistry::StoreLib(const QString& ADescriptor, const QString& AFileName) {
+  if (TVClass_GraphicLib* lib = FindLib(ADescriptor)) lib->SaveVorlixClassToFile(AFileName);
+}
+
+void TSGN_LibRegistry::RefreshLib(const QString& ADescriptor,
+                                  std::unique_ptr<TVClass_GraphicLib> ALib) {
+  UnLoadLib(ADescriptor);
+  ALib->SetDescriptor(ADescriptor);
+  FLoaded.push_back(std::move(ALib));
+}
+
+TSGN_SgnReg::TSGN_SgnReg()
+    : TSGN_LibRegistry(&TVClass_SignLib::StaticClass(), QStringLiteral(".SGN")) {
+  // The built-in library: one empty sign, number 0.
+  AddBuiltIn(QStringLiteral("$TSISYTB"));
+  auto* sign =
+      FindSignLib(QStringLiteral("$TSISYTB"))->Signs()->AddClassToCollection<TVClass_BasicSign>();
+  sign->SetSignName(LoadResText(1617));
+}
+
+void TSGN_SgnReg::InitializeDefaultSignTable() {
+  QString table = RegReadString(UserPalKey, QStringLiteral("UserPalOpt"),
+                                QStringLiteral("DefaultSignLIB"), QString());
+  if (table.isEmpty()) {
+    const TVClass_TranslationTypes* types = GlobalTranslationTypes();
+    table = types ? types->GetCurrentUILanguageSignTable() : DefaultLibrary;
+  }
+  if (!SGN_List.contains(table, Qt::CaseInsensitive)) {
+    table = DefaultLibrary;
+  } else {
+    try {
+      LoadSignLib(table, false);
+    } catch (const Exception&) {
+      table = DefaultLibrary;
+    }
+  }
+  SharedDefaultSignTable() = table;
+  RegWriteString(UserPalKey, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"), table);
+}
+
+TSGN_SymReg::TSGN_SymReg()
+    : TSGN_LibRegistry(&TVClass_SymbolLib::StaticClass(), QStringLiteral(".SYM")) {
+  for (const char* descriptor : {"$TSISYTB", "$Consistency", "$Sampletypes", "$Groundwater"})
+    AddBuiltIn(QString::fromLatin1(descriptor));
+}
+
+void TSGN_SymReg::ReadSymbList() {
+  ReadSymbList(SyslibFolder());
+}
+
+void TSGN_SymReg::ReadSymbList(const QString& AFolder) {
+  ReadList(AFolder);
+  for (const char* descriptor : {"$Consistency", "$Sampletypes", "$Groundwater"})
+    SGN_List.append(QString::fromLatin1(descriptor));
+}
+
+namespace {
+
+void SaveEmptyLib(TV_VorlixClass ALibClass, const QString& AFileName, const QString& ADescriptor) {
+  std::unique_ptr<TVClass_GraphicLib> lib = NewLib(ALibClass);
+  lib->SetDescriptor(ADescriptor);
+  lib->SetDisplayName(ADescriptor);
+  lib->SaveVorlixClassToFile(AFileName);
+}
+
+} // namespace
+
+void SaveEmptySignLibFile(const QString& AFileName, const QString& ADescriptor) {
+  SaveEmptyLib(&TVClass_SignLib::StaticClass(), AFileName, ADescriptor);
+}
+
+void SaveEmptySymbolLibFile(const QString& AFileName, const QString& ADescriptor) {
+  SaveEmptyLib(&TVClass_SymbolLib::StaticClass(), AFileName, ADescriptor);
+}
+
+TSGN_SgnReg* SignRegistry() {
+  return SharedSignRegistry().get();
+}
+
+TSGN_SymReg* SymbolRegistry() {
+  return SharedSymbolRegistry().get();
+}
+
+QString DefaultSignTable() {
+  return SharedDefaultSignTable();
+}
+
+void CreateSignRegistry() {
+  auto registry = std::make_unique<TSGN_SgnReg>();
+  registry->ReadSignList();
+  registry->LoadSignLib(DefaultLibrary, false);
+  registry->InitializeDefaultSignTable();
+  SharedSignRegistry() = std::move(registry);
+}
+
+void FreeSignRegistry() {
+  std::unique_ptr<TSGN_SgnReg> registry = std::move(SharedSignRegistry());
+  registry.reset();
+}
+
+void CreateSymbolRegistry() {
+  auto registry = std::make_unique<TSGN_SymReg>();
+  registry->ReadSymbList();
+  registry->LoadSymbolLib(DefaultLibrary, false);
+  SharedSymbolRegistry() = std::move(registry);
+}
+
+void FreeSymbolRegistry() {
+  std::unique_ptr<TSGN_SymReg> registry = std::move(SharedSymbolRegistry());
+  registry.reset();
+}

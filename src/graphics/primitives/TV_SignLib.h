@@ -1,0 +1,142 @@
+// Sign and symbol libraries ("<descriptor>.SGN", "<descriptor>.SYM" in the
+// system library folder) and the two program-wide registries that list the
+// available libraries, load each on first demand and keep it.
+#pragma once
+
+#include "core/TV_OBJ.h"
+
+#include <memory>
+#include <QStringList>
+#include <vector>
+
+// One fill sign of a library.
+class TVClass_BasicSign : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_BasicSign, TV_Vorlix)
+public:
+  quint16 SignNumber() const { return PV<TV_PropertyWord16>(1); }
+  void SetSignNumber(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
+  QString SignName() const { return PV<TV_PropertyString>(2); }
+  void SetSignName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
+  quint8 SignType() const { return PV<TV_PropertyByte>(3); }
+  void SetSignType(quint8 AValue) { SetPV<TV_PropertyByte>(3, AValue); }
+  qint32 BKColor() const { return PV<TV_PropertyInt32>(6); }
+  void SetBKColor(qint32 AValue) { SetPV<TV_PropertyInt32>(6, AValue); }
+  qint32 SYColor() const { return PV<TV_PropertyInt32>(7); }
+  void SetSYColor(qint32 AValue) { SetPV<TV_PropertyInt32>(7, AValue); }
+
+  QString GetUserClassName() const override { return SignName(); }
+};
+
+class TVClass_BasicSigns : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_BasicSigns, TV_Vorlix)
+public:
+  TVClass_BasicSign* Sign(qint32 AIndex) const {
+    return static_cast<TVClass_BasicSign*>(At(AIndex));
+  }
+
+protected:
+  void InitClassProperties() override;
+};
+
+// A library with a descriptor and a display name; both kinds of library derive from it.
+class TVClass_GraphicLib : public TV_Vorlix, public IVorlixStream {
+  VORLIX_CLASS(TVClass_GraphicLib, TV_Vorlix)
+public:
+  QString Descriptor() const { return PV<TV_PropertyString>(1); }
+  void SetDescriptor(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
+  QString DisplayName() const { return PV<TV_PropertyString>(2); }
+  void SetDisplayName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
+  QString GetUserClassName() const override { return DisplayName(); }
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+};
+
+class TVClass_SignLib : public TVClass_GraphicLib {
+  VORLIX_CLASS(TVClass_SignLib, TVClass_GraphicLib)
+public:
+  TVClass_BasicSigns* Signs() const { return GetChild<TVClass_BasicSigns>(3); }
+  // "Vorlix20-SGNLIB", older record number 1607.
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+};
+
+class TVClass_SymbolLib : public TVClass_GraphicLib {
+  VORLIX_CLASS(TVClass_SymbolLib, TVClass_GraphicLib)
+public:
+  // "Vorlix20-SYMLIB".
+  TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+};
+
+// The list of available libraries of one kind and the libraries loaded so far.
+class TSGN_LibRegistry {
+public:
+  TSGN_LibRegistry(TV_VorlixClass ALibClass, const QString& AExtension);
+  virtual ~TSGN_LibRegistry() = default;
+
+  // Descriptors of the library files of the folder (at most 8 characters), sorted.
+  QStringList SGN_List;
+  void ReadList(const QString& AFolder);
+  void ReadList();
+  // Loads "<descriptor><extension>" of the folder once. A failure frees the
+  // library and, unless AIgnoreException, raises 1614 with the descriptor.
+  void LoadLib(const QString& ADescriptor, bool AIgnoreException, const QString& AFolder);
+  void LoadLib(const QString& ADescriptor, bool AIgnoreException);
+  void UnLoadLib(const QString& ADescriptor);
+  // The loaded library of that descriptor, ignoring case; nil when none.
+  TVClass_GraphicLib* FindLib(const QString& ADescriptor) const;
+  // Writes the loaded library to AFileName; nothing when it is not loaded.
+  void StoreLib(const QString& ADescriptor, const QString& AFileName);
+  // Replaces the loaded library of that descriptor by ALib.
+  void RefreshLib(const QString& ADescriptor, std::unique_ptr<TVClass_GraphicLib> ALib);
+  qint32 LoadedCount() const { return static_cast<qint32>(FLoaded.size()); }
+
+protected:
+  void AddBuiltIn(const QString& ADescriptor);
+
+private:
+  TV_VorlixClass FLibClass;
+  QString FExtension;
+  std::vector<std::unique_ptr<TVClass_GraphicLib>> FLoaded;
+};
+
+class TSGN_SgnReg : public TSGN_LibRegistry {
+public:
+  TSGN_SgnReg();
+  void ReadSignList() { ReadList(); }
+  void LoadSignLib(const QString& ADescriptor, bool AIgnoreException) {
+    LoadLib(ADescriptor, AIgnoreException);
+  }
+  TVClass_SignLib* FindSignLib(const QString& ADescriptor) const {
+    return static_cast<TVClass_SignLib*>(FindLib(ADescriptor));
+  }
+  // The user's default library: the settings value, else the sign table of the
+  // user-interface language, "VORLDEF" when that is not available; written back.
+  void InitializeDefaultSignTable();
+};
+
+class TSGN_SymReg : public TSGN_LibRegistry {
+public:
+  TSGN_SymReg();
+  // The files of the folder, then the three built-in libraries.
+  void ReadSymbList();
+  void ReadSymbList(const QString& AFolder);
+  void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreException) {
+    LoadLib(ADescriptor, AIgnoreException);
+  }
+};
+
+// Write an empty library of that descriptor to AFileName, replacing it
+// atomically (the first start creates "VORLDEF" this way).
+void SaveEmptySignLibFile(const QString& AFileName, const QString& ADescriptor);
+void SaveEmptySymbolLibFile(const QString& AFileName, const QString& ADescriptor);
+
+// The registries; nil before their creation and after their end.
+TSGN_SgnReg* SignRegistry();
+TSGN_SymReg* SymbolRegistry();
+// The descriptor of the user's default sign library.
+QString DefaultSignTable();
+// Creates the registry, reads the list, loads "VORLDEF" with errors raised
+// and chooses the default library.
+void CreateSignRegistry();
+void FreeSignRegistry();
+// Creates the registry, reads the list and loads "VORLDEF" with errors raised.
+void CreateSymbolRegistry();
+void FreeSymbolRegistry();

@@ -1,0 +1,47 @@
+// The program's list of layer-query files: the folders searched for ".VLQ"
+// files, the queries loaded so far (each once, shared by all callers) and
+// the syntax classes of the object types.
+#pragma once
+
+#include "query/TV_SVQ_LayerQuery.h"
+
+#include <memory>
+#include <QStringList>
+#include <vector>
+
+class TVClass_ObjectTypeDefinitions;
+
+class TSVQ_LayerQueries {
+public:
+  // Searches the query definition folder and the user's folders of the settings.
+  TSVQ_LayerQueries();
+
+  static QString GetSystemFolder();
+  // Refreshes FileNames when a new search is due.
+  void GetFileNames();
+  void GetLayerQueries() { GetFileNames(); }
+  // The loaded query of that file (ignoring case); nil when not loaded.
+  TVClass_SVQ_LayerQuery* GetLayerQuery(const QString& AFileName) const;
+  // The loaded query, else the file loaded now; nil when the file is missing.
+  TVClass_SVQ_LayerQuery* LoadLayerQuery(const QString& AFileName);
+  void UnLoadLayerQuery(TVClass_SVQ_LayerQuery* ALayerQuery);
+  // Loads "<descriptor>.VLS" of the system library folder for every object
+  // type that allows creating objects and marks it a syntax class.
+  void LoadSyntaxClasses(const TVClass_ObjectTypeDefinitions& AOTD);
+  void LoadSyntaxClasses(const TVClass_ObjectTypeDefinitions& AOTD, const QString& ASyslibFolder);
+  // The loaded syntax class of an object type; nil when none.
+  TVClass_SVQ_LayerQuery* GetSyntaxClass(const QString& AObjectTypeDesc) const;
+
+  bool DoNewSearch = true;
+  QString SearchFolders;
+  QStringList FileNames;
+  qint32 QueryCount() const { return static_cast<qint32>(FQueries.size()); }
+
+private:
+  std::vector<std::unique_ptr<TVClass_SVQ_LayerQuery>> FQueries;
+};
+
+// The shared instance; nil before CreateVorlixLayerQueries and after FreeVorlixLayerQueries.
+TSVQ_LayerQueries* VorlixLayerQueries();
+void CreateVorlixLayerQueries();
+void FreeVorlixLayerQueries();

@@ -1,0 +1,150 @@
+#include "charts/timelines/TV_GrainConfiguration.h"
+
+#include "core/older/TSObject.h"
+#include "core/VorlixStreams.h"
+#include "util/VorlixError.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray ReadBytes(const QString& AFileName) {
+  QFile file(AFileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class GrainConfiguration : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(FDir.isValid());
+    FileName = FDir.filePath(QStringLiteral("CONFIG/GrainConf.vxc"));
+  }
+  QTemporaryDir FDir;
+  QString FileName;
+};
+
+} // namespace
+
+TEST_F(GrainConfiguration, NewListsAreNeverEmpty) {
+  auto config = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  auto* set = config->FilterSets()->AddClassToCollection<TVClass_GrainConfFilterSet>();
+  EXPECT_EQ(set->Filters()->Count(), 1);
+  auto* rule = config->Idents()->AddClassToCollection<TVClass_GrainConfIdent>();
+  ASSERT_EQ(rule->GrainConfIdentRanges()->Count(), 1);
+  EXPECT_EQ(rule->GrainConfIdentRanges()->Range(0)->NameShort(), QStringLiteral("T"));
+  EXPECT_DOUBLE_EQ(rule->GrainConfIdentRanges()->Range(0)->ToV(), 0.002);
+  auto* curve = config->CurvesAreas()->AddClassToCollection<TVClass_GrainConfCurveAreas>();
+  ASSERT_EQ(curve->GrainConfAreas()->Count(), 1);
+  EXPECT_DOUBLE_EQ(curve->GrainConfAreas()->Area(0)->Diameter(), 63);
+  EXPECT_DOUBLE_EQ(curve->GrainConfAreas()->Area(0)->ToA(), 100);
+  auto* hydrometer = config->Areometers()->AddClassToCollection<TVClass_GrainConfAreometer>();
+  EXPECT_DOUBLE_EQ(hydrometer->Height(1), 0.995);
+  EXPECT_DOUBLE_EQ(hydrometer->Height(8), 1.03);
+  EXPECT_EQ(config->FilterSets()->SortID, 4);
+  EXPECT_EQ(config->Areometers()->SortID, 1);
+}
+
+TEST_F(GrainConfiguration, ReadingTimesSieveDuplicatesAndDefaultSet) {
+  auto config = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  auto* sets = config->AreometerDefaultTimesSets();
+  auto* first = sets->AddClassToCollection<TVClass_GrainConfAreometerDefaultTimesSet>();
+  sets->AddClassToCollection<TVClass_GrainConfAreometerDefaultTimesSet>();
+  EXPECT_EQ(sets->GetDefaultSet(), nullptr);
+  sets->SetDefaultSet(1);
+  EXPECT_EQ(sets->GetDefaultSet(), sets->TimesSet(1));
+  EXPECT_FALSE(sets->TimesSet(0)->IsDefault());
+
+  auto* time = first->GrainConfAreometerDefaultTimes()->Time(0);
+  time->SetDays(1);
+  time->SetHours(2);
+  time->SetMinutes(3);
+  time->SetSeconds(4);
+  EXPECT_EQ(time->MakeSeconds(), 93784u);
+  EXPECT_DOUBLE_EQ(time->ToDateTime(), 93784 / 86400.0);
+
+  TVClass_GrainConfFilters* filters =
+      config->FilterSets()->AddClassToCollection<TVClass_GrainConfFilterSet>()->Filters();
+  filters->Filter(0)->SetFilterDiameter(63);
+  for (const double diameter : {63.0, 31.5, 31.5, 16.0})
+    filters->AddClassToCollection<TVClass_GrainConfFilter>()->SetFilterDiameter(diameter);
+  filters->RemoveDuplicates();
+  ASSERT_EQ(filters->Count(), 3);
+  EXPECT_DOUBLE_EQ(filters->Filter(1)->FilterDiameter(), 31.5);
+  EXPECT_DOUBLE_EQ(filters->Filter(2)->FilterDiameter(), 16);
+}
+
+TEST_F(GrainConfiguration, FileIsReadOnceAndMissingFileLeavesItEmpty) {
+  auto config = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  config->LoadConfigFile(FileName);
+  EXPECT_FALSE(config->LoadedFromFile);
+
+  auto* hydrometer = config->Areometers()->AddClassToCollection<TVClass_GrainConfAreometer>();
+  hydrometer->SetName(QStringLiteral("Hydrometer Ä"));
+  config->SaveConfigFile(FileName);
+  EXPECT_TRUE(ReadBytes(FileName).startsWith(QByteArray::fromHex("00001200") +
+                                             "VORLIX-GRAINCONFIG" + QByteArray::fromHex("0100")));
+
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  loaded->LoadConfigFile(FileName);
+  EXPECT_TRUE(loaded->LoadedFromFile);
+  ASSERT_EQ(loaded->Areometers()->Count(), 1);
+  EXPECT_EQ(loaded->Areometers()->Areometer(0)->Name(), QStringLiteral("Hydrometer Ä"));
+
+  // A second call does not read the file again.
+  loaded->Areometers()->FreeAll();
+  loaded->LoadConfigFile(FileName);
+  EXPECT_EQ(loaded->Areometers()->Count(), 0);
+}
+
+TEST_F(GrainConfiguration, HeaderlessFileIsReadWithSingleByteTexts) {
+  // An older file: the class stream alone, texts as single bytes.
+  auto source = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  source->Areometers()->AddClassToCollection<TVClass_GrainConfAreometer>()->SetName(
+      QStringLiteral("Alt"));
+  TVorlixStream stream;
+  source->SaveVorlixClassToStream(stream);
+  // Drop the header the writer put in front (2 + 2 + 18 + 2 bytes) and turn
+  // the one text into its single-byte form: 16-bit count and one byte each.
+  QByteArray body = stream.Data().mid(24);
+  const QByteArray utf16 = QByteArray::fromHex("06000000") + QByteArray("A\0l\0t\0", 6);
+  ASSERT_EQ(body.count(utf16), 1);
+  body.replace(utf16, QByteArray::fromHex("0300") + "Alt");
+  qint16 oldID = 0;
+  QDir().mkpath(QFileInfo(FileName).absolutePath());
+  QFile file(FileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(body);
+  file.close();
+
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  loaded->LoadConfigFile(FileName);
+  ASSERT_EQ(loaded->Areometers()->Count(), 1);
+  EXPECT_EQ(loaded->Areometers()->Areometer(0)->Name(), QStringLiteral("Alt"));
+  // The first identity asked for afterwards is the empty one, then the real one.
+  EXPECT_TRUE(loaded->GetStmIdf(oldID).IsEmpty());
+  EXPECT_EQ(loaded->GetStmIdf(oldID).STM_ID, QStringLiteral("VORLIX-GRAINCONFIG"));
+  EXPECT_EQ(StreamStringMode, 3);
+
+  // Saved again right after the older file was read, it keeps its texts.
+  auto older = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  older->LoadConfigFile(FileName);
+  older->SaveConfigFile(FileName);
+  auto upgraded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  upgraded->LoadConfigFile(FileName);
+  ASSERT_EQ(upgraded->Areometers()->Count(), 1);
+  EXPECT_EQ(upgraded->Areometers()->Areometer(0)->Name(), QStringLiteral("Alt"));
+}
+
+TEST_F(GrainConfiguration, DamagedFileRaises) {
+  QDir().mkpath(QFileInfo(FileName).absolutePath());
+  QFile file(FileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromHex("00001200") + "VORLIX-GRAINCONFIG" +
+             QByteArray::fromHex("0100ff"));
+  file.close();
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  EXPECT_THROW(loaded->LoadConfigFile(FileName), EVorlixError);
+}

@@ -1,0 +1,41 @@
+#include "graphics/document/TV_UserPalettes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+TEST(UserPalettes, LastMatchingNameIsActiveAndUnreadableFilesAreLeftOut) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const std::pair<const char*, const char*> files[] = {
+      {"a", "Site"}, {"b", "SITE"}, {"c", "Other"}};
+  for (const auto& [file, name] : files) {
+    auto palette = TV_Vorlix::CreateRoot<TVClass_UserPalette>();
+    palette->SetPaletteName(QString::fromLatin1(name));
+    palette->PaletteFileName = folder + QString::fromLatin1(file) + QStringLiteral(".PAL");
+    palette->SaveChanges();
+  }
+  {
+    QFile broken(folder + QStringLiteral("broken.PAL"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("xx");
+  }
+  TGRF_UserPalettesREG palettes;
+  palettes.LoadPalettes(folder, QStringLiteral("site"));
+  ASSERT_EQ(palettes.Count(), 3);
+  ASSERT_NE(palettes.ActiveUserPalette, nullptr);
+  // Every match overwrites the active index: the later file wins.
+  EXPECT_EQ(palettes.ActiveUserPalette->PaletteName(), QStringLiteral("SITE"));
+  EXPECT_TRUE(palettes.ActiveUserPalette->AssignBackColor());
+}
+
+TEST(UserPalettes, EmptyFolderGivesOneUserPalette) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  TGRF_UserPalettesREG palettes;
+  palettes.LoadPalettes(folder, QString());
+  ASSERT_EQ(palettes.Count(), 1);
+  EXPECT_EQ(palettes.ActiveUserPalette, palettes.Palette(0));
+  EXPECT_EQ(palettes.Palette(0)->PaletteFileName, folder + QStringLiteral("USER.PAL"));
+}
