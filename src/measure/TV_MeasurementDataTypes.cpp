@@ -63,3 +63,11 @@ void TVClass_MeasurementDataTypes::RemoveUnitSystem(const QString& AGUID) {
     return false;
   });
 }
+
+void TVClass_MeasurementDataTypes::COMPLEX_CheckBasicDataTypeDefs() const {
+  for (qint32 i = 0; i < Count(); ++i) DataType(i)->COMPLEX_CheckBasicDataTypeDefs();
+}
+
+void TVClass_MeasurementDataTypes::FIXInvalidFieldDefGroup() {
+  for (qint32 i = 0; i < Count(); ++i) DataType(i)->FIXInvalidFieldDefGroup();
+}

@@ -18,6 +18,9 @@ public:
   void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);
   bool HasUnitSystem(const QString& AGUID) const;
   void RemoveUnitSystem(const QString& AGUID);
+  // Run on every item (each works on its own subtree).
+  void COMPLEX_CheckBasicDataTypeDefs() const;
+  void FIXInvalidFieldDefGroup();
 
   void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
 

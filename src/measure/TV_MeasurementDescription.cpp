@@ -200,6 +200,53 @@ qint32 TVClass_MeasurementDescription::DATATYPE_COMPLEX_ResourceLanguage(
   return 1;
 }
 
+// --- Units, formulas and dictionaries -------------------------------------
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_ConvertDynamicUnitToUCSSystem();
+}
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_DetectUnknownUnitSymbols(
+    QStringList& AProtocol) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_DetectUnknownUnitSymbols(AProtocol);
+}
+
+void TVClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(
+    QStringList& AFileNames) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->CALCFORMULAS_COMPLEX_GetListInstall(AFileNames);
+}
+
+void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_ResetValueCount() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ResetValueCount();
+}
+
+void TVClass_MeasurementDescription::FIXInvalidFieldDefGroup() {
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i) all.At(i)->FIXInvalidFieldDefGroup();
+}
+
+void TVClass_MeasurementDescription::DICT_COMPLEX_GetList(QStringList& AList) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->DICT_COMPLEX_GetList(AList);
+}
+
+bool TVClass_MeasurementDescription::DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const {
+  if (ADictionary.isEmpty()) return false;
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i)
+    if (all.At(i)->DICT_Need(ADictionary)) return true;
+  return false;
+}
+
+void TVClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const QString& AOld,
+                                                                         const QString& ANew) {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(AOld, ANew);
+}
+
 // --- Checks -----------------------------------------------------------------
 
 void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const {
@@ -217,6 +264,7 @@ void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(
       if (seen.contains(desc.toUpper())) throw EVorlixError::CreateResFmt(6819, {desc});
       seen.insert(desc.toUpper());
     }
+    DataTypes()->COMPLEX_CheckBasicDataTypeDefs();
   } catch (...) {
     ReRaiseWithMessageRes(std::current_exception(), 1, 6834);
   }

@@ -63,6 +63,16 @@ public:
   void DATATYPE_COMPLEX_DeleteInvType(const TVClass_MeasurementDataType* ADataType,
                                       const QString& AInvTypeDesc);
 
+  // --- Units, formulas and dictionaries (every root with its subtree)
+  void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+  void DATATYPE_COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol) const;
+  void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(QStringList& AFileNames) const;
+  void DESCRIPTION_COMPLEX_ResetValueCount();
+  void FIXInvalidFieldDefGroup();
+  void DICT_COMPLEX_GetList(QStringList& AList) const;
+  bool DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const;
+  void DICT_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+
   // --- Checks
   // Raises when point types or data types repeat a descriptor.
   void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;
@@ -79,6 +89,16 @@ public:
   QString FindFirstInvTypeDescriptor(const QString& ADataTypeDesc) const override;
   void GetInvTypesOfDataType(const QString& ADataTypeDesc, QStringList& AList) const override;
   qint32 DATATYPE_COMPLEX_ResourceLanguage(const QString& ADataTypeDesc) const override;
+  TVClass_MeasurementDataType* FindDataTypeAnyDepth(const QString& ADescriptor) const override {
+    return DATATYPE_COMPLEX_FindDataType(ADescriptor);
+  }
+  bool HasInvTypeListing(const QString& ADataTypeDesc) const override {
+    return INVTYPES_HasDataType(ADataTypeDesc);
+  }
+  void AddSubDataTypesToInvTypes(const TVClass_MeasurementDataType* ADataType) override {
+    DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(ADataType);
+  }
+  void RemoveUselessDataTypesFromInvTypes() override { INVTYPES_RemoveUselessDataTypes(); }
 
   // --- Files
   // AFolder ends with a path delimiter. The built-in data types are never
