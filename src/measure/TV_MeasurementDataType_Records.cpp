@@ -288,9 +288,7 @@ void TVClass_MeasurementDataType::BuildParameters(TVClass_VorlixTree* ATree,
   if (TVClass_MeasurementParameterGroups* groups = MeasurementParameterGroups()) {
     QList<std::pair<QString, TVClass_MeasurementParameterGroup*>> sorted;
     for (qint32 g = 0; g < groups->Count(); ++g)
-      sorted.append({groups->Group(g)->GetUserClassName() + QStringLiteral("  [") +
-                         groups->Group(g)->Descriptor() + u']',
-                     groups->Group(g)});
+      sorted.append({groups->Group(g)->UserClassNameWithDesc(1), groups->Group(g)});
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& A, const auto& B) {
       return A.first.compare(B.first, Qt::CaseInsensitive) < 0;
     });

@@ -15,6 +15,21 @@ class TVClass_MeasurementInvTypes;
 class TVClass_MeasurementDataTypes;
 class TVClass_UserRights;
 class TIVO_INV;
+class TVClass_CompListGroup;
+class TVClass_CompList;
+class TVClass_StringList;
+class TVClass_MESEditInvTypes;
+class TVClass_ObjectTypeDefinitions;
+class TVClass_MesProgram;
+
+// One entry of the measurement programs offered for a data type: the three
+// fixed choices carry their value (1 all, 2 used, 3 laboratory contract),
+// the data type's own programs the program itself.
+struct TMesProgramChoice {
+  QString Text;
+  qint32 Value = 0;
+  TVClass_MesProgram* Program = nullptr;
+};
 
 class TVClass_MeasurementDescription : public TV_Vorlix,
                                        public IVorlixMeasurementDescription,
@@ -43,6 +58,21 @@ public:
   void DATATYPE_COMPLEX_GetList(QStringList& AList) const;
   void DATATYPE_COMPLEX_GetList(TV_Vorlix* ACollection) const;
 
+  bool DATATYPE_COMPLEX_HasActiveFormulas(const QString& ADescriptor) const;
+  bool DATATYPE_COMPLEX_HasReadOnlyConditions(const QString& ADescriptor) const;
+  bool DATATYPE_COMPLEX_HasValidationConditions(const QString& ADescriptor) const;
+  QString COMPLEX_GetFieldProperty(const QString& ADataTypeDesc, const QString& AFieldName,
+                                   const QString& AProperty) const;
+  TVClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataTypeDesc, const QString& AGroupName) const;
+  TVClass_CompList* COMPLIST_FindList(const QString& ADataTypeDesc, const QString& AGroupName,
+                                      const QString& AListName) const;
+  void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADataTypeDesc, const QString& AProgramName,
+                                            QStringList& AList) const;
+  void DATATYPE_COMPLEX_GetMesPrograms(const QString& ADataTypeDesc, bool AWithLaboratoryOrder,
+                                       QList<TMesProgramChoice>& AList) const;
+  // True when every "DatType" condition names an existing data type.
+  bool DESCRIPTION_CheckDataTypeConditions(const TVClass_StringList* AConditions) const;
+
   // --- Counters and ids
   quint32 COMPLEX_PARAMID_GetLast() const;
   // Renumbers every parameter from 50001 on in tree order.
@@ -54,6 +84,8 @@ public:
   // --- Investigation types and data types
   bool INVTYPES_HasDataType(const QString& ADescriptor) const;
   void INVTYPES_AddPossibleDataTypes(const QString& AInvTypeDesc, QStringList& AList) const;
+  // The root data types that every entry's investigation type lists (all without entries).
+  void INVTYPES_AddPossibleDataTypes(const TVClass_MESEditInvTypes* AEditInvTypes, QStringList& AList) const;
   void INVTYPES_RemoveUselessDataTypes();
   void INVTYPES_ChangesToTableStructures(const QString& AOldDescriptor,
                                          const QString& ANewDescriptor);
@@ -62,6 +94,26 @@ public:
                                    const QString& AInvTypeDesc);
   void DATATYPE_COMPLEX_DeleteInvType(const TVClass_MeasurementDataType* ADataType,
                                       const QString& AInvTypeDesc);
+  // Nil definitions: the program's. -1 when no investigation type lists the data type.
+  qint32 DATATYPE_COMPLEX_Language(const QString& ADataTypeDesc,
+                                   const TVClass_ObjectTypeDefinitions* ADefinitions) const;
+  qint32 DATATYPE_COMPLEX_ResourceLanguage(const QString& ADataTypeDesc,
+                                           const TVClass_ObjectTypeDefinitions* ADefinitions) const;
+
+  // --- Object types of the schema
+  void INVTYPES_AddObjectsInvTypes(const TVClass_ObjectTypeDefinitions* ADefinitions);
+  void INVTYPES_AddPossibleTables(const TVClass_ObjectTypeDefinitions* ADefinitions,
+                                  const QString& AInvTypeDesc, QStringList& AList) const;
+  void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TVClass_ObjectTypeDefinitions* ADefinitions,
+                                             const QStringList& AObjectTypes, QStringList& AList) const;
+  void DATATYPE_ROOT_ObjectTypesDataTypes(const TVClass_ObjectTypeDefinitions* ADefinitions,
+                                          const QStringList& AObjectTypes, QStringList& AList) const;
+  qint32 DATATYPE_ROOT_ObjectTypesDataTypesCount(const TVClass_ObjectTypeDefinitions* ADefinitions,
+                                                 const QString& AObjectType) const;
+  // The system's root data types of the object type that a new object gets
+  // (auto-create or a standard program) and that this description lacks.
+  void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType, TVorlixStringObjects& AList) const;
+  qint32 DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType) const;
 
   // --- Units, formulas and dictionaries (every root with its subtree)
   void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
@@ -72,6 +124,7 @@ public:
   void DICT_COMPLEX_GetList(QStringList& AList) const;
   bool DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const;
   void DICT_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+  void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADictionary, TVorlixStringObjects& AList) const;
 
   // --- Checks
   // Raises when point types or data types repeat a descriptor.

@@ -6,6 +6,7 @@
 
 #include "core/TV_OBJ.h"
 #include "core/VorlixStreams.h"
+#include "measure/TV_MesPointRegType.h"
 #include "measure/TV_UnitSystems.h"
 
 #include <QString>
@@ -26,8 +27,6 @@ class TVClass_FieldDef;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 
-// Register of the measuring point whose object name the measurement data editor shows.
-enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
 
 // A set of table types 0 to 255.
 using TLTO_TabSet = std::bitset<256>;
@@ -331,3 +330,8 @@ private:
   std::unique_ptr<TObjectTypeCoreStructures> FObjectTypeCoreStructures;
   std::unique_ptr<TObjectTypeDataStructures> FObjectTypeDataStructures;
 };
+
+// The program's object-type definitions as the start-up installs them (not
+// owned); nil while there are none.
+TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
+void SetSystemObjectTypeDefinitions(TVClass_ObjectTypeDefinitions* ADefinitions);
