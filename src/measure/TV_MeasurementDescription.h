@@ -172,6 +172,8 @@ public:
 
 private:
   void ConvertOlderLayout(const TIVO_INV& AOlder);
+  // "DTOPTION.VDO" of the older layout: formulas, rules and programs of the first set.
+  void TakeOverOlderDataTypeOptions(const QString& AFileName);
   // Frees a root data type and removes its subtree from the investigation types.
   void DeleteRootDataType(TVClass_MeasurementDataType* ADataType);
 
