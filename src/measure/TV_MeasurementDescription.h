@@ -21,6 +21,9 @@ class TVClass_StringList;
 class TVClass_MESEditInvTypes;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_MesProgram;
+class TVClass_FieldDef;
+class TVClass_VorlixTree;
+class TVClass_VorlixTreeNode;
 
 // One entry of the measurement programs offered for a data type: the three
 // fixed choices carry their value (1 all, 2 used, 3 laboratory contract),
@@ -125,6 +128,38 @@ public:
   bool DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const;
   void DICT_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
   void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADictionary, TVorlixStringObjects& AList) const;
+
+  // --- Joins, lists and parameter trees
+  void COMPLEX_ResetSelection();
+  // Selects each named data type and every data type above it.
+  void COMPLEX_SelectPaths(const QStringList& ADescriptors);
+  // Appends the selected data types in tree order that the list lacks.
+  void COMPLEX_GetSelected(QStringList& ADescriptors) const;
+  void COMPLEX_CreateComplexList(QStringList& ADescriptors);
+  // Fills the joined row of every selected root (fields prefixed "DESC:")
+  // and appends the selected roots' descriptors to ARootDescriptors.
+  void COMPLEX_PrepareJoin(const QStringList& ADescriptors, QStringList& ARootDescriptors);
+  // Sorted names with descriptor of the data types the investigation types
+  // list (an empty descriptor: all). Option bit 0: at any depth; bit 1:
+  // each text prefixed with the image 111 and a tab.
+  void GUI_BuildDataTypesList(const QStringList& AInvTypes, TVorlixStringObjects& AList,
+                              quint32 AOptions) const;
+  void GUI_BuildDataTypesList(const QString& AInvType, TVorlixStringObjects& AList, quint32 AOptions) const;
+  void GUI_COMPLEX_BuildParameters(TVClass_VorlixTree* ATree, TVClass_VorlixTreeNode* AParentNode,
+                                   const QString& AInvType, const QString& APrefix,
+                                   TLTO_BuildFieldListOptions AOptions);
+  void GUI_BuildSelectorParameters(TVClass_VorlixTree* ATree, TVClass_VorlixTreeNode* AParentNode,
+                                   const QString& ASelection);
+  bool BuildParameterTree(TV_Vorlix* AObject, qint32 APropertyID, TVClass_VorlixTree* ATree,
+                          QString& AHint) override;
+  void BuildFormulaParameters(const TVClass_MeasurementDataType* ADataType, TVClass_VorlixTree* ATree,
+                              TVClass_VorlixTreeNode* AParentNode);
+  // A data-sequence reference ("-:  W01:name", "-;  W01$FIELD", ...): the
+  // data type, with AFieldName set to "W01:FIELD"; nil when it names nothing.
+  TVClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& AReference, QString& AFieldName) const;
+  // A graphic reference: descriptor, one separator, field name.
+  TVClass_FieldDef* COMPLEX_FindGraphicParam(const QString& AReference) const;
+  QString COMPLEX_GetUIGraphicParamName(const QString& AReference) const;
 
   // --- Checks
   // Raises when point types or data types repeat a descriptor.

@@ -4,12 +4,15 @@
 #include "core/VorlixStringList.h"
 #include "core/VorlixTree.h"
 #include "data/records/TV_CompList.h"
+#include "data/records/TV_Plausibility.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "measure/TV_MESEditInvTypes.h"
 #include "measure/TV_MeasurementDataTypeGroups.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementInvTypes.h"
+#include "measure/TV_MeasurementParameterGroups.h"
 #include "measure/TV_MeasurementPrograms.h"
+#include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
@@ -210,4 +213,131 @@ TEST(TV_MeasurementDescription, InvestigationTypesAndDataTypesOfObjectTypes) {
   EXPECT_EQ(created.value(0).Object, system->DATATYPE_ROOT_FindDataType("W05"));
   SetSystemMeasurementDescription(nullptr);
   SetSystemObjectTypeDefinitions(nullptr);
+}
+
+namespace {
+
+// Roots W01 (CA, MG, PB; sub W02 with FE, MN, whose sub is W03) and W04.
+std::unique_ptr<TVClass_MeasurementDescription> JoinDescription() {
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  TVClass_MeasurementDataType* w01 = description->DataTypes()->AddDataType("W01");
+  w01->DisplayName_LocalizeStrings()->SetupNew("Water");
+  TVClass_FieldDefs* params = w01->MeasurementParameterGroups()->AddGroup("MAIN", "Main")->ParamDefs();
+  params->AddField("CA", "N", 10, 3)->GetField_LongLocalizeStrings()->SetupNew("Calcium");
+  params->AddField("MG", "N", 10, 3);
+  params->AddField("PB", "N", 10, 3);
+  TVClass_MeasurementDataType* w02 = AddSub(w01, "W02");
+  w02->DisplayName_LocalizeStrings()->SetupNew("Metals");
+  TVClass_FieldDefs* metals = w02->MeasurementParameterGroups()->AddGroup("MET", "Metals")->ParamDefs();
+  metals->AddField("FE", "N", 10, 3);
+  metals->AddField("MN", "N", 10, 3);
+  AddSub(w02, "W03")->DisplayName_LocalizeStrings()->SetupNew("Traces");
+  description->DataTypes()->AddDataType("W04")->DisplayName_LocalizeStrings()->SetupNew("Air");
+  return description;
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, SelectedPathsAndJoinedRows) {
+  auto description = JoinDescription();
+  QStringList list = {"W03"};
+  description->COMPLEX_CreateComplexList(list);
+  EXPECT_EQ(list, QStringList({"W03", "W01", "W02"}));
+
+  TVClass_MeasurementDataType* w01 = description->DATATYPE_ROOT_FindDataType("W01");
+  TVClass_MeasurementDataType* w02 = description->DATATYPE_COMPLEX_FindDataType("W02");
+  TVClass_MeasurementDataType* w03 = description->DATATYPE_COMPLEX_FindDataType("W03");
+  QStringList roots;
+  description->COMPLEX_PrepareJoin({"w02"}, roots);
+  EXPECT_EQ(roots, QStringList({"W01"}));
+  EXPECT_FALSE(w03->ComplexDataTypeJoin()->Selected);
+  const TComplexDataTypeJoin* rootJoin = w01->ComplexDataTypeJoin();
+  const TComplexDataTypeJoin* subJoin = w02->ComplexDataTypeJoin();
+  EXPECT_TRUE(rootJoin->HasSelectedSubs);
+  EXPECT_EQ(QList<qint32>({rootJoin->DataTypeStart, rootJoin->DataTypeEnd, rootJoin->DataTypeSMPID}),
+            QList<qint32>({0, 10, 2}));
+  EXPECT_EQ(QList<qint32>({subJoin->DataTypeStart, subJoin->DataTypeEnd, subJoin->DataTypeSMPID,
+                           subJoin->DataTypeParentSMPID}),
+            QList<qint32>({11, 20, 13, 6}));
+  const TVClass_FieldDefs* row = rootJoin->ComplexStructure->GetFieldDefs();
+  ASSERT_EQ(row->Count(), 21);
+  EXPECT_EQ(row->Field(2)->Field_Name(), "W01:SMPID");
+  EXPECT_EQ(row->Field(19)->Field_Name(), "W02:FE");
+  // A data type left out keeps the columns of no join.
+  EXPECT_EQ(w03->ComplexDataTypeJoin()->DataTypeStart, -1);
+
+  // A second join only of the root rebuilds its row.
+  roots.clear();
+  description->COMPLEX_PrepareJoin({"W01"}, roots);
+  EXPECT_EQ(rootJoin->ComplexStructure->GetFieldDefs()->Count(), 11);
+}
+
+TEST(TV_MeasurementDescription, DataTypeListsOfInvestigationTypes) {
+  auto description = JoinDescription();
+  description->InvTypes()->AddInvType("GWM")->DataTypes()->SetItems({"W04", "W01", "W02"});
+  description->InvTypes()->AddInvType("SMP")->DataTypes()->SetItems({"W01", "NONE"});
+  description->InvTypes()->AddInvType("HID")->DataTypes()->SetItems({"W03"});
+  description->DATATYPE_COMPLEX_FindDataType("W03")->SetOption(TVClass_MeasurementDataType::dto_Hidden, true);
+
+  TVorlixStringObjects list;
+  description->GUI_BuildDataTypesList(QStringList{"GWM", "smp"}, list, 0);
+  EXPECT_EQ(Texts(list), QStringList({"Air  [W04]", "Water  [W01]"}));
+  list.clear();
+  description->GUI_BuildDataTypesList(QString(), list, 3);
+  EXPECT_EQ(Texts(list), QStringList({"111\tAir  [W04]", "111\tMetals  [W02]", "111\tWater  [W01]"}));
+  EXPECT_EQ(list[1].Object, description->DATATYPE_COMPLEX_FindDataType("W02"));
+  list.clear();
+  description->GUI_BuildDataTypesList("XXX", list, 1);
+  EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(TV_MeasurementDescription, ParameterReferencesOfLayouts) {
+  auto description = JoinDescription();
+  QString field;
+  const struct {
+    const char* Reference;
+    const char* Field;
+  } cases[] = {
+      {"-:  W01:Calcium", "W01:CA"}, {"-;  W01$mg", "W01:MG"},  {"-}  w02:FE", "W02:FE"},
+      {"-:  W01:SMPNAME", "W01:SMPNAME"}, {"-:  W01:nothing", ""}, {"-:  W09:CA", ""},
+      {"-:  W01", ""},               {"W01:CA", ""},
+  };
+  for (const auto& c : cases) {
+    const TVClass_MeasurementDataType* type = description->COMPLEX_HasSndMesParam(c.Reference, field);
+    EXPECT_EQ(field, c.Field) << c.Reference;
+    EXPECT_EQ(type != nullptr, !field.isEmpty()) << c.Reference;
+  }
+  EXPECT_EQ(description->COMPLEX_GetUIGraphicParamName("W01|CA"), "Calcium   [W01|CA]");
+  EXPECT_EQ(description->COMPLEX_GetUIGraphicParamName("W01|XX"), "W01|XX");
+  EXPECT_EQ(description->COMPLEX_FindGraphicParam("W02:MN"),
+            description->DATATYPE_COMPLEX_FindDataType("W02")->MESPARAM_DATTYPE_FindFieldDef("MN"));
+}
+
+TEST(TV_MeasurementDescription, ParameterTreesOfDataTypesAndInvestigationTypes) {
+  auto description = JoinDescription();
+  description->InvTypes()->AddInvType("GWM")->DataTypes()->SetItems({"W04", "W01"});
+  auto tree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+  description->GUI_COMPLEX_BuildParameters(tree.get(), nullptr, "gwm", "", {});
+  TVClass_VorlixTreeNode* invNode = tree->RootNode();
+  ASSERT_NE(invNode, nullptr);
+  ASSERT_EQ(invNode->Items()->Count(), 2);
+  // Sorted by display name: Air before Water.
+  EXPECT_EQ(invNode->Items()->Node(0)->Text(), "Air   [W04]");
+  TVClass_VorlixTreeNode* water = invNode->Items()->Node(1);
+  EXPECT_EQ(water->Text(), "Water   [W01]");
+  // The parameter group, then the sub data type with its own subtree.
+  ASSERT_EQ(water->Items()->Count(), 2);
+  EXPECT_EQ(water->Items()->Node(1)->Text(), "Metals   [W02]");
+  EXPECT_EQ(water->Items()->Node(1)->Items()->Node(1)->Text(), "Traces   [W03]");
+
+  // A rule's editor offers the data types of its investigation types, sorted by descriptor.
+  TVClass_MeasurementDataType* w01 = description->DATATYPE_ROOT_FindDataType("W01");
+  auto* rule = w01->Plausibilities()->AddClassToCollection<TVClass_Plausibility>();
+  auto formulaTree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+  QString hint = "old";
+  EXPECT_TRUE(description->BuildParameterTree(rule, 0, formulaTree.get(), hint));
+  EXPECT_TRUE(hint.isEmpty());
+  ASSERT_EQ(formulaTree->Items()->Count(), 2);
+  EXPECT_EQ(formulaTree->Items()->Node(0)->Text(), "Water   [W01]");
+  EXPECT_EQ(formulaTree->Items()->Node(1)->Text(), "Air   [W04]");
 }
