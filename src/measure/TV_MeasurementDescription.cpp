@@ -187,6 +187,53 @@ void TVClass_MeasurementDescription::GetInvTypesOfDataType(const QString& ADataT
   InvTypes()->INVTYPES_GetDescListForDatTyp(ADataTypeDesc, AList);
 }
 
+// --- Units, formulas and dictionaries -------------------------------------
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_ConvertDynamicUnitToUCSSystem();
+}
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_DetectUnknownUnitSymbols(
+    QStringList& AProtocol) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_DetectUnknownUnitSymbols(AProtocol);
+}
+
+void TVClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(
+    QStringList& AFileNames) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->CALCFORMULAS_COMPLEX_GetListInstall(AFileNames);
+}
+
+void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_ResetValueCount() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ResetValueCount();
+}
+
+void TVClass_MeasurementDescription::FIXInvalidFieldDefGroup() {
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i) all.At(i)->FIXInvalidFieldDefGroup();
+}
+
+void TVClass_MeasurementDescription::DICT_COMPLEX_GetList(QStringList& AList) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->DICT_COMPLEX_GetList(AList);
+}
+
+bool TVClass_MeasurementDescription::DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const {
+  if (ADictionary.isEmpty()) return false;
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i)
+    if (all.At(i)->DICT_Need(ADictionary)) return true;
+  return false;
+}
+
+void TVClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const QString& AOld,
+                                                                         const QString& ANew) {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(AOld, ANew);
+}
+
 // --- Checks -----------------------------------------------------------------
 
 void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const {

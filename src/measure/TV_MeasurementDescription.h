@@ -22,6 +22,9 @@ class TVClass_MESEditInvTypes;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_MesProgram;
 class TVClass_FieldDef;
+class TVClass_FieldDefs;
+class TVClass_DictionaryRegistration;
+class TVClass_MeasurementDataTypeDiffs;
 class TVClass_VorlixTree;
 class TVClass_VorlixTreeNode;
 
@@ -160,6 +163,38 @@ public:
   // A graphic reference: descriptor, one separator, field name.
   TVClass_FieldDef* COMPLEX_FindGraphicParam(const QString& AReference) const;
   QString COMPLEX_GetUIGraphicParamName(const QString& AReference) const;
+
+  // --- Transfers between descriptions ("this" is the destination)
+  // Merges ASource into this (system) description: data types, parameter
+  // views, dictionaries, fill-sign and symbol libraries and formula files.
+  // Raises 8773/8772 before any change when root and sub data types swap.
+  void DESCRIPTION_SYSTEM_Update(const TVClass_MeasurementDescription* ASource,
+                                 const TVClass_DictionaryRegistration* ASourceDictionaries,
+                                 TVClass_DictionaryRegistration* ADestinationDictionaries,
+                                 const QString& ASourceFolder, const QString& ADestinationFolder,
+                                 bool AWithMessage);
+  // Adds what ADestination lacks; nothing is removed or changed.
+  void DESCRIPTION_COMPLEX_UpdateDataType(const TVClass_MeasurementDescription* ASource,
+                                          const TVClass_MeasurementDataType* ASourceType,
+                                          TVClass_MeasurementDataType* ADestination);
+  void DATATYPE_COMPLEX_ExtendDataType(const TVClass_MeasurementDataType* ASource,
+                                       TVClass_MeasurementDataType* ADestination,
+                                       const TVClass_FieldDefs* ASelectedFields, TVClass_FieldDefs* AAddedFields);
+  TVClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(TVClass_MeasurementDataTypes* ADestination,
+                                                            const TVClass_MeasurementDescription* ASource,
+                                                            const TVClass_MeasurementDataType* ASourceType,
+                                                            const QStringList* ASelectedFields);
+  TVClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TVClass_MeasurementDescription* ASource,
+                                                            const TVClass_MeasurementDataType* ASourceType,
+                                                            const QStringList* ASelectedFields);
+  void DATATYPE_COMPLEX_UpdateInvTypes(const TVClass_MeasurementDescription* ASource,
+                                       const TVClass_MeasurementDataType* ADataType);
+  // Saved into the configuration's system folder; undone when saving fails.
+  void DATATYPE_COMPLEX_AddToSystemConfiguration(const TVClass_MeasurementDescription* ASource,
+                                                 const TVClass_MeasurementDataType* ASourceType);
+  void DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
+  void CalculateDataTypeDiffs(const TVClass_MeasurementDescription* ASource, const QStringList& ADescriptors,
+                              TVClass_MeasurementDataTypeDiffs* ADiffs) const;
 
   // --- Checks
   // Raises when point types or data types repeat a descriptor.
