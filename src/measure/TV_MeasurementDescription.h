@@ -193,6 +193,10 @@ public:
   void DATATYPE_COMPLEX_AddToSystemConfiguration(const TVClass_MeasurementDescription* ASource,
                                                  const TVClass_MeasurementDataType* ASourceType);
   void DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
+  // The source's investigation type and the root data types it lists that this description lacks.
+  void API_AddMeasurementDescription(const QString& AInvTypeDesc, const TVClass_MeasurementDescription* ASource);
+  // A database description takes texts, options, code-scan and parameter views from the system's.
+  void DESCRIPTION_AddSystemDataTypeParameters(const TVClass_ObjectTypeDefinitions* ADefinitions);
   void CalculateDataTypeDiffs(const TVClass_MeasurementDescription* ASource, const QStringList& ADescriptors,
                               TVClass_MeasurementDataTypeDiffs* ADiffs) const;
 

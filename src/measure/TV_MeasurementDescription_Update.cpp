@@ -5,6 +5,7 @@
 #include "measure/TV_MeasurementDescription.h"
 
 #include "config/VorlixConfig.h"
+#include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "core/VorlixTranslationTypes.h"
@@ -12,7 +13,9 @@
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementInvTypes.h"
 #include "measure/TV_MeasurementParameterGroups.h"
+#include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixError.h"
 #include "util/VorlixIOUtils.h"
@@ -233,5 +236,53 @@ void TVClass_MeasurementDescription::CalculateDataTypeDiffs(const TVClass_Measur
     auto diffs = TV_Vorlix::CreateRoot<TVClass_MeasurementDataTypeDiffs>();
     own->CalculateDataTypeDiffs(theirs, diffs.get());
     ADiffs->AddCollectionClassItems(diffs.get());
+  }
+}
+
+void TVClass_MeasurementDescription::API_AddMeasurementDescription(const QString& AInvTypeDesc,
+                                                                   const TVClass_MeasurementDescription* ASource) {
+  if (AInvTypeDesc.isEmpty() || !ASource) return;
+  if (const TVClass_MeasurementInvType* invType = ASource->InvTypes()->FindInvType(AInvTypeDesc))
+    InvTypes()->AddClassCopyToCollection(invType);
+  QStringList descriptors;
+  ASource->InvTypes()->API_GetDataTypesForInvType(AInvTypeDesc, descriptors, mprt_Unknown);
+  for (const QString& descriptor : descriptors) {
+    const TVClass_MeasurementDataType* sourceType = ASource->DATATYPE_ROOT_FindDataType(descriptor);
+    if (sourceType && !DATATYPE_ROOT_FindDataType(descriptor)) DataTypes()->AddClassCopyToCollection(sourceType);
+  }
+}
+
+void TVClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
+    const TVClass_ObjectTypeDefinitions* ADefinitions) {
+  const TVClass_MeasurementDescription* system = SystemMeasurementDescription();
+  TVorlixObjectRefCollection<TVClass_MeasurementDataType> all;
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->COMPLEX_GetPointer(all);
+  auto params = TV_Vorlix::CreateRoot<TVClass_FieldDefs>();
+  for (qint32 t = 0; t < all.Count(); ++t) {
+    TVClass_MeasurementDataType* type = all.At(t);
+    const auto language = static_cast<TResourceLanguage>(DATATYPE_COMPLEX_ResourceLanguage(type->Descriptor(), ADefinitions));
+    const TVClass_MeasurementDataType* model = system ? system->DATATYPE_COMPLEX_FindDataType(type->Descriptor()) : nullptr;
+    if (model) {
+      type->PrepareLocalizeStrings(model);
+      type->OPTIONS_AssignSystemOptionsToDatabase(model);
+      if (model->INFO_HasCodeScanSupport())
+        if (TVClass_FieldDef* field = type->FIELDDEFS_DATTYPE_FindFieldDef(model->CodeScanConfig()->NewRecordCodeField()))
+          field->SetEditOnce(true);
+    }
+    const TVClass_MeasurementParameterGroups* groups = type->MeasurementParameterGroups();
+    for (qint32 g = 0; groups && g < groups->Count(); ++g) {
+      TVClass_FieldDefs* fields = groups->Group(g)->ParamDefs();
+      for (qint32 p = 0; fields && p < fields->Count(); ++p) {
+        TVClass_FieldDef* field = fields->Field(p);
+        const TVClass_FieldDef* systemField = model ? model->MESPARAM_DATTYPE_FindFieldDef(field->Field_Name()) : nullptr;
+        field->PrepareLocalizeStrings(systemField, language);
+        field->AssignSystemParameterViews(systemField);
+      }
+    }
+  }
+  for (qint32 i = 0; system && i < InvTypes()->Count(); ++i) {
+    TVClass_MeasurementInvType* invType = InvTypes()->InvType(i);
+    if (const TVClass_MeasurementInvType* model = system->InvTypes()->FindInvType(invType->Descriptor()))
+      invType->DisplayName_LocalizeStrings()->AssignClass(model->DisplayName_LocalizeStrings());
   }
 }

@@ -8,6 +8,7 @@
 #include "measure/TV_MeasurementParameterGroups.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,41 @@ TEST(TV_MeasurementDescription, DifferencesBeforeAnUpdateAndDeletion) {
   EXPECT_EQ(system->DataTypes()->Count(), 0);
   EXPECT_EQ(Items(system->InvTypes()->FindInvType("GWM")->DataTypes()), QStringList({"W05"}));
   system->DATATYPE_COMPLEX_DeleteDataType("W01");
+}
+
+TEST(TV_MeasurementDescription, DatabaseDescriptionPreparedFromTheSystem) {
+  auto system = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  TVClass_MeasurementDataType* model = system->DataTypes()->AddDataType("W01");
+  model->DisplayName_LocalizeStrings()->SetupNew("System water");
+  model->SetOptions((1u << 0) | (1u << 4) | (1u << 8));
+  AddParam(model, "MAIN", "CA", 1)->GetField_LongLocalizeStrings()->SetupNew("Calcium");
+  model->CodeScanConfig()->SetNewRecord(true);
+  model->CodeScanConfig()->SetNewRecordCodeField("CA");
+  TVClass_MeasurementInvType* gwm = system->InvTypes()->AddInvType("GWM");
+  gwm->DisplayName_LocalizeStrings()->SetupNew("Well");
+  gwm->DataTypes()->SetItems({"W01", "W02"});
+  system->DataTypes()->AddDataType("W02");
+  SetSystemMeasurementDescription(system.get());
+
+  // Taken over from the system: the investigation type and the roots it lists.
+  auto database = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  database->DataTypes()->AddDataType("W02");
+  database->API_AddMeasurementDescription("GWM", system.get());
+  ASSERT_EQ(database->DataTypes()->Count(), 2);
+  EXPECT_EQ(database->DataTypes()->DataType(1)->Descriptor(), "W01");
+  ASSERT_EQ(database->InvTypes()->Count(), 1);
+
+  TVClass_MeasurementDataType* w01 = database->DATATYPE_ROOT_FindDataType("W01");
+  w01->SetOptions(1u << 9);
+  w01->DisplayName_LocalizeStrings()->SetupNew("Local name");
+  w01->MESPARAM_DATTYPE_FindFieldDef("CA")->GetField_LongLocalizeStrings()->SetupNew("Local calcium");
+  database->InvTypes()->InvType(0)->DisplayName_LocalizeStrings()->SetupNew("Local well");
+  database->DESCRIPTION_AddSystemDataTypeParameters(nullptr);
+  EXPECT_EQ(w01->GetDisplayNameCLDefault(), "System water");
+  // Bits 0 and 4 follow the system, the rights bit 9 stays.
+  EXPECT_EQ(w01->Options(), (1u << 0) | (1u << 4) | (1u << 9));
+  EXPECT_EQ(w01->MESPARAM_DATTYPE_FindFieldDef("CA")->Field_Long(), "Calcium");
+  EXPECT_TRUE(w01->MESPARAM_DATTYPE_FindFieldDef("CA")->EditOnce());
+  EXPECT_EQ(database->InvTypes()->InvType(0)->DisplayNameCLDefault(), "Well");
+  SetSystemMeasurementDescription(nullptr);
 }
