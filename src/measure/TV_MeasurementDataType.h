@@ -365,6 +365,8 @@ public:
   TVClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
   TVClass_MesProgram* MESPROGRAM_GetStandard() const;
   void MESPROGRAMS_GetList(QStringList& AList) const;
+  // Copies of the program's fields in its order; fields the data type lacks are skipped.
+  void MESPROGRAMS_GetFieldDefs(const QString& AProgramName, TVClass_FieldDefs* AFieldDefs) const;
   // The "[FIELDLISTS]" text file: a "[name]" line per program, then its fields.
   void MESPROGRAMS_Export(const QString& AFileName) const;
   // Appends the file's programs; a name already present gets " (n)". A file

@@ -64,6 +64,11 @@ TMESDescriptionType TVClass_MeasurementDescription::DescriptionType() const {
 
 QString TVClass_MeasurementDescription::GetUserClassName() const { return LoadResText(3219); }
 
+void TVClass_MeasurementDescription::TreeViewUI_CreateChildNodes() {
+  TreeViewUI_AddChildNode(InvTypes());
+  if (Compare_HasCompareInfo()) TreeViewUI_AddChildNode(DataTypes());
+}
+
 // --- Look-ups ---------------------------------------------------------------
 
 TVClass_MeasurementDataType* TVClass_MeasurementDescription::DATATYPE_ROOT_FindDataType(

@@ -243,6 +243,8 @@ public:
   void DATATYPE_AddEmptyDataTypeSampleImport(const QString& AInvTypeDesc);
 
   QString GetUserClassName() const override;
+  // The data types appear in the tree only while comparison data is shown.
+  void TreeViewUI_CreateChildNodes() override;
 
 private:
   void ConvertOlderLayout(const TIVO_INV& AOlder);

@@ -12,7 +12,9 @@
 #include "measure/TV_MeasurementInvTypes.h"
 #include "measure/TV_MeasurementParameterGroups.h"
 #include "core/VorlixStringList.h"
+#include "measure/TV_MeasurementPrograms.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableStructure.h"
 #include "util/VorlixError.h"
 #include "util/VorlixFormat.h"
 
@@ -361,4 +363,37 @@ TEST(TV_MeasurementDataTypeRecords, ValidationInsideADescription) {
   EXPECT_EQ(check(other), 7049);
   other->DisplayName_LocalizeStrings()->SetupNew("");
   EXPECT_EQ(check(other), 1643);
+}
+
+TEST(TV_MeasurementDataTypeRecords, ProgramFieldsAndSubDataTypeColumns) {
+  auto dataType = WaterAnalysis();
+  auto* program = dataType->MesPrograms()->AddClassToCollection<TVClass_MesProgram>();
+  program->SetName("Basic");
+  program->FieldList()->SetItems({"MG", "XX", "SMPNAME", "ca"});
+  auto fields = TV_Vorlix::CreateRoot<TVClass_FieldDefs>();
+  dataType->MESPROGRAMS_GetFieldDefs("Basic", fields.get());
+  EXPECT_EQ(Names(*fields), QStringList({"MG", "SMPNAME", "CA"}));
+  dataType->MESPROGRAMS_GetFieldDefs("Other", fields.get());
+  EXPECT_EQ(fields->Count(), 3);
+
+  // The grid of a sub data type never shows the key columns.
+  auto structure = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+  dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(structure->GetFieldDefs(), dtfltp_CompleteTable);
+  using T = TVClass_MeasurementDataType;
+  const struct {
+    quint32 Options;
+    QList<qint32> Expected;
+  } cases[] = {
+      {0, {3, 4, 5, 8, 9, 10, 11}},
+      {1u << T::dto_WithoutTime, {3, 4, 8, 9, 10, 11}},
+      {(1u << T::dto_WithoutDateTime) | (1u << T::dto_WithoutName), {8, 9, 10, 11}},
+  };
+  for (const auto& c : cases) {
+    dataType->SetOptions(c.Options);
+    auto ids = TV_Vorlix::CreateRoot<TVClass_IDList>();
+    dataType->EDIT_PrepareSubDataTypeFields(structure.get(), ids.get());
+    QList<qint32> got;
+    for (qint32 i = 0; i < ids->Count(); ++i) got.append(ids->GetID(i));
+    EXPECT_EQ(got, c.Expected) << c.Options;
+  }
 }
