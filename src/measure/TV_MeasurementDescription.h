@@ -24,6 +24,7 @@ class TVClass_MesProgram;
 class TVClass_FieldDef;
 class TVClass_FieldDefs;
 class TVClass_DictionaryRegistration;
+class TVClass_DictionaryRegistrationItem;
 class TVClass_MeasurementDataTypeDiffs;
 class TVClass_VorlixTree;
 class TVClass_VorlixTreeNode;
@@ -131,6 +132,13 @@ public:
   bool DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const;
   void DICT_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
   void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADictionary, TVorlixStringObjects& AList) const;
+  // The object types (program's definitions) and, unless left out, the data
+  // types that use the item's dictionary, as root nodes of ATree.
+  void DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem, TVClass_VorlixTree* ATree,
+                                bool AWithoutDataTypes) const;
+  bool DICT_DictionaryUsed(const TVClass_DictionaryRegistrationItem* AItem, bool AWithoutDataTypes) const;
+  // The registration's question whether a dictionary is in use.
+  bool GLOBAL_Event_DictionaryUsed(TVClass_DictionaryRegistrationItem* AItem) const;
 
   // --- Joins, lists and parameter trees
   void COMPLEX_ResetSelection();

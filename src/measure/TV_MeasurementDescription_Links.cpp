@@ -17,6 +17,8 @@
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "core/VorlixTree.h"
 
 #include <algorithm>
 
@@ -221,4 +223,36 @@ void TVClass_MeasurementDescription::DICT_COMPLEX_ListOfDatTypesUseDictionary(co
     root->DICT_COMPLEX_GetList(used);
     if (used.contains(ADictionary, Qt::CaseInsensitive)) AList.append({root->GetDisplayNameCLDefault(), root});
   }
+}
+
+void TVClass_MeasurementDescription::DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem,
+                                                            TVClass_VorlixTree* ATree, bool AWithoutDataTypes) const {
+  if (!AItem || !ATree) return;
+  if (const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
+    definitions->DICT_DictionaryUsageTree(AItem, ATree);
+  if (AWithoutDataTypes) return;
+  QList<const TVClass_MeasurementDataType*> users;
+  TVorlixObjectRefCollection<TVClass_MeasurementDataType> all;
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->COMPLEX_GetPointer(all);
+  for (qint32 i = 0; i < all.Count(); ++i)
+    if (all.At(i)->DICT_Need(AItem->Descriptor())) users.append(all.At(i));
+  std::stable_sort(users.begin(), users.end(), [](const auto* A, const auto* B) {
+    return A->GetDisplayNameCLDefault().compare(B->GetDisplayNameCLDefault(), Qt::CaseInsensitive) < 0;
+  });
+  for (const TVClass_MeasurementDataType* type : users)
+    ATree->AddNameDescriptorNode(nullptr, type->GetDisplayNameCLDefault(), type->Descriptor(), 111, nullptr);
+}
+
+bool TVClass_MeasurementDescription::DICT_DictionaryUsed(const TVClass_DictionaryRegistrationItem* AItem,
+                                                        bool AWithoutDataTypes) const {
+  if (!AItem) return false;
+  auto tree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+  DICT_DictionaryUsageTree(AItem, tree.get(), AWithoutDataTypes);
+  if (tree->Items()->Count() > 0) return true;
+  const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+  return definitions && definitions->DICT_IsObjectTypeDictionary(AItem->Descriptor());
+}
+
+bool TVClass_MeasurementDescription::GLOBAL_Event_DictionaryUsed(TVClass_DictionaryRegistrationItem* AItem) const {
+  return DICT_DictionaryUsed(AItem, false);
 }

@@ -26,6 +26,8 @@ class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
+class TVClass_DictionaryRegistrationItem;
+class TVClass_VorlixTree;
 
 
 // A set of table types 0 to 255.
@@ -288,6 +290,10 @@ public:
   bool FindVorlixADCTab(const QString& AShortTabName,
                         TVClass_TableStructure* ATableStructure) const;
   qint32 FindInvTypeTranslationID(const QString& AInvTypeDescriptor) const;
+  // --- Dictionary usage
+  bool DICT_IsObjectTypeDictionary(const QString& ADescriptor) const;
+  // Adds a root node per object type that uses the dictionary, with its tables below.
+  void DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem, TVClass_VorlixTree* ATree) const;
   qint32 FindObjectTypeTranslationID(const QString& AObjectTypeDescriptor) const;
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();

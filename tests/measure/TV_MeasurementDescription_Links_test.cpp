@@ -17,6 +17,7 @@
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixRegistry.h"
 
 #include <gtest/gtest.h>
@@ -340,4 +341,45 @@ TEST(TV_MeasurementDescription, ParameterTreesOfDataTypesAndInvestigationTypes) 
   ASSERT_EQ(formulaTree->Items()->Count(), 2);
   EXPECT_EQ(formulaTree->Items()->Node(0)->Text(), "Water   [W01]");
   EXPECT_EQ(formulaTree->Items()->Node(1)->Text(), "Air   [W04]");
+}
+
+TEST(TV_MeasurementDescription, DictionaryUsageOfObjectTypesAndDataTypes) {
+  auto definitions = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  TVClass_TableStructure* general = definitions->AddCoreTableStructure("GEN");
+  general->GetDescription()->SetTab_Type(1);
+  general->GetFieldDefs()->AddTextFieldDef("SOIL", 10, "Soil")->SetField_Dic("DIC1");
+  auto* borehole = definitions->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  borehole->SetDescriptor("BOR");
+  borehole->SetCoreTableDescriptors({"GEN"});
+  auto* well = definitions->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  well->SetDescriptor("WELL");
+  well->ObjectTypeDictionaries()->SetItems({"dic2"});
+  SetSystemObjectTypeDefinitions(definitions.get());
+
+  auto description = JoinDescription();
+  description->DATATYPE_COMPLEX_FindDataType("W02")->MESPARAM_DATTYPE_FindFieldDef("FE")->SetField_Dic("DIC1");
+  description->DATATYPE_ROOT_FindDataType("W01")->MESPARAM_DATTYPE_FindFieldDef("CA")->SetField_Dic("DIC4");
+
+  auto item = TV_Vorlix::CreateRoot<TVClass_DictionaryRegistrationItem>();
+  item->SetDescriptor("DIC1");
+  auto tree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+  description->DICT_DictionaryUsageTree(item.get(), tree.get(), false);
+  ASSERT_EQ(tree->Items()->Count(), 2);
+  EXPECT_TRUE(tree->Items()->Node(0)->Text().endsWith("[BOR]"));
+  ASSERT_EQ(tree->Items()->Node(0)->Items()->Count(), 1);
+  EXPECT_TRUE(tree->Items()->Node(0)->Items()->Node(0)->Text().endsWith("[GEN]"));
+  EXPECT_EQ(tree->Items()->Node(1)->Text(), "Metals   [W02]");
+
+  const struct {
+    const char* Dictionary;
+    bool WithoutDataTypes;
+    bool Used;
+  } cases[] = {{"DIC2", false, true}, {"DIC3", false, false}, {"DIC4", false, true}, {"DIC4", true, false}};
+  for (const auto& c : cases) {
+    item->SetDescriptor(c.Dictionary);
+    EXPECT_EQ(description->DICT_DictionaryUsed(item.get(), c.WithoutDataTypes), c.Used) << c.Dictionary;
+  }
+  item->SetDescriptor("DIC4");
+  EXPECT_TRUE(description->GLOBAL_Event_DictionaryUsed(item.get()));
+  SetSystemObjectTypeDefinitions(nullptr);
 }
