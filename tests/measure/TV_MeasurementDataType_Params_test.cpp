@@ -13,6 +13,7 @@
 #include "measure/TV_MeasurementParameterGroups.h"
 #include "core/VorlixStringList.h"
 #include "measure/TV_MeasurementPrograms.h"
+#include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
 #include "util/VorlixError.h"
@@ -396,4 +397,18 @@ TEST(TV_MeasurementDataTypeRecords, ProgramFieldsAndSubDataTypeColumns) {
     for (qint32 i = 0; i < ids->Count(); ++i) got.append(ids->GetID(i));
     EXPECT_EQ(got, c.Expected) << c.Options;
   }
+}
+
+TEST(TV_MeasurementDataTypeParams, UnknownUnitSymbolsAreListedUnderTheirDataType) {
+  auto dataType = WaterAnalysis();
+  TVClass_MeasurementDataType* sub =
+      dataType->MeasurementDataTypeGroups()->AddGroup("Subs")->MeasurementDataTypes()->AddDataType("W02");
+  sub->MeasurementParameterGroups()->AddGroup("G", "G")->ParamDefs()->AddField("Q", "N", 10, 3)->SetField_Unit("xyz");
+  dataType->MeasurementDataTypeGroups()->Group(0)->MeasurementDataTypes()->AddDataType("W03");
+  // Without a conversion system no symbol is known.
+  ASSERT_EQ(VorlixUnitSystem(), nullptr);
+  QStringList protocol = {"before"};
+  dataType->COMPLEX_DetectUnknownUnitSymbols(protocol);
+  const QString header = "\n" + QString(80, '_') + "\n" + LoadResText(6420) + ":\n";
+  EXPECT_EQ(protocol, QStringList({"before", header + "GWA\n", "CA: mg/l", "MG: mg/l", header + "W02\n", "Q: xyz"}));
 }
