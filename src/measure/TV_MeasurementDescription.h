@@ -201,6 +201,12 @@ public:
   void DATATYPE_COMPLEX_AddToSystemConfiguration(const TVClass_MeasurementDescription* ASource,
                                                  const TVClass_MeasurementDataType* ASourceType);
   void DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
+  // Deletes from the system description; with dictionaries, those nothing
+  // needs any more leave the registration and the system folder.
+  void DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors, bool AWithDictionaries);
+  // Removes the dictionaries of the list that no object type and no system
+  // data type needs (registration item and ".VSD" file); their number.
+  qint32 DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder, QStringList& ADictionaries);
   // The source's investigation type and the root data types it lists that this description lacks.
   void API_AddMeasurementDescription(const QString& AInvTypeDesc, const TVClass_MeasurementDescription* ASource);
   // A database description takes texts, options, code-scan and parameter views from the system's.

@@ -18,6 +18,7 @@
 #include "schema/TV_FieldValidate.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixError.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "util/VorlixIOUtils.h"
 
 #include <algorithm>
@@ -285,4 +286,36 @@ void TVClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
     if (const TVClass_MeasurementInvType* model = system->InvTypes()->FindInvType(invType->Descriptor()))
       invType->DisplayName_LocalizeStrings()->AssignClass(model->DisplayName_LocalizeStrings());
   }
+}
+
+qint32 TVClass_MeasurementDescription::DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder,
+                                                                             QStringList& ADictionaries) {
+  if (const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
+    definitions->RemoveNeededDictionariesFromList(&ADictionaries, nullptr);
+  const TVClass_MeasurementDescription* system = SystemMeasurementDescription();
+  TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+  qint32 count = 0;
+  for (const QString& dictionary : ADictionaries) {
+    if (system && system->DICT_COMPLEX_NeedDictionary(dictionary)) continue;
+    if (registration) registration->RemoveRegistrationItemByDescriptor(dictionary);
+    // A file that cannot be deleted stays; the registration no longer names it.
+    TryDeleteFile(AFolder + dictionary + QStringLiteral(".VSD"));
+    ++count;
+  }
+  return count;
+}
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors,
+                                                                      bool AWithDictionaries) {
+  // Always the system description, whatever description is asked.
+  TVClass_MeasurementDescription* system = SystemMeasurementDescription();
+  if (!system) return;
+  QStringList dictionaries;
+  if (AWithDictionaries) system->DICT_COMPLEX_GetList(dictionaries);
+  for (const QString& descriptor : ADescriptors) system->DATATYPE_COMPLEX_DeleteDataType(descriptor);
+  if (!AWithDictionaries) return;
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  const QString folder = config ? config->ConfigSystem()->SyslibFolder() : QString();
+  if (DICT_COMPLEX_RemoveUnusedDictionaries(folder, dictionaries) > 0 && SystemDictionaryRegistration())
+    SystemDictionaryRegistration()->SaveDictionaryRegistration(folder);
 }

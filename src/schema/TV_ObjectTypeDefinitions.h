@@ -28,6 +28,7 @@ class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistrationItem;
 class TVClass_VorlixTree;
+class TIntegerList;
 
 
 // A set of table types 0 to 255.
@@ -291,6 +292,14 @@ public:
                         TVClass_TableStructure* ATableStructure) const;
   qint32 FindInvTypeTranslationID(const QString& AInvTypeDescriptor) const;
   // --- Dictionary usage
+  // Appends the dictionaries of the object type's core tables (with table
+  // filters when ALoadTabsDictionaries), its standards and its own list.
+  void BuildDictionaryList(const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries,
+                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries,
+                           QStringList* AUGLConfigs, TIntegerList* AUGLLanguages) const;
+  void BuildDefinitionDictionaryList(QStringList& ADictionaries, QStringList* AUGLConfigs) const;
+  // Takes out what some object type still needs; the rest may be deleted.
+  void RemoveNeededDictionariesFromList(QStringList* ADictionaries, QStringList* AUGLConfigs) const;
   bool DICT_IsObjectTypeDictionary(const QString& ADescriptor) const;
   // Adds a root node per object type that uses the dictionary, with its tables below.
   void DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem, TVClass_VorlixTree* ATree) const;

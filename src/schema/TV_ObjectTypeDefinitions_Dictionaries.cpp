@@ -2,6 +2,7 @@
 // dictionary fields of their core tables.
 #include "schema/TV_ObjectTypeDefinitions.h"
 
+#include "config/VorlixConfig.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
 #include "core/VorlixTree.h"
@@ -11,6 +12,8 @@
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/dictionaries/UGL_REG.h"
+#include "util/V3_TC.h"
 
 bool TVClass_ObjectTypeDefinitions::DICT_IsObjectTypeDictionary(const QString& ADescriptor) const {
   const TVClass_ObjectTypes* objectTypes = ObjectTypes();
@@ -53,4 +56,51 @@ void TVClass_ObjectTypeDefinitions::DICT_DictionaryUsageTree(const TVClass_Dicti
     const TVClass_StringList* own = objectType->ObjectTypeDictionaries();
     if (own && own->HasString(dictionary, true)) addRoot();
   }
+}
+
+void TVClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDescriptor,
+                                                        bool ALoadTabsDictionaries, const TLTO_TabSet& ALoadTabs,
+                                                        const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries,
+                                                        QStringList* AUGLConfigs, TIntegerList* AUGLLanguages) const {
+  const TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDescriptor, false);
+  if (!objectType) return;
+  for (TVClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDescriptor, -1).Walk()) {
+    const TVClass_TableDescription* table = structure->GetDescription();
+    if (ALoadTabsDictionaries && table) {
+      const quint16 type = table->Tab_Type();
+      if ((ALoadTabs.any() && !(type < ALoadTabs.size() && ALoadTabs.test(type))) ||
+          (type < ASkipTabs.size() && ASkipTabs.test(type)))
+        continue;
+    }
+    if (structure->GetFieldDefs()) structure->GetFieldDefs()->GetDictionaryList(&ADictionaries);
+    if (table && table->GetIsClassData()) {
+      SystemUGLConfigs().GetDictionaryList(structure->StructureDescriptor(), ADictionaries, AUGLLanguages);
+      if (AUGLConfigs) AUGLConfigs->append(structure->StructureDescriptor());
+    }
+  }
+  if (const TVClass_StringList* own = objectType->ObjectTypeDictionaries())
+    for (qint32 i = 0; i < own->Count(); ++i) ADictionaries.append(own->GetString(i));
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  if (config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->FNetworkZIBO &&
+      objectType->Descriptor() == QLatin1String("ABDBSEP3"))
+    ADictionaries << QStringLiteral("SHDGK5") << QStringLiteral("SHDGK5R");
+}
+
+void TVClass_ObjectTypeDefinitions::BuildDefinitionDictionaryList(QStringList& ADictionaries,
+                                                                  QStringList* AUGLConfigs) const {
+  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
+  for (qint32 i = 0; objectTypes && i < objectTypes->Count(); ++i)
+    BuildDictionaryList(objectTypes->ObjectType(i)->Descriptor(), false, {}, {}, ADictionaries, AUGLConfigs,
+                        nullptr);
+}
+
+void TVClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(QStringList* ADictionaries,
+                                                                     QStringList* AUGLConfigs) const {
+  QStringList neededDictionaries;
+  QStringList neededStandards;
+  BuildDefinitionDictionaryList(neededDictionaries, &neededStandards);
+  if (ADictionaries)
+    ADictionaries->removeIf([&](const QString& AEntry) { return neededDictionaries.contains(AEntry, Qt::CaseInsensitive); });
+  if (AUGLConfigs)
+    AUGLConfigs->removeIf([&](const QString& AEntry) { return neededStandards.contains(AEntry, Qt::CaseInsensitive); });
 }

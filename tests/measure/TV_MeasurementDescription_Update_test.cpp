@@ -9,9 +9,15 @@
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_FieldValidate.h"
+#include "schema/TV_ObjectType.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "data/object/TV_ObjectTypes.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -212,4 +218,49 @@ TEST(TV_MeasurementDescription, DatabaseDescriptionPreparedFromTheSystem) {
   EXPECT_TRUE(w01->MESPARAM_DATTYPE_FindFieldDef("CA")->EditOnce());
   EXPECT_EQ(database->InvTypes()->InvType(0)->DisplayNameCLDefault(), "Well");
   SetSystemMeasurementDescription(nullptr);
+}
+
+TEST(TV_MeasurementDescription, DeletingDataTypesKeepsDictionariesStillNeeded) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + '/';
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+  for (const char* desc : {"DIC1", "DIC2", "DIC3"}) {
+    registration->AddRegistrationItem(desc, desc, "", 0, 1, "");
+    QFile file(path + desc + ".VSD");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  auto definitions = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  auto* well = definitions->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  well->SetDescriptor("WELL");
+  well->ObjectTypeDictionaries()->SetItems({"dic3"});
+  SetSystemObjectTypeDefinitions(definitions.get());
+
+  auto system = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  TVClass_MeasurementDataType* w01 = system->DataTypes()->AddDataType("W01");
+  AddParam(w01, "G", "A", 1)->SetField_Dic("DIC1");
+  AddParam(w01, "G", "B", 2)->SetField_Dic("DIC2");
+  AddParam(w01, "G", "C", 3)->SetField_Dic("DIC3");
+  AddParam(system->DataTypes()->AddDataType("W02"), "G", "D", 4)->SetField_Dic("DIC2");
+  system->InvTypes()->AddInvType("GWM")->DataTypes()->SetItems({"W01", "W02"});
+  SetSystemMeasurementDescription(system.get());
+
+  QStringList dictionaries;
+  system->DICT_COMPLEX_GetList(dictionaries);
+  // Asked of another description, the deletion still works on the system's.
+  auto other = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  other->DATATYPE_COMPLEX_DeleteDataTypes({"W01"}, false);
+  EXPECT_EQ(system->DATATYPE_ROOT_FindDataType("W01"), nullptr);
+  EXPECT_EQ(Items(system->InvTypes()->FindInvType("GWM")->DataTypes()), QStringList({"W02"}));
+
+  EXPECT_EQ(system->DICT_COMPLEX_RemoveUnusedDictionaries(path, dictionaries), 1);
+  EXPECT_FALSE(registration->HasRegistrationItem("DIC1"));
+  EXPECT_FALSE(QFile::exists(path + "DIC1.VSD"));
+  for (const char* kept : {"DIC2", "DIC3"}) {
+    EXPECT_TRUE(registration->HasRegistrationItem(kept)) << kept;
+    EXPECT_TRUE(QFile::exists(path + kept + ".VSD")) << kept;
+  }
+  SetSystemMeasurementDescription(nullptr);
+  SetSystemObjectTypeDefinitions(nullptr);
+  SetSystemDictionaryRegistration(nullptr);
 }
