@@ -16,6 +16,9 @@
 #include "measure/TV_VUnitSystem.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_DictionaryDescription.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "util/VorlixError.h"
 #include "util/VorlixFormat.h"
 
@@ -411,4 +414,45 @@ TEST(TV_MeasurementDataTypeParams, UnknownUnitSymbolsAreListedUnderTheirDataType
   dataType->COMPLEX_DetectUnknownUnitSymbols(protocol);
   const QString header = "\n" + QString(80, '_') + "\n" + LoadResText(6420) + ":\n";
   EXPECT_EQ(protocol, QStringList({"before", header + "GWA\n", "CA: mg/l", "MG: mg/l", header + "W02\n", "Q: xyz"}));
+}
+
+TEST(TV_MeasurementDataTypeRecords, INVIDFieldFollowsItsDictionary) {
+  using F = TVClass_FieldDef;
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  const QStringList unique = {"W1\tWell one\tN1", "W2\tWell two\tN2"};
+  const QStringList repeated = {"W1\tWell one\tN1", "W2\tWell two\tN1"};
+  SystemDictionaryRegistration()->CreateInMemDic("UNIQ", "Unique", 1, &unique);
+  SystemDictionaryRegistration()->CreateInMemDic("REPT", "Repeated", 1, &repeated);
+  auto dataType = WaterAnalysis();
+
+  const struct {
+    const char* Dictionary;
+    bool Unique;
+  } cases[] = {{"UNIQ", true}, {"REPT", false}, {"NONE", false}};
+  for (const auto& c : cases) {
+    auto structure = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(structure->GetFieldDefs(), dtfltp_CompleteTable);
+    dataType->EDIT_PrepareINVIDField(structure.get(), c.Dictionary, false);
+    const TVClass_FieldDef* invid = structure->GetFieldDefs()->Field(0);
+    EXPECT_EQ(invid->Field_Dic(), c.Dictionary);
+    EXPECT_TRUE(invid->IsRequired());
+    EXPECT_TRUE(invid->DictionaryCodeToDB());
+    EXPECT_EQ(invid->DictionaryDropDown(), !c.Unique) << c.Dictionary;
+    EXPECT_EQ(invid->DictionaryOneCodeOnly(), c.Unique) << c.Dictionary;
+    EXPECT_EQ(invid->GetOption(F::fo_DictionaryRecodeDefaultText), c.Unique) << c.Dictionary;
+    // The last fixed column is the time column of a data type with date and time.
+    EXPECT_FALSE(invid->GetOption(F::fo_IsLastFixedCol));
+    EXPECT_TRUE(structure->GetFieldDefs()->Field(5)->GetOption(F::fo_IsLastFixedCol));
+  }
+  EXPECT_EQ(FindLoadedDictionary("UNIQ")->Description()->DisplayName(),
+            dataType->FIELDDEFS_DATTYPE_FindFieldDef("INVID")->Field_Long());
+
+  auto structure = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+  dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(structure->GetFieldDefs(), dtfltp_CompleteTable);
+  dataType->EDIT_PrepareINVIDField(structure.get(), "UNIQ", true);
+  const TVClass_FieldDef* invid = structure->GetFieldDefs()->Field(0);
+  EXPECT_TRUE(invid->GetOption(F::fo_IsReadOnly));
+  EXPECT_TRUE(invid->GetOption(F::fo_IsLastFixedCol));
+  EXPECT_EQ(invid->Field_Fmt(), QString::number(QString("Well one").size() + 3));
+  SetSystemDictionaryRegistration(nullptr);
 }
