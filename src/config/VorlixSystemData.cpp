@@ -243,7 +243,7 @@ void FreeSystemRoots() {
 void LoadSystemData(bool AProcessMessages) {
   TSystemData& data = Data();
   data.Loaded = false;
-  SetSystemObjectTypeDefinitions(TV_Vorlix::CreateGlobal<TVClass_ObjectTypeDefinitions>());
+  AdoptSystemObjectTypeDefinitions(TV_Vorlix::CreateGlobal<TVClass_ObjectTypeDefinitions>());
   SetSystemDictionaryRegistration(TV_Vorlix::CreateGlobal<TVClass_DictionaryRegistration>());
   SystemUGLConfigs().FreeAll();
   SetSystemInputMaskRegistration(TV_Vorlix::CreateGlobal<TVClass_InputMaskRegistration>());
@@ -324,7 +324,7 @@ void FreeSystemData() {
   SetVorlixDictionaryAccess(nullptr);
   SetSystemDictionaryRegistration(nullptr);
   SetSystemInputMaskRegistration(nullptr);
-  SetSystemObjectTypeDefinitions(nullptr);
+  AdoptSystemObjectTypeDefinitions(nullptr);
   data.ObjectTypeUpdates.reset();
   FreeVorlixDataSeqImportFilters();
   SystemUGLConfigs().FreeAll();
@@ -356,12 +356,10 @@ void ConnectSystemDataEvents() {
         };
 }
 
-TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions() {
-  return Data().ObjectTypeDefinitions.get();
-}
-
-void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions) {
+void AdoptSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions) {
+  // The schema keeps the look-up pointer; the start-up owns the object.
   UnitSystemUsers().ObjectTypeDefinitions = ADefinitions.get();
+  SetSystemObjectTypeDefinitions(ADefinitions.get());
   Data().ObjectTypeDefinitions = std::move(ADefinitions);
 }
 

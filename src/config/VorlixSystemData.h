@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include "schema/TV_ObjectTypeDefinitions.h"
 
 class IDictionaryFinder;
 class TVClass_ObjectTypeDefinitions;
@@ -37,9 +38,9 @@ void ConnectSystemDataEvents();
 
 // --- The global objects and program-wide values (nil, 0 or false while the
 // system data are not loaded)
-TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
+// SystemObjectTypeDefinitions() itself lives with the definitions.
 // Takes the system definitions over (nil frees them).
-void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);
+void AdoptSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);
 TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates();
 TVClass_SystemPaperSizes* SystemPaperSizes();
 TVClass_VorlixApplication* SystemApplication();

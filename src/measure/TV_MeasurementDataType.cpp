@@ -9,6 +9,7 @@
 #include "data/records/TV_CompList.h"
 #include "data/records/TV_Plausibility.h"
 #include "measure/TV_MeasurementDataTypeGroups.h"
+#include "measure/TV_MeasurementDataType_Visit.h"
 #include "measure/TV_MeasurementParameterGroups.h"
 #include "measure/TV_MeasurementPrograms.h"
 #include "schema/TV_FieldDefs.h"
@@ -370,15 +371,6 @@ QString TVClass_MeasurementDataType::INFO_GetModelName() const {
 
 // --- Field definitions and columns ------------------------------------------
 
-template <class TVisit> void TVClass_MeasurementDataType::ForEachParameter(TVisit AVisit) const {
-  const TVClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
-  for (qint32 g = 0; groups && g < groups->Count(); ++g) {
-    const TVClass_MeasurementParameterGroup* group = groups->Group(g);
-    const TVClass_FieldDefs* params = group->ParamDefs();
-    for (qint32 p = 0; params && p < params->Count(); ++p)
-      if (AVisit(group, params->Field(p))) return;
-  }
-}
 
 void TVClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(
     TVClass_FieldDefs* AFieldDefs, TDataTypeFieldListType AListKind) const {

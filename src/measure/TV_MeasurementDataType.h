@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,11 @@ class TVClass_CompListGroups;
 class TVClass_CompList;
 class TVClass_IDList;
 class TVClass_MeasurementDataType;
+class TVClass_MeasurementDataTypeDiffs;
+class TVClass_VorlixTree;
+class TVClass_VorlixTreeNode;
+class TVDO_DF_ExecuteCommand;
+class IVorlixRecord;
 
 // What owned objects (formulas, parameter groups, comparison lists) ask their data type.
 class IVorlixMeasurementDataType {
@@ -50,6 +56,11 @@ public:
   virtual QString FindFirstInvTypeDescriptor(const QString& ADataTypeDesc) const = 0;
   virtual void GetInvTypesOfDataType(const QString& ADataTypeDesc, QStringList& AList) const = 0;
   virtual qint32 DATATYPE_COMPLEX_ResourceLanguage(const QString& ADataTypeDesc) const = 0;
+  // What the validation of a data type needs.
+  virtual TVClass_MeasurementDataType* FindDataTypeAnyDepth(const QString& ADescriptor) const = 0;
+  virtual bool HasInvTypeListing(const QString& ADataTypeDesc) const = 0;
+  virtual void AddSubDataTypesToInvTypes(const TVClass_MeasurementDataType* ADataType) = 0;
+  virtual void RemoveUselessDataTypesFromInvTypes() = 0;
 };
 
 // The system measurement description's data type of a descriptor (any
@@ -269,10 +280,93 @@ public:
   // "2" and "3" written as superscripts ("m3/s" is "m³/s").
   static QString MESPARAM_NormalizeUnit(const QString& AUnit);
 
+  // --- Parameter maintenance (COMPLEX: the subtree in tree order)
+  // Parameter id -> column in the complete field list; a repeated id raises.
+  void FIELDDEFS_GetParamIDMap(QMap<quint32, qint32>& AMap) const;
+  void MESPARAM_DATATYPE_DropFields(const TVClass_FieldDefs* AFieldDefs);
+  void MESPARAM_DATTYPE_ReduceOnFieldDefs(const TVClass_FieldDefs* AFieldDefs);
+  void MESPARAM_DATTYPE_ReduceOnFieldList(const QStringList& AFieldNames);
+  void MESPARAM_DATTYPE_ReduceOnProperty(const QString& AProperty);
+  qint32 MESPARAM_DATATYPE_FieldDefsByFieldList(TVClass_FieldDefs* ATarget,
+                                                const QStringList& AFieldNames) const;
+  void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& AFieldNames, const QString& ALaboratory) const;
+  void MESPARAM_DATTYPE_GetByProperty(QStringList& AList, const QString& AProperty) const;
+  void MESPARAM_DATTYPE_AddFieldDef(const TVClass_FieldDef* AFieldDef);
+  void MESPARAM_DATTYPE_AddFieldDefs(const TVClass_FieldDefs* AFieldDefs);
+  void MESPARAM_DATTYPE_ClearAllParameters();
+  void MESPROGRAMS_ClearEmptyPrograms();
+  // Field_Grp follows the group that holds the parameter.
+  void FIXInvalidFieldDefGroup();
+  TVClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroupName,
+                                                     const QString& AFieldName);
+  void MESPARAM_RemoveUnselected();
+  void MESPARAM_COMPLEX_RemoveUnselected();
+  void MESPARAM_COMPLEX_ResetValueCount();
+  void MESPARAM_COMPLEX_SetStateIndexes(qint32 AValue);
+  qint32 MESPARAM_COMPLEX_CountStateIndexes(qint32 AValue) const;
+  void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TVClass_FieldDefs* ATarget) const;
+  QString MESPARAM_COMPLEX_WithoutParameters() const;
+  // Asks the system description's data type of this descriptor.
+  bool MESPARAM_DATTYPE_HasProperty(const QString& AProperty) const;
+  bool MESPARAM_DATTYPE_PropertyIsUnique(const QString& AProperty, const QString& AValue,
+                                         const QString& AFieldName) const;
+  bool MESPARAM_DATTYPE_FieldLongIsUnique(const QString& ALongName, const QString& AFieldName) const;
+  void MESPARAM_COMPLEX_GetFieldsWithReservedName(TVClass_FieldDefs* ATarget) const;
+  void MESPARAM_COMPLEX_BuildFieldListWithReservedName(QStringList& AList) const;
+  QString MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage() const;
+  // False, with caption and message filled, when field names are reserved words.
+  bool CheckClassWarning(QString& ACaption, QString& AMessage) const;
+  bool DICT_Need(const QString& ADictionary) const;
+  void DICT_COMPLEX_GetList(QStringList& AList) const;
+  void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+  void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestinationGUID);
+  void COMPLEX_RemoveUnitSystem(const QString& AGUID);
+  bool COMPLEX_HasUnitSystem(const QString& AGUID) const;
+  void COMPLEX_ConvertDynamicUnitToUCSSystem();
+  void COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol) const;
+  void MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystemGUID);
+  void CALCFORMULAS_COMPLEX_GetListInstall(QStringList& AFileNames) const;
+  void PrepareLocalizeStrings(const TVClass_MeasurementDataType* ASource);
+  void OPTIONS_Update(const TVClass_MeasurementDataType* ASource, TDataTypeOption ABit);
+  void OPTIONS_AssignSystemOptionsToDatabase(const TVClass_MeasurementDataType* ASource);
+  void SYSTEM_UpdateParameterViews(const TVClass_MeasurementDataType* ASource);
+  // The differences of this (destination) data type against ASource, sorted.
+  void CalculateDataTypeDiffs(const TVClass_MeasurementDataType* ASource,
+                              TVClass_MeasurementDataTypeDiffs* ADiffs) const;
+
+  // --- Records and grid columns (a nil record is left alone)
+  // The "[MESDEFAULTS]" text of a record, one entry per line.
+  void EDIT_GetDefaultRecordText(const IVorlixRecord* ARecord, QStringList& ALines) const;
+  void EDIT_SetDefaultRecordText(IVorlixRecord* ARecord, const QStringList& ALines) const;
+  void EDIT_SetRecordDefaults(IVorlixRecord* ARecord) const;
+  void EDIT_SetRecordTimeStamp(IVorlixRecord* ARecord, double ADateTime) const;
+  void EDIT_PrepareINVIDField(TVClass_TableStructure* AStructure, const QString& ADictionary,
+                              bool AINVIDReadOnly) const;
+  // Puts INVID, SMPNAME, SMPDATE and SMPTIME (where they apply) in front.
+  void EDIT_CheckAddIdentFields(TVClass_IDList* AColumns, bool AShowINVID) const;
+  void EDIT_PrepareSubDataTypeFields(const TVClass_TableStructure* AStructure,
+                                     TVClass_IDList* AColumns) const;
+
+  // --- Parameter trees and relation rows
+  void BuildParameters(TVClass_VorlixTree* ATree, TVClass_VorlixTreeNode* AParentNode,
+                       const QString& APrefix, TLTO_BuildFieldListOptions AOptions);
+  bool BuildParameterTree(TV_Vorlix* AObject, qint32 APropertyID, TVClass_VorlixTree* ATree,
+                          QString& AHint) override;
+  bool ParameterTreeWithCAS() const override;
+  // One row per node of the tree (data types and data-type groups), ids from AStartID.
+  void COMPLEX_BuildRelations(TVDO_DF_ExecuteCommand* ACommand, qint32 AStartID) const;
+
+  // --- Checks
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
+  // Raises on a repeated group descriptor (6843) or field name (8331) in the subtree.
+  void COMPLEX_CheckBasicDataTypeDefs() const;
+
   // --- Measurement programs
   TVClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
   TVClass_MesProgram* MESPROGRAM_GetStandard() const;
   void MESPROGRAMS_GetList(QStringList& AList) const;
+  // Copies of the program's fields in its order; fields the data type lacks are skipped.
+  void MESPROGRAMS_GetFieldDefs(const QString& AProgramName, TVClass_FieldDefs* AFieldDefs) const;
   // The "[FIELDLISTS]" text file: a "[name]" line per program, then its fields.
   void MESPROGRAMS_Export(const QString& AFileName) const;
   // Appends the file's programs; a name already present gets " (n)". A file

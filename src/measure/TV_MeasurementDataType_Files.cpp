@@ -4,6 +4,7 @@
 #include "core/VorlixStringList.h"
 #include "data/records/TV_CompList.h"
 #include "measure/TV_MeasurementPrograms.h"
+#include "schema/TV_FieldDefs.h"
 #include "schema/TV_FieldDef.h"
 #include "util/Ext_Str_Text.h"
 #include "util/VorlixError.h"
@@ -48,6 +49,16 @@ void TVClass_MeasurementDataType::MESPROGRAMS_GetList(QStringList& AList) const 
   const TVClass_MesPrograms* programs = MesPrograms();
   for (qint32 i = 0; programs && i < programs->Count(); ++i)
     AList.append(programs->Program(i)->Name());
+}
+
+void TVClass_MeasurementDataType::MESPROGRAMS_GetFieldDefs(const QString& AProgramName,
+                                                           TVClass_FieldDefs* AFieldDefs) const {
+  const TVClass_MesProgram* program = MESPROGRAM_Get(AProgramName);
+  if (!program || !AFieldDefs) return;
+  QStringList names;
+  program->GetFields(names);
+  for (const QString& name : names)
+    if (const TVClass_FieldDef* field = FIELDDEFS_DATTYPE_FindFieldDef(name)) AFieldDefs->AddClassCopyToCollection(field);
 }
 
 void TVClass_MeasurementDataType::MESPROGRAMS_Export(const QString& AFileName) const {

@@ -64,6 +64,11 @@ TMESDescriptionType TVClass_MeasurementDescription::DescriptionType() const {
 
 QString TVClass_MeasurementDescription::GetUserClassName() const { return LoadResText(3219); }
 
+void TVClass_MeasurementDescription::TreeViewUI_CreateChildNodes() {
+  TreeViewUI_AddChildNode(InvTypes());
+  if (Compare_HasCompareInfo()) TreeViewUI_AddChildNode(DataTypes());
+}
+
 // --- Look-ups ---------------------------------------------------------------
 
 TVClass_MeasurementDataType* TVClass_MeasurementDescription::DATATYPE_ROOT_FindDataType(
@@ -148,12 +153,6 @@ void TVClass_MeasurementDescription::INVTYPES_RemoveUselessDataTypes() {
   InvTypes()->RemoveUselessDataTypes();
 }
 
-void TVClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(
-    const QString& /*AOldDescriptor*/, const QString& /*ANewDescriptor*/) {
-  // The table structures belong to the program's object-type definitions,
-  // which adapt their investigation types themselves once they are loaded.
-}
-
 void TVClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
     const TVClass_MeasurementDataType* ADataType) {
   if (!ADataType) return;
@@ -193,11 +192,51 @@ void TVClass_MeasurementDescription::GetInvTypesOfDataType(const QString& ADataT
   InvTypes()->INVTYPES_GetDescListForDatTyp(ADataTypeDesc, AList);
 }
 
-qint32 TVClass_MeasurementDescription::DATATYPE_COMPLEX_ResourceLanguage(
-    const QString& /*ADataTypeDesc*/) const {
-  // The translation id of an investigation type comes from the object-type
-  // definitions; without them no type names a language and the first one applies.
-  return 1;
+// --- Units, formulas and dictionaries -------------------------------------
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_ConvertDynamicUnitToUCSSystem();
+}
+
+void TVClass_MeasurementDescription::DATATYPE_COMPLEX_DetectUnknownUnitSymbols(
+    QStringList& AProtocol) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->COMPLEX_DetectUnknownUnitSymbols(AProtocol);
+}
+
+void TVClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(
+    QStringList& AFileNames) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->CALCFORMULAS_COMPLEX_GetListInstall(AFileNames);
+}
+
+void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_ResetValueCount() {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ResetValueCount();
+}
+
+void TVClass_MeasurementDescription::FIXInvalidFieldDefGroup() {
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i) all.At(i)->FIXInvalidFieldDefGroup();
+}
+
+void TVClass_MeasurementDescription::DICT_COMPLEX_GetList(QStringList& AList) const {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i) DataTypes()->DataType(i)->DICT_COMPLEX_GetList(AList);
+}
+
+bool TVClass_MeasurementDescription::DICT_COMPLEX_NeedDictionary(const QString& ADictionary) const {
+  if (ADictionary.isEmpty()) return false;
+  const auto all = AllDataTypes(DataTypes());
+  for (qint32 i = 0; i < all.Count(); ++i)
+    if (all.At(i)->DICT_Need(ADictionary)) return true;
+  return false;
+}
+
+void TVClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const QString& AOld,
+                                                                         const QString& ANew) {
+  for (qint32 i = 0; i < DataTypes()->Count(); ++i)
+    DataTypes()->DataType(i)->MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(AOld, ANew);
 }
 
 // --- Checks -----------------------------------------------------------------
@@ -217,6 +256,7 @@ void TVClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(
       if (seen.contains(desc.toUpper())) throw EVorlixError::CreateResFmt(6819, {desc});
       seen.insert(desc.toUpper());
     }
+    DataTypes()->COMPLEX_CheckBasicDataTypeDefs();
   } catch (...) {
     ReRaiseWithMessageRes(std::current_exception(), 1, 6834);
   }

@@ -3,7 +3,10 @@
 #include "measure/TV_MeasurementDescription.h"
 
 #include "config/VorlixSClassRegistration.h"
+#include "core/VorlixClassXML.h"
 #include "core/VorlixLocalizeStrings.h"
+#include "data/records/TV_CalcFormula.h"
+#include "data/records/TV_Plausibility.h"
 #include "data/records/TV_CompList.h"
 #include "core/older/SObj_DTOptions.h"
 #include "core/older/SObj_InvType.h"
@@ -45,8 +48,10 @@ void TVClass_MeasurementDescription::DESCRIPTION_SaveToFolder(const QString& AFo
 void TVClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& AFolder,
                                                                 const QString& AFileName) {
   LoadVorlixClassFromFile(AFolder + (AFileName.isEmpty() ? SystemFileName : AFileName), true);
-  // Only the older layout kept comparison lists beside the description.
+  // Only the older layout kept options and comparison lists beside the description.
   if (FLoadedStreamVersion >= 2) return;
+  const QString optionsFile = AFolder + QStringLiteral("DTOPTION.VDO");
+  if (QFileInfo::exists(optionsFile)) TakeOverOlderDataTypeOptions(optionsFile);
   const QString compListFile = AFolder + QStringLiteral("COMPLIST.SYS");
   if (!QFileInfo::exists(compListFile)) return;
   auto compLists = TV_Vorlix::CreateRoot<TVClass_CompListCollection>();
@@ -56,6 +61,54 @@ void TVClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& A
     if (TVClass_MeasurementDataType* dataType = DATATYPE_ROOT_FindDataType(entry->DatTyp()))
       dataType->CompareLists()->AssignClass(entry->Groups());
   }
+}
+
+void TVClass_MeasurementDescription::TakeOverOlderDataTypeOptions(const QString& AFileName) {
+  RegisterAllSClasses();
+  std::unique_ptr<TSObject> record;
+  const TSTMIdf saved = StmIdf(QStringLiteral("Vorlix20-DTOPTIONS"));
+  try {
+    TStreamStringModeScope mode(0);
+    TVorlixStream stream(ReadClassTextFile(AFileName));
+    record = stream.Get();
+  } catch (...) {
+    StmIdf(QStringLiteral("Vorlix20-DTOPTIONS")) = saved;
+    throw EVorlixError::CreateRes(1630);
+  }
+  StmIdf(QStringLiteral("Vorlix20-DTOPTIONS")) = saved;
+  const auto* options = dynamic_cast<const TDTO_DTOptions*>(record.get());
+  if (!options) throw EVorlixError::CreateRes(1630);
+  if (!options->SetsOfOptions || options->SetsOfOptions->Count() == 0) return;
+  // Only the first set was ever used; filters and colours have no successor.
+  const auto* set = options->SetsOfOptions->AtAs<TDTO_SetOfOptions>(0);
+  if (!set || !set->SO_DTOptions) return;
+  set->SO_DTOptions->ForEach<TDTO_DatType>([&](const TDTO_DatType& AType) {
+    TVClass_MeasurementDataType* dataType = DATATYPE_ROOT_FindDataType(AType.IV_Desc);
+    if (!dataType) return;
+    if (AType.Formeln)
+      AType.Formeln->ForEach<TDTO_CalcFormula>([&](const TDTO_CalcFormula& AOlder) {
+        auto* formula = dataType->CalcFormulas()->AddClassToCollection<TVClass_CalcFormula>();
+        formula->SetName(AOlder.CF_Name);
+        formula->SetFormula(AOlder.CF_Formula);
+        formula->SetOptions(AOlder.CF_Options);
+      });
+    if (AType.Plausibs)
+      AType.Plausibs->ForEach<TDTO_Plausibility>([&](const TDTO_Plausibility& AOlder) {
+        auto* rule = dataType->Plausibilities()->AddClassToCollection<TVClass_Plausibility>();
+        rule->SetName(AOlder.PL_Name);
+        rule->SetFormula(AOlder.PL_Expression);
+        rule->SetMessageMacro(AOlder.PL_Message);
+        rule->SetPlausiType(AOlder.IsErrorType() ? pt_Error : pt_Message);
+      });
+    if (AType.Fields)
+      AType.Fields->ForEach<TDTO_FieldList>([&](const TDTO_FieldList& AOlder) {
+        auto* program = dataType->MesPrograms()->AddClassToCollection<TVClass_MesProgram>();
+        program->SetName(AOlder.FD_Name);
+        program->FieldList()->SetItems(AOlder.FD_Fields);
+        program->SetOptions(static_cast<quint32>(AOlder.FD_Options));
+        if (AOlder.FD_Standard) program->SetStandardProgram(true);
+      });
+  });
 }
 
 void TVClass_MeasurementDescription::LoadVorlixClassFromStream(TVorlixStream& S) {

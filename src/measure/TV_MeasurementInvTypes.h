@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
+#include "measure/TV_MesPointRegType.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,6 @@ class TVClass_StringList;
 class TVClass_LocalizeStrings;
 class TVClass_MeasurementDescription;
 
-enum TMesPointRegType : quint8 {
-  mprt_Unknown = 0,
-  mprt_LocReg = 1,
-  mprt_FilReg = 2,
-  mprt_PrbReg = 3,
-};
 
 class TVClass_MeasurementInvType : public TV_Vorlix {
   VORLIX_CLASS(TVClass_MeasurementInvType, TV_Vorlix)

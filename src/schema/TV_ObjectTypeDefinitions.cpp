@@ -393,3 +393,13 @@ void TVClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TV_Object* AItem,
     ObjectTypes()->DeleteTable(structure->GetStructureDescriptor());
   (void)AItemRemoved;
 }
+
+namespace {
+TVClass_ObjectTypeDefinitions* GSystemObjectTypeDefinitions = nullptr;
+} // namespace
+
+TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions() { return GSystemObjectTypeDefinitions; }
+
+void SetSystemObjectTypeDefinitions(TVClass_ObjectTypeDefinitions* ADefinitions) {
+  GSystemObjectTypeDefinitions = ADefinitions;
+}

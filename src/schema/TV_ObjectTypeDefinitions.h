@@ -6,6 +6,7 @@
 
 #include "core/TV_OBJ.h"
 #include "core/VorlixStreams.h"
+#include "measure/TV_MesPointRegType.h"
 #include "measure/TV_UnitSystems.h"
 
 #include <QString>
@@ -32,9 +33,9 @@ class TUGLConfigs;
 class TVE_CustomListViewHandler;
 class TVClass_VorlixTree;
 class TObjectTypeEntries;
+class TVClass_DictionaryRegistrationItem;
+class TIntegerList;
 
-// Register of the measuring point whose object name the measurement data editor shows.
-enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
 
 // A set of table types 0 to 255.
 using TLTO_TabSet = std::bitset<256>;
@@ -377,6 +378,18 @@ public:
   bool FindVorlixADCTab(const QString& AShortTabName,
                         TVClass_TableStructure* ATableStructure) const;
   qint32 FindInvTypeTranslationID(const QString& AInvTypeDescriptor) const;
+  // --- Dictionary usage
+  // Appends the dictionaries of the object type's core tables (with table
+  // filters when ALoadTabsDictionaries), its standards and its own list.
+  void BuildDictionaryList(const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries,
+                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries,
+                           QStringList* AUGLConfigs, TIntegerList* AUGLLanguages) const;
+  void BuildDefinitionDictionaryList(QStringList& ADictionaries, QStringList* AUGLConfigs) const;
+  // Takes out what some object type still needs; the rest may be deleted.
+  void RemoveNeededDictionariesFromList(QStringList* ADictionaries, QStringList* AUGLConfigs) const;
+  bool DICT_IsObjectTypeDictionary(const QString& ADescriptor) const;
+  // Adds a root node per object type that uses the dictionary, with its tables below.
+  void DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem, TVClass_VorlixTree* ATree) const;
   qint32 FindObjectTypeTranslationID(const QString& AObjectTypeDescriptor) const;
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();
@@ -488,3 +501,8 @@ private:
   std::unique_ptr<TObjectTypeCoreStructures> FObjectTypeCoreStructures;
   std::unique_ptr<TObjectTypeDataStructures> FObjectTypeDataStructures;
 };
+
+// The program's object-type definitions as the start-up installs them (not
+// owned); nil while there are none.
+TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
+void SetSystemObjectTypeDefinitions(TVClass_ObjectTypeDefinitions* ADefinitions);

@@ -1,6 +1,8 @@
 #include "measure/TV_MeasurementDescription.h"
 
 #include "config/TV_UserRights.h"
+#include "data/records/TV_CalcFormula.h"
+#include "data/records/TV_Plausibility.h"
 #include "data/records/TV_CompList.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixStringList.h"
@@ -578,4 +580,77 @@ TEST(TV_MeasurementDescription, OlderLayoutTakesComparisonListsFromItsCompanionF
   const TVClass_CompListGroups* groups = older->DATATYPE_ROOT_FindDataType("D1")->CompareLists();
   ASSERT_EQ(groups->Count(), 1);
   EXPECT_EQ(groups->Group(0)->GroupName(), "Limits of D1");
+}
+
+namespace {
+
+// An older options file: data types D1 (a formula, an error rule, a message
+// rule, a standard program) and NONE, which the description lacks.
+QByteArray OlderOptionsFile() {
+  TSObjBytes b;
+  b.Rec(2125).Header("Vorlix20-DTOPTIONS", 1, 3);
+  b.Rec(50).I32(1).Rec(2124).AnsiStr("Standard");
+  b.Rec(50).I32(2);
+  for (const char* desc : {"D1", "NONE"}) {
+    b.Rec(2123).Desc(desc, 4);
+    b.Rec(50).I32(1).Rec(2126).AnsiStr("Basic");
+    b.USStrColl({"FE", "MN"}).I32(5).Bool(true);
+    b.Rec(50).I32(0);  // filters
+    b.Rec(50).I32(0);  // colours
+    b.Rec(50).I32(1).Rec(2122).AnsiStr("Sum").AnsiStr("FE+MN").I32(8);
+    b.Rec(50).I32(2);
+    b.Rec(2134).AnsiStr("Neg").AnsiStr("FE<0").AnsiStr("negative").I32(9);
+    b.Rec(2134).AnsiStr("High").AnsiStr("FE>9").AnsiStr("high").I32(0);
+  }
+  b.I32(0);
+  return b;
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, OlderLayoutTakesFormulasRulesAndProgramsFromItsOptionsFile) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + '/';
+  WriteLines(path + "DTOPTION.VDO", OlderOptionsFile());
+  WriteLines(path + "INVDEF.SYS", OlderInvDefFile());
+  const TSTMIdf saved = StmIdf("Vorlix20-INVDEF");
+  auto older = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  older->DESCRIPTION_LoadFromFolder(path, "");
+  StmIdf("Vorlix20-INVDEF") = saved;
+
+  const TVClass_MeasurementDataType* d1 = older->DATATYPE_ROOT_FindDataType("D1");
+  ASSERT_EQ(d1->CalcFormulas()->Count(), 1);
+  const auto* formula = static_cast<TVClass_CalcFormula*>(d1->CalcFormulas()->CollectionItemClass(0));
+  EXPECT_EQ(formula->Formula(), "FE+MN");
+  ASSERT_EQ(d1->Plausibilities()->Count(), 2);
+  const auto* neg = static_cast<TVClass_Plausibility*>(d1->Plausibilities()->CollectionItemClass(0));
+  const auto* high = static_cast<TVClass_Plausibility*>(d1->Plausibilities()->CollectionItemClass(1));
+  EXPECT_EQ(neg->PlausiType(), pt_Error);
+  EXPECT_EQ(neg->MessageMacro(), "negative");
+  EXPECT_EQ(high->PlausiType(), pt_Message);
+  ASSERT_EQ(d1->MesPrograms()->Count(), 1);
+  const TVClass_MesProgram* program = d1->MesPrograms()->Program(0);
+  EXPECT_EQ(program->Name(), "Basic");
+  EXPECT_TRUE(program->Standard());
+  EXPECT_EQ(Items(program->FieldList()), QStringList({"FE", "MN"}));
+  EXPECT_EQ(StreamStringMode, 3);
+
+  // A current-layout file ignores the options file.
+  older->DESCRIPTION_SaveToFolder(path);
+  auto current = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  current->DESCRIPTION_LoadFromFolder(path, "");
+  EXPECT_EQ(current->DATATYPE_ROOT_FindDataType("D1")->CalcFormulas()->Count(), 1);
+
+  // A damaged options file is reported.
+  WriteLines(path + "DTOPTION.VDO", QByteArray("\x01\x02garbage", 9));
+  WriteLines(path + "INVDEF.SYS", OlderInvDefFile());
+  auto damaged = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  try {
+    damaged->DESCRIPTION_LoadFromFolder(path, "");
+    FAIL() << "no error";
+  } catch (const EVorlixError& E) {
+    EXPECT_EQ(E.VDError(), 1630);
+  }
+  StmIdf("Vorlix20-INVDEF") = saved;
+  EXPECT_EQ(StreamStringMode, 3);
 }

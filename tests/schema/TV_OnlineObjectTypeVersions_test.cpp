@@ -117,10 +117,10 @@ protected:
     CriticalObjectTypes() = {{"CRIT1", "2.0.0", "CRIT1.zip"},
                              {"CRIT2", "2.0.0", "CRIT2.zip"},
                              {"CRIT3", "2.0.0", "CRIT3.zip"}};
-    SetSystemObjectTypeDefinitions(TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>());
+    AdoptSystemObjectTypeDefinitions(TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>());
   }
   void TearDown() override {
-    SetSystemObjectTypeDefinitions(nullptr);
+    AdoptSystemObjectTypeDefinitions(nullptr);
     CriticalObjectTypes() = SavedRows;
   }
   void Install(const char* ADescriptor, const char* AVersion) {
