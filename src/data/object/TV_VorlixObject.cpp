@@ -1,13 +1,13 @@
 #include "data/object/TV_VorlixObject.h"
 
-#include "core/older/SObj_LocType.h"
 #include "config/VorlixSClassRegistration.h"
+#include "core/older/SObj_LocType.h"
 #include "core/older/TSObject.h"
+#include "data/object/TV_ObjectTypes.h"
 #include "data/records/TV_Table.h"
 #include "database/TV_Database.h"
 #include "database/VDO_BASE.h"
 #include "schema/TV_ObjectType.h"
-#include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "util/VorlixError.h"
@@ -109,7 +109,8 @@ void TVClass_VorlixObject::CreateRuntimeFields() {
 void TVClass_VorlixObject::FreeRuntimeFields() {
   FObjectDataTables.reset();
   FObjectDetailTables.reset();
-  for (auto& tables : FCategorieTables) tables.reset();
+  for (auto& tables : FCategorieTables)
+    tables.reset();
   FEditDesignProfileTable.reset();
   inherited::FreeRuntimeFields();
 }
@@ -170,9 +171,9 @@ void TVClass_VorlixObject::RUNTIME_Initialisation(const QString& APrjID, quint32
 
 QString TVClass_VorlixObject::INVID_GetLocationINVID() const {
   const TVClass_TableStructure* general = TABLES_FindGenDataStructure();
-  const QString invType =
-      general && general->GetDescription() ? general->GetDescription()->GetInvTypeDesc()
-                                           : QStringLiteral("???");
+  const QString invType = general && general->GetDescription()
+                              ? general->GetDescription()->GetInvTypeDesc()
+                              : QStringLiteral("???");
   return ProjectID() + QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0')) + invType +
          QStringLiteral("000");
 }
@@ -180,10 +181,9 @@ QString TVClass_VorlixObject::INVID_GetLocationINVID() const {
 // --- Identity and schema
 
 IVorlixObjectTypeDefinitionsCache* TVClass_VorlixObject::GetDefinitionsCache() const {
-  const TV_Vorlix* start = FObjectTypeDefinitionsCacheHolder ? FObjectTypeDefinitionsCacheHolder
-                                                             : this;
-  if (auto* cache = dynamic_cast<IVorlixObjectTypeDefinitionsCache*>(
-          const_cast<TV_Vorlix*>(start));
+  const TV_Vorlix* start =
+      FObjectTypeDefinitionsCacheHolder ? FObjectTypeDefinitionsCacheHolder : this;
+  if (auto* cache = dynamic_cast<IVorlixObjectTypeDefinitionsCache*>(const_cast<TV_Vorlix*>(start));
       cache && start != this)
     return cache;
   IVorlixObjectTypeDefinitionsCache* cache = nullptr;
@@ -307,10 +307,10 @@ void TVClass_VorlixObject::LoadOlderObject(TVorlixStream& S) {
   std::unique_ptr<TSObject> root = S.Get();
   auto* older = dynamic_cast<TSVO_LOCOBJ*>(root.get());
   if (!older) throw EVorlixError::CreateResFmt(1633, {OlderObjectIdentity});
-  ConvertFromLocObj(*older, false);
+  ConvertFromLocObj(*older);
 }
 
-void TVClass_VorlixObject::ConvertFromLocObj(const TSVO_LOCOBJ& AOlder, bool APrepare) {
+void TVClass_VorlixObject::ConvertFromLocObj(const TSVO_LOCOBJ& AOlder) {
   Params()->SetProjectID(AOlder.PrjIDCreate);
   Params()->SetLocationID(static_cast<quint32>(AOlder.LOCID));
   Params()->SetINVID(AOlder.LoadedINVID);
@@ -342,5 +342,4 @@ void TVClass_VorlixObject::ConvertFromLocObj(const TSVO_LOCOBJ& AOlder, bool APr
     }
     table->GetTableStructure()->AssignClass(core);
   }
-  (void)APrepare; // the run-time preparation of older layouts is not built yet
 }

@@ -10,6 +10,7 @@
 #include "core/TV_OBJ.h"
 #include "data/access/TV_VorlixObjectParams.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_SchemaTypes.h"
 
 #include <array>
 #include <bitset>
@@ -217,7 +218,7 @@ public:
 
   // --- Older objects
   // Takes identity, definitions and the tables that have a core structure from an older object.
-  void ConvertFromLocObj(const TSVO_LOCOBJ& AOlder, bool APrepare);
+  void ConvertFromLocObj(const TSVO_LOCOBJ& AOlder);
 
   // --- IVorlixObject
   TVClass_TableStructure* FindCachedDataStructure(const QString& AStructureDescriptor) override;
@@ -278,12 +279,11 @@ public:
 
   QString TABLES_GetDisplayName(const TVClass_Table* ATable, bool AProvideSEP3ERST,
                                 QString& ADataSourceDescriptor) const;
-  QString TABLES_GetDataTableDescriptorFromDisplayDataSource(
-      const QString& ADataSourceDescriptor) const;
+  QString
+  TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSourceDescriptor) const;
   TVClass_TableStructure* TABLES_FindMacroTable(const QString& AMacro,
-                                                const QString& APredefinedINVID,
-                                                QString& ATabName, qint32& ARecordNo,
-                                                QString& AListDelimiter) const;
+                                                const QString& APredefinedINVID, QString& ATabName,
+                                                qint32& ARecordNo, QString& AListDelimiter) const;
 
   bool TABLES_CalculateUpdated();
   void TABLES_ResetUpdateFlags();
@@ -326,8 +326,7 @@ public:
   bool GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent);
   void GENDATA_SetFieldContent(const QString& AFieldName, const QString& ANewContent,
                                bool ADoOverride, bool AOnlyInChangedRecords);
-  void GENDATA_SetFieldContentReal(const QString& AFieldName, double ANewContent,
-                                   bool ADoOverride);
+  void GENDATA_SetFieldContentReal(const QString& AFieldName, double ANewContent, bool ADoOverride);
   void GENDATA_SetFieldContentInteger(const QString& AFieldName, qint32 ANewContent,
                                       bool ADoOverride);
   TVClass_FieldDef* GENDATA_FindField(const QString& AFieldName,
@@ -361,6 +360,10 @@ public:
   bool GENDATA_IsVorlixClass() const;
   TVClass_Table* GENDATA_GetVorlixClassTable() const;
   void GENDATA_SetVorlixClassTableUpdated();
+  // The site-plan symbol number of a field's value: its own number without a
+  // dictionary, else the symbol of the value's code; 0 when there is none.
+  qint32 GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& ASymbolDescription,
+                                   quint8& ASymbolOrder);
   static qint32 GENDATA_CHECK_GETTK25PRJID(const QString& APrjID);
   bool GENDATA_CHECK_TK25PRJID(const QString& APrjID);
   // ASTMTabName must be a core structure of the object type; any other text raises.
@@ -372,8 +375,7 @@ public:
                                     const QStringList* AChangeList);
   void TABLES_AssignGENDATA(TVClass_VorlixObject* ASourceObject);
   void TABLES_AssignClassData(const TVClass_VorlixObject* ASourceObject);
-  void TABLES_AssignMapObjectType(TVClass_VorlixObject* ASourceObject,
-                                  bool AClearSourceTableData);
+  void TABLES_AssignMapObjectType(TVClass_VorlixObject* ASourceObject, bool AClearSourceTableData);
   void TABLES_CreateDummyRecordWithData();
   bool TABLES_ReplaceCodes(const TVClass_TableStructure* ATabDef, qint32 AFieldNr,
                            const QString& AOldInh, const QString& AToSearch,
@@ -386,6 +388,16 @@ public:
   double TABLES_GetMaxTableDepth(qint32 ATableType) const;
   void TABLES_DeleteLastEmptyRecord(const QString& ATableDesc, qint32 ALayerID);
   bool TABLES_RecordWasInserted(const QString& ATableDesc, qint32 ARecordIndex) const;
+  // The field indexes a grid shows; the list is emptied first.
+  void TABLES_SetGridFldIndexes(const TVClass_TableStructure* ATableStructure,
+                                TVClass_IDList* AFldIndexes) const;
+  void TABLES_SetGridFldIndexes(const QString& ATableDesc, TVClass_IDList* AFldIndexes) const;
+  // Field names of the general data (1), filters (8) or samples (9); the long
+  // name of the first primary-sign field of filters and samples.
+  QString TABLES_GetINVTabFieldNames(qint32 AInvTabType, TVorlixStringObjects& AList,
+                                     TLTO_BuildFieldListOptions ABuildFieldListOptions,
+                                     qint32 AStartField) const;
+  void TABLES_AddVorlixDrawClasses(QStringList& AList) const;
   bool TABLES_DrawVorlixClass(const QString& ASource, QPainter* ADrawDC,
                               const QRect& ADestinationRectangle) const;
 

@@ -16,17 +16,14 @@ struct TCategorieRow {
 
 // Indexed by TCategorieTableType.
 constexpr TCategorieRow CategorieRows[CategorieTableTypeCount] = {
-    {6, "TOURID", 6, "ABRT"},
-    {10, "SNDID", 11, "SOND"},
-    {18, "INTV", 19, "SV_V"},
-    {22, "SUBID", 23, "HNMT"},
-    {26, "INTV", -1, ""},
+    {6, "TOURID", 6, "ABRT"},  {10, "SNDID", 11, "SOND"}, {18, "INTV", 19, "SV_V"},
+    {22, "SUBID", 23, "HNMT"}, {26, "INTV", -1, ""},
 };
 
 } // namespace
 
-TObjectDetailTables& TVClass_VorlixObject::CATTABS_CategorieTables(
-    TCategorieTableType ACategorieTableType) {
+TObjectDetailTables&
+TVClass_VorlixObject::CATTABS_CategorieTables(TCategorieTableType ACategorieTableType) {
   FObjectDetailTables->FCategorieTableType = ACategorieTableType;
   return *FObjectDetailTables;
 }
@@ -53,8 +50,9 @@ TVClass_Table* TVClass_VorlixObject::CATTABS_FindMasterTable(TCategorieTableType
   return TABLES_FindTableByType(CategorieRows[ACategorie].MasterTableType);
 }
 
-TVClass_Record* TVClass_VorlixObject::CATTABS_GetMasterRecordByVersion(
-    TCategorieTableType ACategorie, qint32 AVersion) const {
+TVClass_Record*
+TVClass_VorlixObject::CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategorie,
+                                                       qint32 AVersion) const {
   const TVClass_Table* master = CATTABS_FindMasterTable(ACategorie);
   if (!master) return nullptr;
   const qint32 idField =
@@ -89,8 +87,8 @@ TVClass_Table* TVClass_VorlixObject::TTABS_FindTempTable(TCategorieTableType ACa
   return TTABS_FindTempTable(ACategorie, CATTABS_GetTableVersion(ADescriptor));
 }
 
-TVClass_Table* TVClass_VorlixObject::TTABS_AddTempTable(TCategorieTableType ACategorie,
-                                                        qint32 AID, const QString& AName) {
+TVClass_Table* TVClass_VorlixObject::TTABS_AddTempTable(TCategorieTableType ACategorie, qint32 AID,
+                                                        const QString& AName) {
   const TVClass_TableStructure* detail =
       TABLES_FindDataStructure(CategorieRows[ACategorie].DetailTableType, false);
   if (!detail) return nullptr;

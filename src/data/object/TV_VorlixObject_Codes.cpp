@@ -10,26 +10,32 @@ namespace {
 class TLoadedDictionaryFinder : public IDictionaryFinder {
 public:
   TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return SystemDictionaryRegistration()->GetDictionaryByDescriptor(ADescriptor);
+    return FindLoadedDictionary(ADescriptor);
   }
 };
 
 QString SentencePrefix(quint8 ASatzCode) {
   switch (ASatzCode) {
-  case 4: return QStringLiteral("S:");
-  case 5: return QStringLiteral("P:");
-  case 6: return QStringLiteral("G:");
-  case 7: return QStringLiteral("F:");
-  case 8: return QStringLiteral("Z:");
-  default: return QString();
+  case 4:
+    return QStringLiteral("S:");
+  case 5:
+    return QStringLiteral("P:");
+  case 6:
+    return QStringLiteral("G:");
+  case 7:
+    return QStringLiteral("F:");
+  case 8:
+    return QStringLiteral("Z:");
+  default:
+    return QString();
   }
 }
 
 } // namespace
 
-bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc,
-                        bool ASEPCompatible, qint32 ASEPKeyField, const QString& AToSearch,
-                        const QString& AToReplace, QString& ANewFieldData) {
+bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
+                        qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
+                        QString& ANewFieldData) {
   const bool searchText = AToSearch.startsWith(u'\'');
   const bool deleteCode = AToReplace.isEmpty();
   bool result = false;
@@ -48,12 +54,16 @@ bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc,
       QString code = SentencePrefix(parser.SatzCode) + parser.CutTeil;
       if (parser.Zahl > 0) code += QString::number(parser.Zahl);
       if (parser.FZ != u' ') code += parser.FZ;
-      if (searchText || code != AToSearch) ANewFieldData += code;
-      else replaced = true;
+      if (searchText || code != AToSearch)
+        ANewFieldData += code;
+      else
+        replaced = true;
     } else {
       const QString quoted = u'\'' + parser.CutTeil + u'\'';
-      if (searchText && AToSearch == quoted) replaced = true;
-      else ANewFieldData += quoted;
+      if (searchText && AToSearch == quoted)
+        replaced = true;
+      else
+        ANewFieldData += quoted;
     }
     if (replaced) {
       result = true;

@@ -8,6 +8,6 @@
 // loaded dictionary ADictionaryDesc, putting AToReplace (nothing: the code and
 // its separator go) in place of the code or quoted text AToSearch. True when
 // something was replaced.
-bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc,
-                        bool ASEPCompatible, qint32 ASEPKeyField, const QString& AToSearch,
-                        const QString& AToReplace, QString& ANewFieldData);
+bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
+                        qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
+                        QString& ANewFieldData);

@@ -7,10 +7,14 @@
 #include "data/records/TV_Table.h"
 #include "database/TV_Database.h"
 #include "database/VDO_BASE.h"
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_DictionaryCode.h"
+#include "schema/dictionaries/TV_DictionaryCodes.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_TableStructure.h"
-#include "util/Ext_Str_Numbers.h"
 #include "util/Ext_math.h"
+#include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
 #include <cmath>
@@ -121,8 +125,9 @@ void TVClass_VorlixObject::GENDATA_SetFieldContentInteger(const QString& AFieldN
   GENDATA_SetFieldContent(AFieldName, QString::number(ANewContent), ADoOverride, false);
 }
 
-TVClass_FieldDef* TVClass_VorlixObject::GENDATA_FindField(
-    const QString& AFieldName, TVClass_TableStructure*& AStructure) const {
+TVClass_FieldDef*
+TVClass_VorlixObject::GENDATA_FindField(const QString& AFieldName,
+                                        TVClass_TableStructure*& AStructure) const {
   AStructure = nullptr;
   for (TVClass_TableStructure* structure : ObjectTypeDataStructures(1)) {
     const qint32 field = structure->GetFieldDefs()->FindFieldIndex(AFieldName);
@@ -152,8 +157,7 @@ bool TVClass_VorlixObject::GENDATA_HasCoordinates() {
 bool TVClass_VorlixObject::GENDATA_WasChanged() const {
   for (const TVClass_TableStructure* structure : ObjectTypeDataStructures(1)) {
     const TVClass_Table* table = TABLES_FindTable(structure->GetStructureDescriptor());
-    if (table && table->GetRecordCount() > 0 &&
-        table->GetRecord(0)->RecordState() == trst_update)
+    if (table && table->GetRecordCount() > 0 && table->GetRecord(0)->RecordState() == trst_update)
       return true;
   }
   return false;
@@ -213,9 +217,11 @@ void TVClass_VorlixObject::GENDATA_UpdateRecord(const TVClass_Record* ARecord,
                             false);
   };
   if (AFields)
-    for (qint32 i = 0; i < AFields->Count(); ++i) update(AFields->GetID(i));
+    for (qint32 i = 0; i < AFields->Count(); ++i)
+      update(AFields->GetID(i));
   else
-    for (qint32 i = 0; i < fields->Count(); ++i) update(i);
+    for (qint32 i = 0; i < fields->Count(); ++i)
+      update(i);
 }
 
 void TVClass_VorlixObject::GENDATA_UpdateRecord(const TVClass_Table* ATable,
@@ -278,6 +284,31 @@ void TVClass_VorlixObject::GENDATA_SetVorlixClassTableUpdated() {
   if (!table) return;
   table->GetTableData()->WasUpdateC = true;
   table->GetTableClassData()->VObjectClassData_SetVersion();
+}
+
+qint32 TVClass_VorlixObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName,
+                                                       QString& ASymbolDescription,
+                                                       quint8& ASymbolOrder) {
+  ASymbolDescription.clear();
+  ASymbolOrder = 0;
+  const TVClass_FieldDef* field = GENDATA_FindField(AFieldName);
+  if (!field) return 0;
+  const QString value = GENDATA_GetFieldContent(AFieldName);
+  if (value.isEmpty()) return 0;
+  QString dictionaryDesc;
+  if (!field->DICT_GetDictDesc(dictionaryDesc)) return TextToIntDefZero(value);
+  TVClass_Dictionary* dictionary = FindLoadedDictionary(dictionaryDesc);
+  if (!dictionary && SystemDictionaryRegistration())
+    dictionary = SystemDictionaryRegistration()->LoadStreamDictionary(dictionaryDesc);
+  if (!dictionary) return 0;
+  const TVClass_DictionaryCode* code = dictionary->Codes()->SEARCH_SearchCode(value, false);
+  const TVClass_DictionaryCodeDef* codeDef = code ? code->DefaultCodeDef() : nullptr;
+  if (!codeDef) return 0;
+  ASymbolDescription = codeDef->Long();
+  const TVClass_DictionaryCodeGraphic* graphic = codeDef->Graphic();
+  if (!graphic) return 0;
+  ASymbolOrder = graphic->DrawOrder();
+  return graphic->SymbolNumber();
 }
 
 qint32 TVClass_VorlixObject::GENDATA_CHECK_GETTK25PRJID(const QString& APrjID) {

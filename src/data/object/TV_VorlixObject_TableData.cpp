@@ -3,12 +3,13 @@
 #include "data/object/TV_VorlixObject.h"
 #include "data/object/TV_VorlixObject_Codes.h"
 
+#include "core/VorlixIDList.h"
 #include "data/records/TV_Record.h"
 #include "data/records/TV_Table.h"
-#include "schema/TV_FieldDef.h"
-#include "schema/TV_TableStructure.h"
 #include "schema/dictionaries/TV_Dictionary.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_TableStructure.h"
 #include "util/Ext_Str_Numbers.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ void TVClass_VorlixObject::TABLES_AssignGENDATA(TVClass_VorlixObject* ASourceObj
   QStringList names;
   for (const TVClass_TableStructure* structure : ASourceObject->ObjectTypeDataStructures(1)) {
     const TVClass_FieldDefs* fields = structure->GetFieldDefs();
-    for (qint32 i = 0; i < fields->Count(); ++i) names << fields->Field(i)->Field_Name();
+    for (qint32 i = 0; i < fields->Count(); ++i)
+      names << fields->Field(i)->Field_Name();
   }
   for (const QString& name : names)
     GENDATA_SetFieldContent(name, ASourceObject->GENDATA_GetFieldContent(name), true, false);
@@ -135,10 +137,14 @@ void TVClass_VorlixObject::TABLES_CreateDummyRecordWithData() {
     for (qint32 i = 0; i < fields->Count(); ++i) {
       const QString type = fields->Field(i)->Field_Type();
       QString value;
-      if (type == QLatin1String("C")) value = QStringLiteral("A");
-      else if (type == QLatin1String("D")) value = QStringLiteral("03.01.1964");
-      else if (type == QLatin1String("M")) value = QStringLiteral("B");
-      else if (type == QLatin1String("N")) value = QStringLiteral("1");
+      if (type == QLatin1String("C"))
+        value = QStringLiteral("A");
+      else if (type == QLatin1String("D"))
+        value = QStringLiteral("03.01.1964");
+      else if (type == QLatin1String("M"))
+        value = QStringLiteral("B");
+      else if (type == QLatin1String("N"))
+        value = QStringLiteral("1");
       if (!value.isEmpty()) record->SetValue(i, value);
     }
   }
@@ -146,15 +152,14 @@ void TVClass_VorlixObject::TABLES_CreateDummyRecordWithData() {
 
 bool TVClass_VorlixObject::TABLES_ReplaceCodes(const TVClass_TableStructure* ATabDef,
                                                qint32 AFieldNr, const QString& AOldInh,
-                                               const QString& AToSearch,
-                                               const QString& AToReplace,
+                                               const QString& AToSearch, const QString& AToReplace,
                                                QString& ANewFieldData) const {
   ANewFieldData.clear();
   if (AOldInh.isEmpty() || AToSearch.isEmpty()) return false;
   const TVClass_FieldDef* field = ATabDef ? ATabDef->GetFieldDefs()->Field(AFieldNr) : nullptr;
   QString dictionaryDesc;
-  const bool coded = field && field->DICT_GetDictDesc(dictionaryDesc) &&
-                     SystemDictionaryRegistration()->GetDictionaryByDescriptor(dictionaryDesc);
+  const bool coded =
+      field && field->DICT_GetDictDesc(dictionaryDesc) && FindLoadedDictionary(dictionaryDesc);
   if (!coded) {
     const qint32 at = AOldInh.indexOf(AToSearch);
     if (at < 0) {
@@ -166,18 +171,18 @@ bool TVClass_VorlixObject::TABLES_ReplaceCodes(const TVClass_TableStructure* ATa
   }
 
   return ReplaceParsedCodes(AOldInh, dictionaryDesc, ATabDef->IsSEPCompatible(AFieldNr),
-                            ATabDef->GetSEPDefWB(AFieldNr), AToSearch, AToReplace,
-                            ANewFieldData);
+                            ATabDef->GetSEPDefWB(AFieldNr), AToSearch, AToReplace, ANewFieldData);
 }
 
 QString TVClass_VorlixObject::TABLES_GetNewInvID(const TVClass_Table* ATable,
                                                  qint32 AInvFieldNr) const {
   qint32 highest = 0;
   for (qint32 i = 0; i < ATable->GetRecordCount(); ++i)
-    highest = std::max(highest, TextToIntDefZero(ATable->GetRecord(i)->GetValue(AInvFieldNr).mid(13, 3)));
+    highest =
+        std::max(highest, TextToIntDefZero(ATable->GetRecord(i)->GetValue(AInvFieldNr).mid(13, 3)));
   const TVClass_TableStructure* structure = TABLES_FindDataStructure(ATable->GetTableDescriptor());
-  const QString invType = structure ? structure->GetDescription()->GetInvTypeDesc()
-                                    : QStringLiteral("???");
+  const QString invType =
+      structure ? structure->GetDescription()->GetInvTypeDesc() : QStringLiteral("???");
   return ProjectID() + QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0')) + invType +
          QStringLiteral("%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
 }
@@ -255,6 +260,63 @@ bool TVClass_VorlixObject::TABLES_DrawVorlixClass(const QString& ASource, QPaint
   const TVClass_Table* table = TABLES_FindTable(ASource);
   TV_Vorlix* data = table ? table->GetTableClassData() : nullptr;
   if (!data || !data->HasClassEditPreview()) return false;
-  data->DrawClassEditPreview(ADrawDC, ADestinationRectangle, TTV_ClassPreviewOption::tvcpro_Graphic);
+  data->DrawClassEditPreview(ADrawDC, ADestinationRectangle,
+                             TTV_ClassPreviewOption::tvcpro_Graphic);
   return true;
+}
+
+void TVClass_VorlixObject::TABLES_SetGridFldIndexes(const TVClass_TableStructure* ATableStructure,
+                                                    TVClass_IDList* AFldIndexes) const {
+  AFldIndexes->Clear();
+  if (!ATableStructure) return;
+  if (ATableStructure->GetStructureDescriptor() == QLatin1String("$DPSTRUC")) {
+    // The design profile table shows everything after its keys.
+    const TVClass_FieldDefs* fields =
+        FEditDesignProfileTable ? FEditDesignProfileTable->GetFieldDefs() : nullptr;
+    for (qint32 i = 3; fields && i < fields->Count(); ++i)
+      AFldIndexes->AddID(i);
+    return;
+  }
+  VorlixObjectDefinitions()->PrepareGridFldIndexes(ObjectDescriptor(), ATableStructure,
+                                                   AFldIndexes);
+}
+
+void TVClass_VorlixObject::TABLES_SetGridFldIndexes(const QString& ATableDesc,
+                                                    TVClass_IDList* AFldIndexes) const {
+  TABLES_SetGridFldIndexes(TABLES_FindDataStructure(ATableDesc), AFldIndexes);
+}
+
+QString
+TVClass_VorlixObject::TABLES_GetINVTabFieldNames(qint32 AInvTabType, TVorlixStringObjects& AList,
+                                                 TLTO_BuildFieldListOptions ABuildFieldListOptions,
+                                                 qint32 AStartField) const {
+  TVorlixStringObjects names;
+  QString result;
+  if (AInvTabType == 1) {
+    for (const TVClass_TableStructure* structure : ObjectTypeDataStructures(1))
+      structure->GetFieldDefs()->GetFieldNamesExt(names, ABuildFieldListOptions, -1);
+  } else if (AInvTabType == 8 || AInvTabType == 9) {
+    const TVClass_TableStructure* structure = TABLES_FindDataStructure(AInvTabType, false);
+    if (!structure) return result;
+    const TVClass_FieldDefs* fields = structure->GetFieldDefs();
+    fields->GetFieldNamesExt(names, ABuildFieldListOptions, AStartField);
+    const qint32 primary = fields->GetFirstPrimarySignField();
+    if (primary >= 0) result = fields->Field(primary)->Field_Long();
+  } else {
+    return result;
+  }
+  // The caller's list changes once, with all names.
+  AList.append(names);
+  return result;
+}
+
+void TVClass_VorlixObject::TABLES_AddVorlixDrawClasses(QStringList& AList) const {
+  for (const TVClass_Table* table : ObjectDataTables()) {
+    const TV_Vorlix* data = table->GetTableClassData();
+    if (!data || !data->HasClassEditPreview()) continue;
+    const TVClass_TableStructure* structure = TABLES_FindDataStructure(table->GetTableDescriptor());
+    const QString caption =
+        structure ? structure->GetDescription()->DisplayNameDesc() : table->GetTableDescriptor();
+    TabList_AddListItem(AList, caption, data->GetImageIndex());
+  }
 }

@@ -3,12 +3,12 @@
 
 #include "data/records/TV_Table.h"
 #include "database/TV_Database.h"
-#include "schema/TV_FieldDef.h"
-#include "schema/TV_ObjectType.h"
-#include "schema/TV_TableStructure.h"
 #include "schema/dictionaries/TV_Dictionary.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/dictionaries/TV_UGL_Borehole.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_ObjectType.h"
+#include "schema/TV_TableStructure.h"
 
 #include <vector>
 
@@ -24,10 +24,8 @@ struct TTabToClassMapping {
   const char* ClassName;
 };
 constexpr TTabToClassMapping TabToClassMapping[] = {
-    {"V1GRGRM", "TVClass_OstrelO_GroundMass"},
-    {"V1GRACTN", "TVClass_OstrelO_Foundation"},
-    {"V1GRANLY", "TVClass_OstrelO_AnalyseExecute"},
-    {"V1GRPANL", "TVClass_OstrelO_AnalyseExecute"},
+    {"V1GRGRM", "TVClass_OstrelO_GroundMass"},      {"V1GRACTN", "TVClass_OstrelO_Foundation"},
+    {"V1GRANLY", "TVClass_OstrelO_AnalyseExecute"}, {"V1GRPANL", "TVClass_OstrelO_AnalyseExecute"},
     {"V1GRDYDA", "TVClass_DynamicMeasurementData"},
 };
 
@@ -85,8 +83,8 @@ TVClass_VorlixObject::TABLES_FindDataStructure(const QString& AStructureDescript
                                                   AStructureDescriptor.left(colon));
 }
 
-TVClass_TableStructure* TVClass_VorlixObject::TABLES_FindDataStructure(qint32 ATableType,
-                                                                       bool AIgnoreUnvisible) const {
+TVClass_TableStructure*
+TVClass_VorlixObject::TABLES_FindDataStructure(qint32 ATableType, bool AIgnoreUnvisible) const {
   for (TVClass_TableStructure* structure : ObjectTypeDataStructures(ATableType)) {
     if (AIgnoreUnvisible && structure->GetDescription()->GetUnVisible()) continue;
     return structure;
@@ -108,8 +106,8 @@ bool TVClass_VorlixObject::TABLES_HasDataStructure(const QString& AStructureDesc
   return TABLES_FindDataStructure(AStructureDescriptor) != nullptr;
 }
 
-qint32 TVClass_VorlixObject::TABLES_FindDataStructureType(
-    const QString& AStructureDescriptor) const {
+qint32
+TVClass_VorlixObject::TABLES_FindDataStructureType(const QString& AStructureDescriptor) const {
   const TVClass_TableStructure* structure = TABLES_FindDataStructure(AStructureDescriptor);
   return structure ? structure->GetDescription()->Tab_Type() : 0;
 }
@@ -171,12 +169,18 @@ TVClass_Table* TVClass_VorlixObject::TABLES_FindWellTableByType(qint32 ATableTyp
   if (TVClass_Table* table = TABLES_FindTableByType(ATableType)) return table;
   // A well-design version type stands for the working table of its part.
   switch (ATableType) {
-  case 27: return TABLES_FindTableByType(4);
-  case 28: return TABLES_FindTableByType(5);
-  case 29: return TABLES_FindTableByType(6);
-  case 30: return TABLES_FindTableByType(7);
-  case 31: return TABLES_FindTableByType(8);
-  default: return nullptr;
+  case 27:
+    return TABLES_FindTableByType(4);
+  case 28:
+    return TABLES_FindTableByType(5);
+  case 29:
+    return TABLES_FindTableByType(6);
+  case 30:
+    return TABLES_FindTableByType(7);
+  case 31:
+    return TABLES_FindTableByType(8);
+  default:
+    return nullptr;
   }
 }
 
@@ -243,7 +247,8 @@ void TVClass_VorlixObject::TABLES_CreateSpezialTables(qint32 ATableType) {
   std::vector<TVClass_TableStructure*> structures;
   for (TVClass_TableStructure* structure : ObjectTypeDataStructures(ATableType))
     structures.push_back(structure);
-  for (const TVClass_TableStructure* structure : structures) TABLES_CreateObjectTable(structure);
+  for (const TVClass_TableStructure* structure : structures)
+    TABLES_CreateObjectTable(structure);
 }
 
 void TVClass_VorlixObject::TABLES_DeleteSpezialTabs(qint32 ATableType) {
@@ -375,8 +380,7 @@ QString TVClass_VorlixObject::TABLES_GetDisplayName(const TVClass_Table* ATable,
   const qint32 groupField = masterTable->FindFieldIndex(QStringLiteral("INTGRUPPE"));
   const QString group = groupField >= 0 ? master->GetValue(groupField) : QString();
   if (group.isEmpty() || (group == QLatin1String("ERST") && !AProvideSEP3ERST)) return result;
-  const TVClass_Dictionary* dictionary =
-      SystemDictionaryRegistration()->GetDictionaryByDescriptor(QStringLiteral("S3INTGRP"));
+  const TVClass_Dictionary* dictionary = FindLoadedDictionary(QStringLiteral("S3INTGRP"));
   if (!dictionary) return result;
   const QString longText = dictionary->SEARCH_DefaultLong(group, false);
   if (longText.isEmpty()) return result;
@@ -406,9 +410,11 @@ QString TVClass_VorlixObject::TABLES_GetDataTableDescriptorFromDisplayDataSource
   return source;
 }
 
-TVClass_TableStructure* TVClass_VorlixObject::TABLES_FindMacroTable(
-    const QString& AMacro, const QString& APredefinedINVID, QString& ATabName, qint32& ARecordNo,
-    QString& AListDelimiter) const {
+TVClass_TableStructure* TVClass_VorlixObject::TABLES_FindMacroTable(const QString& AMacro,
+                                                                    const QString& APredefinedINVID,
+                                                                    QString& ATabName,
+                                                                    qint32& ARecordNo,
+                                                                    QString& AListDelimiter) const {
   ARecordNo = -2;
   AListDelimiter = QStringLiteral("\r\n");
   QString selector;
@@ -465,8 +471,8 @@ bool TVClass_VorlixObject::TABLES_CalculateUpdated() {
     const qint32 tableType = table->TableType();
     if (tableType == 34 && data->WasUpdateC) result = true;
     if (table->GetEmptyTableClassData()) {
-      const bool changed = tableType >= 26 && tableType <= 32 ? data->WasUpdateC
-                                                              : table->STATE_CalculateUpdated();
+      const bool changed =
+          tableType >= 26 && tableType <= 32 ? data->WasUpdateC : table->STATE_CalculateUpdated();
       if (changed) result = true;
       if (data->DuplRecIDsLoaded) {
         data->WasUpdateC = true;
@@ -487,7 +493,8 @@ void TVClass_VorlixObject::TABLES_ResetUpdateFlags() {
 
 void TVClass_VorlixObject::TABLES_SetAllUpdStatus() {
   LocRegUpdate = true;
-  for (TVClass_Table* table : ObjectDataTables()) table->STATE_SetFullUpdateFlags();
+  for (TVClass_Table* table : ObjectDataTables())
+    table->STATE_SetFullUpdateFlags();
 }
 
 void TVClass_VorlixObject::TABLES_CheckSetLocRegUpdate(const QString& AFieldName) {
@@ -499,7 +506,8 @@ void TVClass_VorlixObject::TABLES_CheckSetLocRegUpdate(const QString& AFieldName
 }
 
 void TVClass_VorlixObject::TABLES_BeforeDuplicateObject() {
-  for (TVClass_Table* table : ObjectDataTables()) table->BeforeDuplicateObject();
+  for (TVClass_Table* table : ObjectDataTables())
+    table->BeforeDuplicateObject();
 }
 
 void TVClass_VorlixObject::TABLES_ClearData() {

@@ -4,9 +4,14 @@
 #include "database/TV_Database.h"
 #include "database/TV_DatabaseSettings.h"
 #include "database/VDO_BASE.h"
-#include "util/VorlixRegistry.h"
+#include "schema/dictionaries/TV_DictionaryCode.h"
+#include "schema/dictionaries/TV_DictionaryCodes.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/TV_FieldDef.h"
 #include "util/VorlixError.h"
+#include "util/VorlixRegistry.h"
 
+#include "../../schema/dictionaries/DictionaryTestSupport.h"
 #include "VorlixObjectFixture.h"
 
 #include <cmath>
@@ -172,6 +177,37 @@ TEST_F(VorlixObjectGenData, ArchiveNumberIsCountedInTheProject) {
   object.reset();
   db.reset();
   RegSetStoreFolder(QString());
+}
+
+TEST_F(VorlixObjectGenData, SitePlanSymbolComesFromTheValueOrItsCode) {
+  QString description;
+  quint8 order = 9;
+  EXPECT_EQ(Obj->GENDATA_GetSitePlanSymbol(QStringLiteral("TK25"), description, order), 0);
+  EXPECT_EQ(order, 0);
+  Obj->GENDATA_SetFieldContent(QStringLiteral("TK25"), QStringLiteral("42"), true, false);
+  EXPECT_EQ(Obj->GENDATA_GetSitePlanSymbol(QStringLiteral("TK25"), description, order), 42);
+  EXPECT_EQ(Obj->GENDATA_GetSitePlanSymbol(QStringLiteral("NOFIELD"), description, order), 0);
+
+  ASSERT_EQ(SystemDictionaryRegistration(), nullptr);
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  TVClass_Dictionary* dictionary = SystemDictionaryRegistration()->AddLoadedDictionary(
+      MakeDictionary({{u"BK", u"Brunnen"}, {u"PG", u"Pegel"}}));
+  TVClass_DictionaryCodeGraphic* graphic = dictionary->Codes()
+                                               ->SEARCH_SearchCode(QStringLiteral("PG"), false)
+                                               ->DefaultCodeDef()
+                                               ->Graphic();
+  graphic->SetSymbolNumber(17);
+  graphic->SetDrawOrder(3);
+  TVClass_FieldDef* field = Obj->GENDATA_FindField(QStringLiteral("ARNUM"));
+  field->SetField_Dic(QStringLiteral("TEST"));
+  Obj->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("PG"), true, false);
+  EXPECT_EQ(Obj->GENDATA_GetSitePlanSymbol(QStringLiteral("ARNUM"), description, order), 17);
+  EXPECT_EQ(description, QStringLiteral("Pegel"));
+  EXPECT_EQ(order, 3);
+  Obj->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("XX"), true, false);
+  EXPECT_EQ(Obj->GENDATA_GetSitePlanSymbol(QStringLiteral("ARNUM"), description, order), 0);
+  EXPECT_TRUE(description.isEmpty());
+  SetSystemDictionaryRegistration(nullptr);
 }
 
 } // namespace

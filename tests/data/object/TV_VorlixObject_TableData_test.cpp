@@ -1,5 +1,9 @@
 #include "data/object/TV_VorlixObject.h"
 
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/TV_FieldDef.h"
+
+#include "../../schema/dictionaries/DictionaryTestSupport.h"
 #include "VorlixObjectFixture.h"
 
 namespace {
@@ -8,7 +12,8 @@ class VorlixObjectTableData : public VorlixObjectFixture {
 protected:
   void SetUp() override {
     Core(QStringLiteral("GEN"), 1, {QStringLiteral("LONGNAME")});
-    Core(QStringLiteral("SRC"), 16, {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
+    Core(QStringLiteral("SRC"), 16,
+         {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
     TVClass_TableStructure* destination =
         Core(QStringLiteral("DST"), 16, {QStringLiteral("A"), QStringLiteral("B")});
     // Too short for the source's 40 characters: never takes its data.
@@ -31,7 +36,8 @@ protected:
     for (const QStringList& row : ARows) {
       TVClass_Record* record = table->AppendRecord();
       record->RecordID = ++id;
-      for (qint32 i = 0; i < row.size(); ++i) record->SetValue(i + 2, row[i]);
+      for (qint32 i = 0; i < row.size(); ++i)
+        record->SetValue(i + 2, row[i]);
     }
     return table;
   }
@@ -79,6 +85,39 @@ TEST_F(VorlixObjectTableData, ReplaceWithoutDictionaryTouchesTheFirstOccurrence)
   }
 }
 
+TEST_F(VorlixObjectTableData, ReplaceInACodedFieldWorksOnWholeCodes) {
+  ASSERT_EQ(SystemDictionaryRegistration(), nullptr);
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  TVClass_Dictionary* dictionary = SystemDictionaryRegistration()->AddLoadedDictionary(
+      MakeDictionary({{u"fS", u"Feinsand"}, {u"mS", u"Mittelsand"}, {u"gS", u"Grobsand"}}));
+  dictionary->Description()->SetDelimiters(QStringLiteral(","));
+  TVClass_TableStructure* structure = Obj->TABLES_FindDataStructure(QStringLiteral("SRC"));
+  structure->GetFieldDefs()->Field(2)->SetField_Dic(QStringLiteral("TEST"));
+
+  const struct {
+    const char* Search;
+    const char* Replace;
+    bool Replaced;
+    const char* Result;
+  } cases[] = {
+      {"fS", "", true, "'grau',mS"},
+      {"mS", "gS", true, "fS,'grau',gS"},
+      {"'grau'", "'rot'", true, "fS,'rot',mS"},
+      {"S", "gS", false, "fS,'grau',mS"},
+      {"grau", "x", false, "fS,'grau',mS"},
+  };
+  for (const auto& c : cases) {
+    QString result;
+    EXPECT_EQ(Obj->TABLES_ReplaceCodes(structure, 2, QStringLiteral("fS,'grau',mS"),
+                                       QString::fromLatin1(c.Search),
+                                       QString::fromLatin1(c.Replace), result),
+              c.Replaced)
+        << c.Search;
+    EXPECT_EQ(result, QString::fromLatin1(c.Result)) << c.Search;
+  }
+  SetSystemDictionaryRegistration(nullptr);
+}
+
 TEST_F(VorlixObjectTableData, NewInvestigationIdsCountOnFromTheHighest) {
   TVClass_Table* samples = Obj->TABLES_TableNeeded(QStringLiteral("SMP"));
   EXPECT_EQ(Obj->TABLES_GetNewInvID(samples), QStringLiteral("PRJ0010012PRB001"));
@@ -105,8 +144,7 @@ TEST_F(VorlixObjectTableData, GreatestDepthOfLayersIsTheLastLayer) {
 
 TEST_F(VorlixObjectTableData, DummyObjectFillsEveryStructureByFieldType) {
   Fill(QStringLiteral("SRC"), {{"x"}});
-  TVClass_FieldDefs* fields =
-      Obj->TABLES_FindDataStructure(QStringLiteral("GEN"))->GetFieldDefs();
+  TVClass_FieldDefs* fields = Obj->TABLES_FindDataStructure(QStringLiteral("GEN"))->GetFieldDefs();
   fields->AddField(QStringLiteral("BORN"), QStringLiteral("D"), 10, 0);
   fields->AddField(QStringLiteral("NOTE"), QStringLiteral("M"), 10, 0);
   fields->AddField(QStringLiteral("STAMP"), QStringLiteral("S"), 10, 0);
@@ -120,6 +158,31 @@ TEST_F(VorlixObjectTableData, DummyObjectFillsEveryStructureByFieldType) {
   EXPECT_EQ(Value(general, 0, "NOTE"), QStringLiteral("B"));
   EXPECT_TRUE(Value(general, 0, "STAMP").isEmpty());
   EXPECT_EQ(Obj->TABLES_FindTable(QStringLiteral("SRC"))->GetRecordCount(), 1);
+}
+
+TEST_F(VorlixObjectTableData, InvestigationFieldNamesAndPrimarySign) {
+  TVClass_FieldDefs* sampleFields =
+      Obj->TABLES_FindDataStructure(QStringLiteral("SMP"))->GetFieldDefs();
+  sampleFields->AddField(QStringLiteral("KIND"), QStringLiteral("C"), 10, 0);
+  sampleFields->Field(3)->GetField_LongLocalizeStrings()->SetString(
+      TResourceLanguage::vstr_automatic, QStringLiteral("Sample kind"));
+  sampleFields->Field(3)->SetItemOption(6, 2, true); // primary sign
+
+  auto texts = [](const TVorlixStringObjects& AList) {
+    QStringList result;
+    for (const TVorlixStringObject& item : AList)
+      result << item.Text;
+    return result;
+  };
+  TVorlixStringObjects list;
+  EXPECT_EQ(Obj->TABLES_GetINVTabFieldNames(9, list, {}, 2), QStringLiteral("Sample kind"));
+  EXPECT_EQ(texts(list), (QStringList{"INVID[INVID]", "Sample kind[KIND]"}));
+
+  list.clear();
+  EXPECT_TRUE(Obj->TABLES_GetINVTabFieldNames(1, list, {}, 5).isEmpty());
+  EXPECT_EQ(texts(list), (QStringList{"PRJ_ID[PRJ_ID]", "LOCID[LOCID]", "LONGNAME[LONGNAME]"}));
+  EXPECT_TRUE(Obj->TABLES_GetINVTabFieldNames(8, list, {}, 0).isEmpty());
+  EXPECT_EQ(list.size(), 3) << "types without a structure leave the list";
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(VorlixObjectTables, MacroDataSourceNeedsBothParts) {
     const char* Source;
     const char* Structure; // nullptr: none
   } cases[] = {
-      {"GEN:LONGNAME", "GEN"}, {"GEN:", nullptr}, {":GEN", nullptr},
+      {"GEN:LONGNAME", "GEN"}, {"GEN:", nullptr},   {":GEN", nullptr},
       {"GEN", "GEN"},          {"NONE:X", nullptr},
   };
   for (const auto& c : cases) {
@@ -71,8 +71,12 @@ TEST_F(VorlixObjectTables, MacroSelectorsChooseRecords) {
     qint32 RecordNo;
     const char* Delimiter;
   } cases[] = {
-      {"GEN(~)", -1, "\r\n"}, {"GEN(3)", 2, "\r\n"}, {"GEN(*; )", -3, "; "},
-      {"GEN(*)", -3, "\r\n"}, {"GEN", -2, "\r\n"},   {"GEN(x)", -1, "\r\n"},
+      {"GEN(~)", -1, "\r\n"},
+      {"GEN(3)", 2, "\r\n"},
+      {"GEN(*; )", -3, "; "},
+      {"GEN(*)", -3, "\r\n"},
+      {"GEN", -2, "\r\n"},
+      {"GEN(x)", -1, "\r\n"},
       {"GEN(%Find:LONGNAME=(a))", -1, "\r\n"},
   };
   for (const auto& c : cases) {
@@ -93,7 +97,8 @@ TEST_F(VorlixObjectTables, SpecialTablesAreAddedEachTimeAndRemovedByType) {
   Obj->TABLES_CreateSpezialTables(16);
   ASSERT_EQ(Obj->DataTables()->Count(), 4);
   QStringList names;
-  for (TVClass_Table* table : Obj->ObjectDataTables()) names << table->GetTableDescriptor();
+  for (TVClass_Table* table : Obj->ObjectDataTables())
+    names << table->GetTableDescriptor();
   EXPECT_EQ(names, (QStringList{"SOND00X2", "CLS", "SOND00X2", "CLS"}));
   Obj->TABLES_DeleteSpezialTabs(16);
   EXPECT_EQ(Obj->DataTables()->Count(), 0);
@@ -104,12 +109,13 @@ TEST_F(VorlixObjectTables, RemoveEmptyTablesKeepsClassDataAndFilledTables) {
   Obj->TABLES_TableNeeded(QStringLiteral("LAY"));
   Obj->TABLES_TableNeeded(QStringLiteral("SNDREG"))->AppendRecord()->SetValue(2, "1");
   Obj->TABLES_TableNeeded(QStringLiteral("SNDDAT"));
-  Obj->TABLES_TableNeeded(QStringLiteral("CLS"))->SetTableClassData(
-      TV_Vorlix::CreateRoot<TVClass_ObjectTypes>());
+  Obj->TABLES_TableNeeded(QStringLiteral("CLS"))
+      ->SetTableClassData(TV_Vorlix::CreateRoot<TVClass_ObjectTypes>());
   Obj->TABLES_TableNeeded(QStringLiteral("PIPE"));
   Obj->TABLES_RemoveEmptyTables();
   QStringList names;
-  for (TVClass_Table* table : Obj->ObjectDataTables()) names << table->GetTableDescriptor();
+  for (TVClass_Table* table : Obj->ObjectDataTables())
+    names << table->GetTableDescriptor();
   EXPECT_EQ(names, (QStringList{"SNDREG", "CLS"}));
 }
 

@@ -4,6 +4,7 @@
 #include "core/older/TSObject.h"
 #include "util/VorlixError.h"
 
+#include "SObjTestBytes.h"
 #include "VorlixObjectFixture.h"
 
 namespace {
@@ -14,8 +15,9 @@ public:
   std::unique_ptr<TVClass_ObjectTypeDefinitions> Held =
       TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
   void RemoveUselessObjectTypeDefinitions() override {}
-  TVClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(
-      const TVClass_ObjectTypeDefinitions*, quint8, QString& AKey) override {
+  TVClass_ObjectTypeDefinitions*
+  AddDifferentObjectTypeDefinitions(const TVClass_ObjectTypeDefinitions*, quint8,
+                                    QString& AKey) override {
     AKey = QStringLiteral("KEY");
     return Held.get();
   }
@@ -58,7 +60,9 @@ TEST_F(VorlixObjectCore, SystemVariableObjectHasItsOwnObjectType) {
 TEST_F(VorlixObjectCore, SEP3IgnoresCaseAndLinkTypeFollowsTableTypes) {
   Core(QStringLiteral("LNK12"), 12, {});
   Core(QStringLiteral("LNK14"), 14, {});
-  Core(QStringLiteral("GEN"), 1, {QStringLiteral("LONGNAME")})->GetDescription()->SetTab_Language(7);
+  Core(QStringLiteral("GEN"), 1, {QStringLiteral("LONGNAME")})
+      ->GetDescription()
+      ->SetTab_Language(7);
   Type(QStringLiteral("abdbsep3"), {QStringLiteral("GEN"), QStringLiteral("LNK14")});
   EXPECT_TRUE(Obj->IsSEP3());
   EXPECT_EQ(Obj->ObjectLinkType(), ltPrbLinked);
@@ -199,7 +203,7 @@ std::unique_ptr<TSVO_LOCOBJ> OlderObject() {
 }
 
 TEST_F(VorlixObjectCore, OlderObjectDropsTablesWithoutCoreStructure) {
-  Obj->ConvertFromLocObj(*OlderObject(), false);
+  Obj->ConvertFromLocObj(*OlderObject());
   EXPECT_EQ(Obj->ProjectID(), QStringLiteral("OLD001"));
   EXPECT_EQ(Obj->ObjectID(), 7u);
   EXPECT_EQ(Obj->Params()->INVID(), QStringLiteral("OLD0010007BOH000"));
@@ -209,6 +213,24 @@ TEST_F(VorlixObjectCore, OlderObjectDropsTablesWithoutCoreStructure) {
   EXPECT_EQ(Obj->DataTables()->Table(0)->GetTableDescriptor(), QStringLiteral("GEN"));
   EXPECT_EQ(Obj->DataTables()->Table(1)->GetTableDescriptor(), QStringLiteral("LAY"));
   EXPECT_EQ(Obj->DataTables()->Table(1)->GetRecord(0)->GetValue(2), QStringLiteral("LAY-value"));
+}
+
+TEST_F(VorlixObjectCore, OlderObjectStreamIsReadInSingleByteMode) {
+  const TSTMIdf saved = StmIdf(QStringLiteral("Vorlix20-LOCOBJ"));
+  TSObjBytes b;
+  b.Rec(2000).Header("Vorlix20-LOCOBJ", 0, 1).U16(1).ShortStr("ABCDEF", 6).I16(7).Rec(0).Rec(0);
+  b.Rec(50).I32(1);
+  b.Rec(2003).Desc("TAB", 9).AnsiStr("\xC4").I32(1).I32(1).U8(22).Desc("BOH", 4);
+  b.Rec(50).I32(1).Rec(2002).Rec(50).I32(1).Rec(2001).I16(3).AnsiStr("\xC0");
+  TVorlixStream stream(b.Data());
+  Obj->LoadVorlixClassFromStream(stream);
+  StmIdf(QStringLiteral("Vorlix20-LOCOBJ")) = saved;
+  EXPECT_EQ(StreamStringMode, 3);
+  EXPECT_EQ(Obj->ProjectID(), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(Obj->ObjectID(), 7u);
+  EXPECT_EQ(Obj->Params()->ObjectTypeUnits(), tvotu_imperial);
+  EXPECT_EQ(Obj->Params()->INVID(), QStringLiteral("ABCDEF0007???000"));
+  EXPECT_EQ(Obj->DataTables()->Count(), 0) << "a table without core structure is dropped";
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // A data object with a small object type built in the test.
 #pragma once
 
+#include "data/object/TV_ObjectTypes.h"
 #include "data/object/TV_VorlixObject.h"
 #include "data/records/TV_Record.h"
 #include "data/records/TV_Table.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
-#include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 
@@ -27,7 +27,8 @@ protected:
     TVClass_FieldDefs* fields = structure->GetFieldDefs();
     fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
     fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0);
-    for (const QString& name : AFields) fields->AddField(name, AFieldType, 40, 0);
+    for (const QString& name : AFields)
+      fields->AddField(name, AFieldType, 40, 0);
     return structure;
   }
 
