@@ -349,6 +349,8 @@ public:
   bool GENDATA_ReadOnly() const;
   bool GENDATA_MainTableAllowInsertRecord() const;
   bool GENDATA_HasUnvisibleTable() const;
+  // One structure with every general-data field of the object type, each name once.
+  void GENDATA_BuildTableStructure(TVClass_TableStructure* AStructure) const;
   void GENDATA_BuildRecord(const TVClass_Table* ATable, TVClass_Record* AGenDataRecord);
   void GENDATA_UpdateRecord(const TVClass_Table* ATable, const TVClass_Record* AGenDataRecord,
                             bool ADoOverride);

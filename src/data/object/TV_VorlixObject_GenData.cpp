@@ -187,6 +187,22 @@ bool TVClass_VorlixObject::GENDATA_HasUnvisibleTable() const {
   return false;
 }
 
+void TVClass_VorlixObject::GENDATA_BuildTableStructure(TVClass_TableStructure* AStructure) const {
+  bool first = true;
+  for (const TVClass_TableStructure* structure : ObjectTypeDataStructures(1)) {
+    if (first) {
+      AStructure->AssignClass(structure);
+      first = false;
+      continue;
+    }
+    TVClass_FieldDefs* fields = AStructure->GetFieldDefs();
+    const TVClass_FieldDefs* more = structure->GetFieldDefs();
+    for (qint32 i = 0; i < more->Count(); ++i)
+      if (fields->FindFieldIndex(more->Field(i)->Field_Name()) < 0)
+        fields->AddClassCopyToCollection(more->Field(i));
+  }
+}
+
 void TVClass_VorlixObject::GENDATA_BuildRecord(const TVClass_Table* ATable,
                                                TVClass_Record* AGenDataRecord) {
   AGenDataRecord->Clear();

@@ -210,4 +210,35 @@ TEST_F(VorlixObjectGenData, SitePlanSymbolComesFromTheValueOrItsCode) {
   SetSystemDictionaryRegistration(nullptr);
 }
 
+TEST_F(VorlixObjectGenData, OneStructureCarriesAllGeneralDataForEditing) {
+  auto grid = TV_Vorlix::CreateRoot<TVClass_Table>();
+  Obj->GENDATA_BuildTableStructure(grid->GetTableStructure());
+  QStringList names;
+  for (qint32 i = 0; i < grid->GetFieldDefs()->Count(); ++i)
+    names << grid->GetFieldDefs()->Field(i)->Field_Name();
+  EXPECT_EQ(names, (QStringList{"PRJ_ID", "LOCID", "LONGNAME", "XCOORD", "YCOORD", "VORLIXGUID",
+                                "TK25", "ARNUM", "STAMP"}));
+
+  Obj->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 1"), true, false);
+  TVClass_Record* row = grid->AppendRecord();
+  Obj->GENDATA_BuildRecord(grid.get(), row);
+  EXPECT_EQ(Value(grid.get(), 0, QStringLiteral("LONGNAME")), QStringLiteral("B 1"));
+  row->SetValue(grid->FindFieldIndex(QStringLiteral("XCOORD")), QStringLiteral("3.5"));
+  row->SetValue(grid->FindFieldIndex(QStringLiteral("LONGNAME")), QString());
+  Obj->GENDATA_UpdateRecord(grid.get(), row, true);
+  EXPECT_EQ(Value(B(), 0, QStringLiteral("XCOORD")), QStringLiteral("3.5"));
+  EXPECT_EQ(Obj->GENDATA_GetLongName(), QStringLiteral("B 1")) << "empty grid values write nothing";
+}
+
+TEST_F(VorlixObjectGenData, SEP3LongNameAlsoWritesTheNameField) {
+  Defs()->ObjectTypes()->ObjectType(0)->SetDescriptor(QStringLiteral("ABDBSEP3"));
+  Defs()
+      ->FindDefinitionsCoreStructure(QStringLiteral("GENB"))
+      ->GetFieldDefs()
+      ->AddField(QStringLiteral("ANAME"), QStringLiteral("C"), 40, 0);
+  Obj->GENDATA_SetLongName(QStringLiteral("Well 3"));
+  EXPECT_EQ(Obj->GENDATA_GetLongName(), QStringLiteral("Well 3"));
+  EXPECT_EQ(Obj->GENDATA_GetFieldContent(QStringLiteral("ANAME")), QStringLiteral("Well 3"));
+}
+
 } // namespace

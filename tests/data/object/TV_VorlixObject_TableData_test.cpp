@@ -185,4 +185,24 @@ TEST_F(VorlixObjectTableData, InvestigationFieldNamesAndPrimarySign) {
   EXPECT_EQ(list.size(), 3) << "types without a structure leave the list";
 }
 
+TEST_F(VorlixObjectTableData, AnotherObjectTypeTakesGeneralDataAndTablesByName) {
+  auto source = TVClass_VorlixObject::Empty_Create();
+  source->VorlixObjectDefinitions()->AssignClass(Defs());
+  source->Params()->SetProjectID(QStringLiteral("PRJ009"));
+  source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 9"), true, false);
+  TVClass_Table* sourceTable = source->TABLES_TableNeeded(QStringLiteral("SRC"));
+  TVClass_Record* record = sourceTable->AppendRecord();
+  record->SetValue(0, QStringLiteral("PRJ009"));
+  record->SetValue(2, QStringLiteral("a1"));
+
+  Obj->TABLES_AssignMapObjectType(source.get(), true);
+  EXPECT_EQ(Obj->GENDATA_GetLongName(), QStringLiteral("B 9"));
+  const TVClass_Table* copied = Obj->TABLES_FindTable(QStringLiteral("SRC"));
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->GetRecordCount(), 1);
+  EXPECT_EQ(Value(copied, 0, "A"), QStringLiteral("a1"));
+  EXPECT_TRUE(Value(copied, 0, "PRJ_ID").isEmpty()) << "key fields are never copied by name";
+  EXPECT_EQ(sourceTable->GetRecordCount(), 0) << "the source records were cleared";
+}
+
 } // namespace
