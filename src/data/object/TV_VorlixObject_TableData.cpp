@@ -13,6 +13,7 @@
 #include "util/Ext_Str_Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -216,7 +217,8 @@ double TVClass_VorlixObject::TABLES_GetMaxTableDepth(const TVClass_Table* ATable
     // Layers follow each other downwards: the last main layer ends the table.
     const TVClass_Record* last =
         ATable->FindTypeDependedRecord(ATable->GetTypeDependedRecordCount(-1) - 1);
-    return last ? TextToFloatOrNaN(last->GetValue(depthTo)) : 0;
+    const double depth = last ? TextToFloatOrNaN(last->GetValue(depthTo)) : 0;
+    return std::isnan(depth) ? 0 : depth;
   }
   double result = 0;
   for (qint32 i = 0; i < ATable->GetRecordCount(); ++i) {

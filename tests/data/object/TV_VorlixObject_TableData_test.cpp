@@ -140,6 +140,8 @@ TEST_F(VorlixObjectTableData, GreatestDepthOfLayersIsTheLastLayer) {
   EXPECT_DOUBLE_EQ(Obj->TABLES_GetMaxTableDepth(2), 12.5);
   EXPECT_DOUBLE_EQ(Obj->TABLES_GetMaxTableDepth(QStringLiteral("GWM")), 14);
   EXPECT_DOUBLE_EQ(Obj->TABLES_GetMaxTableDepth(QStringLiteral("SRC")), 0);
+  Fill(QStringLiteral("LAY"), {{""}});
+  EXPECT_DOUBLE_EQ(Obj->TABLES_GetMaxTableDepth(2), 0) << "a last layer without depth";
 }
 
 TEST_F(VorlixObjectTableData, DummyObjectFillsEveryStructureByFieldType) {
