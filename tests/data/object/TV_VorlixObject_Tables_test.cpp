@@ -1,5 +1,7 @@
 #include "data/object/TV_VorlixObject.h"
 
+#include "schema/dictionaries/TV_UGL_Borehole.h"
+
 #include "VorlixObjectFixture.h"
 
 namespace {
@@ -145,6 +147,58 @@ TEST_F(VorlixObjectTables, CountsAndUpdateFlags) {
   Obj->TABLES_ResetUpdateFlags();
   EXPECT_FALSE(Obj->LocRegUpdate);
   EXPECT_FALSE(Obj->TABLES_CalculateUpdated());
+}
+
+TEST_F(VorlixObjectTables, ClassDataTablesGetTheirClassByDescriptor) {
+  TVClass_TableStructure* borehole = Core(QStringLiteral("%V1SMPGD1"), 16, {});
+  borehole->GetDescription()->SetOption(TVClass_TableDescription::to_IsClassData, true);
+  Obj->ObjectType()->AddCoreTableDescriptor(QStringLiteral("%V1SMPGD1"));
+  EXPECT_TRUE(Obj->TABLES_HasStructuresWithTableClassData());
+  EXPECT_TRUE(Obj->TABLES_TableIsClassData(QStringLiteral("%V1SMPGD1")));
+
+  TVClass_Table* table = Obj->TABLES_TableNeeded(QStringLiteral("%V1SMPGD1"));
+  ASSERT_NE(table, nullptr);
+  TV_Vorlix* data = table->GetTableClassData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->Is<TVClass_UGL_Borehole>());
+  const qint32 classNumber = data->VorlixClassRegGUID();
+  QString tabDesc;
+  EXPECT_EQ(Obj->TABLES_FindTableClassData(classNumber, tabDesc), data);
+  EXPECT_EQ(tabDesc, QStringLiteral("%V1SMPGD1"));
+  EXPECT_EQ(Obj->TABLES_FindTableClassData(QStringLiteral("%V1SMPGD1"), classNumber), data);
+  EXPECT_EQ(Obj->TABLES_FindTableClassData(QStringLiteral("%V1SMPGD1"), classNumber + 1), nullptr);
+  EXPECT_EQ(Obj->TABLES_FindLayerDataClass(QStringLiteral("%V1SMPGD1")), data);
+  EXPECT_EQ(Obj->TABLES_FindLayerDataClass(QStringLiteral("LAY:x")), nullptr);
+
+  // A table of class data stays although it has no records.
+  Obj->TABLES_RemoveEmptyTables();
+  EXPECT_EQ(Obj->TABLES_FindTable(QStringLiteral("%V1SMPGD1")), table);
+}
+
+TEST_F(VorlixObjectTables, DetailTablesWalkTheVersionsOfOneCategory) {
+  Core(QStringLiteral("SVTIT"), 18, {QStringLiteral("INTV")});
+  Core(QStringLiteral("SVLAY"), 19, {QStringLiteral("DEPTH")});
+  Obj->ObjectType()->AddCoreTableDescriptor(QStringLiteral("SVTIT"));
+  Obj->ObjectType()->AddCoreTableDescriptor(QStringLiteral("SVLAY"));
+  auto names = [this](TCategorieTableType ACategorie) {
+    QStringList result;
+    auto enumerator = Obj->CATTABS_CategorieTables(ACategorie).GetEnumerator();
+    while (enumerator->MoveNext())
+      result << enumerator->Current()->GetTableDescriptor();
+    return result;
+  };
+  EXPECT_TRUE(names(CatT_LayerDescription).isEmpty());
+  Obj->TTABS_AddTempTable(CatT_LayerDescription, 3, QStringLiteral("Third"));
+  Obj->TTABS_AddTempTable(CatT_LayerDescription, 1, QString());
+  Obj->TTABS_AddTempTable(CatT_DataSequence, 2, QString());
+  EXPECT_EQ(names(CatT_LayerDescription), (QStringList{"SV_V0003", "SV_V0001"}));
+  EXPECT_EQ(names(CatT_DataSequence), (QStringList{"SOND0002"}));
+  EXPECT_TRUE(names(CatT_Pumpingtest).isEmpty());
+  EXPECT_EQ(Obj->TABLES_FindTable(QStringLiteral("SV_V0001")),
+            Obj->TTABS_TempTablesAt(CatT_LayerDescription, 1));
+  EXPECT_EQ(Obj->TTABS_AddTempTable(CatT_Pumpingtest, 1, QString()), nullptr);
+  Obj->TABLES_ClearData();
+  EXPECT_TRUE(names(CatT_LayerDescription).isEmpty());
 }
 
 } // namespace
