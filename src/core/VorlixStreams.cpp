@@ -83,6 +83,7 @@ constexpr TIdentityRow IdentityRows[] = {
     {"Vorlix30-LOCMESQUERY", 5, 0},
     {"Vorlix-ADCSTRUC", 2, 0},
     {"Vorlix30-Selection", 1, 0},
+    {"Vorlix-VorlixObject", 1, 0},
 };
 
 QHash<QString, TSTMIdf>& Identities() {

@@ -313,8 +313,11 @@ void TVClass_ObjectTypeDefinitions::LoadOlderRecords(TVorlixStream& S) {
     TSReader reader(S);
     root = reader.GetAs<TLTO_LTP>();
   }
-  if (!root) return;
+  if (root) AssignOlderDefinitions(*root);
+}
 
+void TVClass_ObjectTypeDefinitions::AssignOlderDefinitions(const TLTO_LTP& ARoot) {
+  const TLTO_LTP* root = &ARoot;
   TVClass_ObjectTypes* objectTypes = ObjectTypes();
   objectTypes->Clear();
   for (qint32 i = 0; root->LTP_LocTypes && i < root->LTP_LocTypes->Count(); ++i) {
@@ -370,7 +373,6 @@ void TVClass_ObjectTypeDefinitions::LoadOlderRecords(TVorlixStream& S) {
       field->SetField_Fmt();
     }
   }
-  root.reset();
   AfterInitClass();
 }
 

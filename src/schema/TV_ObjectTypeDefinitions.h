@@ -19,6 +19,7 @@
 
 class TVClass_ObjectType;
 class TVClass_ObjectTypes;
+class TLTO_LTP;
 class TVClass_ObjectTypeVar;
 class TVClass_ObjectTypeVars;
 class TVClass_TableStructure;
@@ -393,6 +394,8 @@ public:
   qint32 FindObjectTypeTranslationID(const QString& AObjectTypeDescriptor) const;
   qint32 FindMaskTranslationID(const QString& AMaskLinkDescriptor) const;
   void AddRuntimeObjectTypeVars();
+  // Takes object types and core structures from an older definition record.
+  void AssignOlderDefinitions(const TLTO_LTP& ARoot);
   void DeleteRuntimeObjectTypeVars();
 
   // --- Ground descriptions, wells and groundwater

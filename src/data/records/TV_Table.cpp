@@ -1,5 +1,7 @@
 #include "data/records/TV_Table.h"
 
+#include "data/object/TV_VorlixObject.h"
+
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
 #include "core/VorlixValidation.h"
@@ -645,7 +647,12 @@ TVClass_Table::CreateFromSystemStructure(const QString& ADescriptor) {
 }
 
 TVClass_TableStructure* TVClass_Table::FindTableStructure() const {
-  return GetChild<TVClass_TableStructure>(1);
+  if (auto* own = GetChild<TVClass_TableStructure>(1)) return own;
+  // A table of an object that shares its definitions keeps only its descriptor.
+  IVorlixObject* object = nullptr;
+  const QString descriptor = DataDescriptor();
+  if (descriptor.isEmpty() || !ParentSupports(object)) return nullptr;
+  return object->FindCachedDataStructure(descriptor);
 }
 
 TVClass_TableStructure* TVClass_Table::GetTableStructure() const {

@@ -1,0 +1,77 @@
+#include "data/object/TV_VorlixObject_Codes.h"
+
+#include "schema/dictionaries/TV_DictionaryFinder.h"
+#include "schema/dictionaries/TV_DictionaryParseHelper.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+
+namespace {
+
+// The loaded dictionaries of the program, as the code parser asks for them.
+class TLoadedDictionaryFinder : public IDictionaryFinder {
+public:
+  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
+    return FindLoadedDictionary(ADescriptor);
+  }
+};
+
+QString SentencePrefix(quint8 ASatzCode) {
+  switch (ASatzCode) {
+  case 4:
+    return QStringLiteral("S:");
+  case 5:
+    return QStringLiteral("P:");
+  case 6:
+    return QStringLiteral("G:");
+  case 7:
+    return QStringLiteral("F:");
+  case 8:
+    return QStringLiteral("Z:");
+  default:
+    return QString();
+  }
+}
+
+} // namespace
+
+bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
+                        qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
+                        QString& ANewFieldData) {
+  const bool searchText = AToSearch.startsWith(u'\'');
+  const bool deleteCode = AToReplace.isEmpty();
+  bool result = false;
+  TLoadedDictionaryFinder finder;
+  TDictionaryParseHelper parser(&finder, AOldInh, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
+  for (;;) {
+    parser.NextCut();
+    const quint8 kind = parser.CutCode;
+    if (kind == 0) break;
+    if (kind == 1) {
+      ANewFieldData += u'\'' + parser.CutTeil;
+      break;
+    }
+    bool replaced = false;
+    if (kind >= 3) {
+      QString code = SentencePrefix(parser.SatzCode) + parser.CutTeil;
+      if (parser.Zahl > 0) code += QString::number(parser.Zahl);
+      if (parser.FZ != u' ') code += parser.FZ;
+      if (searchText || code != AToSearch)
+        ANewFieldData += code;
+      else
+        replaced = true;
+    } else {
+      const QString quoted = u'\'' + parser.CutTeil + u'\'';
+      if (searchText && AToSearch == quoted)
+        replaced = true;
+      else
+        ANewFieldData += quoted;
+    }
+    if (replaced) {
+      result = true;
+      // A deleted code takes its separator with it.
+      if (deleteCode) continue;
+      ANewFieldData += AToReplace;
+    }
+    if (!parser.CutChar.isNull()) ANewFieldData += parser.CutChar;
+  }
+  return result;
+}
