@@ -86,6 +86,93 @@ TSTMIdf& TVClass_SignLib::GetStmIdf(qint16& AOldStreamClassID) {
   return StmIdf(QStringLiteral("Vorlix20-SGNLIB"));
 }
 
+void TVClass_SignLib::CreateRuntimeFields() {
+  inherited::CreateRuntimeFields();
+  FColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+  FUniqueColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+}
+
+void TVClass_SignLib::FreeRuntimeFields() {
+  FNumb2Idx.reset();
+  FColors.reset();
+  FUniqueColors.reset();
+  inherited::FreeRuntimeFields();
+}
+
+void TVClass_SignLib::AfterInitClass() {
+  inherited::AfterInitClass();
+  RebuildTables();
+}
+
+void TVClass_SignLib::AssignRuntime(const TV_Vorlix* ASource) {
+  inherited::AssignRuntime(ASource);
+  RebuildTables();
+}
+
+void TVClass_SignLib::RebuildTables() {
+  CreateNumberIdxTab(false);
+  CreateColorTab();
+  CreateUniqueColorTab();
+}
+
+void TVClass_SignLib::CreateNumberIdxTab(bool AWithExc) {
+  if (!FNumb2Idx) FNumb2Idx = std::make_unique<std::map<qint16, qint32>>();
+  FNumb2Idx->clear();
+  const TVClass_BasicSigns* signs = Signs();
+  if (!signs) return;
+  for (qint32 i = 0; i < signs->Count(); ++i) {
+    const auto number = static_cast<qint16>(signs->Sign(i)->SignNumber());
+    if (FNumb2Idx->emplace(number, i).second || !AWithExc) continue;
+    throw EVorlixError::CreateResFmt(1616, {qint32(signs->Sign(i)->SignNumber())});
+  }
+}
+
+void TVClass_SignLib::CreateColorTab() {
+  if (!FColors) return;
+  FColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i)
+    FColors->AddNamedColor(signs->Sign(i)->SignName(), signs->Sign(i)->BKColor());
+}
+
+void TVClass_SignLib::CreateUniqueColorTab() {
+  if (!FUniqueColors) return;
+  FUniqueColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i) {
+    const qint32 color = signs->Sign(i)->BKColor();
+    if (!FUniqueColors->CollectionClassItemByValue(2, color))
+      FUniqueColors->AddNamedColor(signs->Sign(i)->SignName(), color);
+  }
+}
+
+TVClass_BasicSign* TVClass_SignLib::GetSignByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return nullptr;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? nullptr : Signs()->Sign(found->second);
+}
+
+qint32 TVClass_SignLib::GetSignIndexByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return 0;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? 0 : found->second;
+}
+
+qint32 TVClass_SignLib::GetSignNumberByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? qint32(sign->SignNumber()) : -1;
+}
+
+QString TVClass_SignLib::GetSignNameByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? sign->SignName() : QString();
+}
+
+qint32 TVClass_SignLib::GetSignIndexByName(const QString& AName) const {
+  return Signs()->CollectionClassItemIndexByStringValue(2, AName,
+                                                        TStringSearchType::stst_IgnoreCase);
+}
+
 TSTMIdf& TVClass_SymbolLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
   return StmIdf(QStringLiteral("Vorlix20-SYMLIB"));
@@ -169,9 +256,11 @@ TSGN_SgnReg::TSGN_SgnReg()
     : TSGN_LibRegistry(&TVClass_SignLib::StaticClass(), QStringLiteral(".SGN")) {
   // The built-in library: one empty sign, number 0.
   AddBuiltIn(QStringLiteral("$TSISYTB"));
-  auto* sign =
-      FindSignLib(QStringLiteral("$TSISYTB"))->Signs()->AddClassToCollection<TVClass_BasicSign>();
-  sign->SetSignName(LoadResText(1617));
+  TVClass_SignLib* builtIn = FindSignLib(QStringLiteral("$TSISYTB"));
+  builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>()->SetSignName(LoadResText(1617));
+  builtIn->CreateNumberIdxTab(false);
+  builtIn->CreateColorTab();
+  builtIn->CreateUniqueColorTab();
 }
 
 void TSGN_SgnReg::InitializeDefaultSignTable() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
+#include "graphics/logconfig/TV_ColorPalette.h"
 
+#include <map>
 #include <memory>
 #include <QStringList>
 #include <vector>
@@ -56,6 +58,38 @@ public:
   TVClass_BasicSigns* Signs() const { return GetChild<TVClass_BasicSigns>(3); }
   // "Vorlix20-SGNLIB", older record number 1607.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+
+  // Rebuilds the number-to-index table; a number met twice keeps its first
+  // index, and with AWithExc raises 1616 naming it.
+  void CreateNumberIdxTab(bool AWithExc);
+  // One colour entry per sign, and one per distinct background colour.
+  void CreateColorTab();
+  void CreateUniqueColorTab();
+  TVClass_ColorPalette* Colors() const { return FColors.get(); }
+  TVClass_ColorPalette* UniqueColors() const { return FUniqueColors.get(); }
+
+  // Numbers are looked up as signed 16-bit values.
+  TVClass_BasicSign* GetSignByNumber(qint16 ANumber) const;
+  // 0 when no sign has the number.
+  qint32 GetSignIndexByNumber(qint16 ANumber) const;
+  // -1 when there is no sign at AIndex.
+  qint32 GetSignNumberByIndex(qint32 AIndex) const;
+  QString GetSignNameByIndex(qint32 AIndex) const;
+  // -1 when no sign has the name (ignoring case).
+  qint32 GetSignIndexByName(const QString& AName) const;
+
+protected:
+  void CreateRuntimeFields() override;
+  void FreeRuntimeFields() override;
+  void AfterInitClass() override;
+  void AssignRuntime(const TV_Vorlix* ASource) override;
+
+private:
+  void RebuildTables();
+
+  std::unique_ptr<std::map<qint16, qint32>> FNumb2Idx;
+  std::unique_ptr<TVClass_ColorPalette> FColors;
+  std::unique_ptr<TVClass_ColorPalette> FUniqueColors;
 };
 
 class TVClass_SymbolLib : public TVClass_GraphicLib {

@@ -100,3 +100,33 @@ TEST_F(SignLibraries, SymbolRegistryListsTheBuiltInLibrariesAfterTheFiles) {
   registry.LoadLib(QStringLiteral("VORLDEF"), false, Folder);
   EXPECT_EQ(registry.LoadedCount(), 5);
 }
+
+TEST_F(SignLibraries, NumbersIndexTheFirstSignAndColoursAreListedOncePerValue) {
+  auto lib = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  struct Row {
+    quint16 Number;
+    const char* Name;
+    qint32 Color;
+  };
+  for (const Row& row :
+       {Row{5, "Sand", 0x00FFFF}, Row{7, "Clay", 0x808080}, Row{5, "Silt", 0x00FFFF}}) {
+    auto* sign = lib->Signs()->AddClassToCollection<TVClass_BasicSign>();
+    sign->SetSignNumber(row.Number);
+    sign->SetSignName(QString::fromLatin1(row.Name));
+    sign->SetBKColor(row.Color);
+  }
+  lib->SaveVorlixClassToFile(Folder + QStringLiteral("SOIL.SGN"));
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  loaded->LoadVorlixClassFromFile(Folder + QStringLiteral("SOIL.SGN"), true);
+
+  EXPECT_EQ(loaded->GetSignIndexByNumber(5), 0);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(7), 1);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(9), 0); // a missing number falls back to the first
+  EXPECT_EQ(loaded->GetSignByNumber(9), nullptr);
+  EXPECT_EQ(loaded->GetSignNumberByIndex(3), -1);
+  EXPECT_EQ(loaded->GetSignIndexByName(QStringLiteral("CLAY")), 1);
+  ASSERT_EQ(loaded->Colors()->Count(), 3);
+  ASSERT_EQ(loaded->UniqueColors()->Count(), 2);
+  EXPECT_EQ(loaded->UniqueColors()->NamedColor(0)->EntryName(), QStringLiteral("Sand"));
+  EXPECT_THROW(loaded->CreateNumberIdxTab(true), EVorlixError);
+}
