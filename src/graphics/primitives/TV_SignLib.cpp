@@ -11,21 +11,6 @@
 #include <algorithm>
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
-  // ident  type                        default   JSON key
-  {1,       VType<TV_PropertyWord16>,   {},       "SignNumber"},
-  {2,       VType<TV_PropertyString>,   {},       "SignName"},
-  {3,       VType<TV_PropertyByte>,     {},       "SignType"},
-  {4,       VType<TV_PropertyWord16>,   100,      "SignHWide"},
-  {5,       VType<TV_PropertyWord16>,   100,      "SignVWide"},
-  {6,       VType<TV_PropertyInt32>,    0xFFFFFF, "BKColor"},
-  {7,       VType<TV_PropertyInt32>,    {},       "SYColor"},
-})
-
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSigns, TV_Vorlix, {
-  {0,       VType<TVClass_BasicSign>,   {},       ""},
-})
-
 VORLIX_IMPLEMENT_CLASS(TVClass_GraphicLib, TV_Vorlix, {
   {1,       VType<TV_PropertyString>,   {},       "Descriptor"},
   {2,       VType<TV_PropertyString>,   {},       "DisplayName"},
@@ -70,11 +55,6 @@ std::unique_ptr<TVClass_GraphicLib> NewLib(TV_VorlixClass ALibClass) {
 }
 
 } // namespace
-
-void TVClass_BasicSigns::InitClassProperties() {
-  inherited::InitClassProperties();
-  LoadClassCollection<TVClass_BasicSign>();
-}
 
 TSTMIdf& TVClass_GraphicLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
@@ -257,7 +237,9 @@ TSGN_SgnReg::TSGN_SgnReg()
   // The built-in library: one empty sign, number 0.
   AddBuiltIn(QStringLiteral("$TSISYTB"));
   TVClass_SignLib* builtIn = FindSignLib(QStringLiteral("$TSISYTB"));
-  builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>()->SetSignName(LoadResText(1617));
+  auto* empty = builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>();
+  empty->SetSignName(LoadResText(1617));
+  empty->SetSignType(SgnNull);
   builtIn->CreateNumberIdxTab(false);
   builtIn->CreateColorTab();
   builtIn->CreateUniqueColorTab();

@@ -5,40 +5,12 @@
 
 #include "core/TV_OBJ.h"
 #include "graphics/logconfig/TV_ColorPalette.h"
+#include "graphics/primitives/TV_BasicSign.h"
 
 #include <map>
 #include <memory>
 #include <QStringList>
 #include <vector>
-
-// One fill sign of a library.
-class TVClass_BasicSign : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_BasicSign, TV_Vorlix)
-public:
-  quint16 SignNumber() const { return PV<TV_PropertyWord16>(1); }
-  void SetSignNumber(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
-  QString SignName() const { return PV<TV_PropertyString>(2); }
-  void SetSignName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
-  quint8 SignType() const { return PV<TV_PropertyByte>(3); }
-  void SetSignType(quint8 AValue) { SetPV<TV_PropertyByte>(3, AValue); }
-  qint32 BKColor() const { return PV<TV_PropertyInt32>(6); }
-  void SetBKColor(qint32 AValue) { SetPV<TV_PropertyInt32>(6, AValue); }
-  qint32 SYColor() const { return PV<TV_PropertyInt32>(7); }
-  void SetSYColor(qint32 AValue) { SetPV<TV_PropertyInt32>(7, AValue); }
-
-  QString GetUserClassName() const override { return SignName(); }
-};
-
-class TVClass_BasicSigns : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_BasicSigns, TV_Vorlix)
-public:
-  TVClass_BasicSign* Sign(qint32 AIndex) const {
-    return static_cast<TVClass_BasicSign*>(At(AIndex));
-  }
-
-protected:
-  void InitClassProperties() override;
-};
 
 // A library with a descriptor and a display name; both kinds of library derive from it.
 class TVClass_GraphicLib : public TV_Vorlix, public IVorlixStream {
