@@ -49,6 +49,16 @@ VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
 VORLIX_IMPLEMENT_CLASS(TVClass_BasicSigns, TV_Vorlix, {
   {0,       VType<TVClass_BasicSign>,   {},       ""},
 })
+VORLIX_IMPLEMENT_CLASS(TVClass_BasicSymbol, TV_Vorlix, {
+  {1,       VType<TV_PropertyWord16>,   {},       "SymbolNumber"},
+  {2,       VType<TV_PropertyString>,   {},       "SymbolName"},
+  {3,       VType<TVClass_BasicDrawCommands>, {}, "FillDrawCommands"},
+  {4,       VType<TVClass_BasicDrawCommands>, {}, "EmptyDrawCommands"},
+})
+
+VORLIX_IMPLEMENT_CLASS(TVClass_BasicSymbols, TV_Vorlix, {
+  {0,       VType<TVClass_BasicSymbol>, {},       ""},
+})
 // clang-format on
 
 // --- Points and rectangles ---------------------------------------------------
@@ -161,4 +171,23 @@ void TVClass_BasicSign::AfterInitClass() {
 void TVClass_BasicSigns::InitClassProperties() {
   inherited::InitClassProperties();
   LoadClassCollection<TVClass_BasicSign>();
+}
+
+// --- Symbols -------------------------------------------------------------------
+
+TVClass_BasicSymbol* TVClass_BasicSymbols::AddSymbol(quint16 ANumber, const QString& AName) {
+  auto* symbol = AddClassToCollection<TVClass_BasicSymbol>();
+  symbol->SetSymbolNumber(ANumber);
+  symbol->SetSymbolName(AName);
+  return symbol;
+}
+
+void TVClass_BasicSymbols::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
+  inherited::GetCollectionClassInfo(AOptions);
+  AOptions.CollectionClass = &TVClass_BasicSymbol::StaticClass();
+}
+
+void TVClass_BasicSymbols::InitClassProperties() {
+  inherited::InitClassProperties();
+  LoadClassCollection<TVClass_BasicSymbol>();
 }

@@ -161,3 +161,34 @@ public:
 protected:
   void InitClassProperties() override;
 };
+
+// One point symbol: commands in a square of 0 to 100, y growing downward.
+class TVClass_BasicSymbol : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_BasicSymbol, TV_Vorlix)
+public:
+  quint16 SymbolNumber() const { return PV<TV_PropertyWord16>(1); }
+  void SetSymbolNumber(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
+  QString SymbolName() const { return PV<TV_PropertyString>(2); }
+  void SetSymbolName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
+  TVClass_BasicDrawCommands* FillDrawCommands() const {
+    return GetChild<TVClass_BasicDrawCommands>(3);
+  }
+  TVClass_BasicDrawCommands* EmptyDrawCommands() const {
+    return GetChild<TVClass_BasicDrawCommands>(4);
+  }
+
+  QString GetUserClassName() const override { return SymbolName(); }
+};
+
+class TVClass_BasicSymbols : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_BasicSymbols, TV_Vorlix)
+public:
+  TVClass_BasicSymbol* Symbol(qint32 AIndex) const {
+    return static_cast<TVClass_BasicSymbol*>(At(AIndex));
+  }
+  TVClass_BasicSymbol* AddSymbol(quint16 ANumber, const QString& AName);
+  void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const override;
+
+protected:
+  void InitClassProperties() override;
+};

@@ -20,7 +20,9 @@ VORLIX_IMPLEMENT_CLASS(TVClass_SignLib, TVClass_GraphicLib, {
   {3,       VType<TVClass_BasicSigns>,  {},       "Signs"},
 })
 
-VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {})
+VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {
+  {3,       VType<TVClass_BasicSymbols>, {},      "Symbols"},
+})
 // clang-format on
 
 namespace {
@@ -269,6 +271,18 @@ TSGN_SymReg::TSGN_SymReg()
     : TSGN_LibRegistry(&TVClass_SymbolLib::StaticClass(), QStringLiteral(".SYM")) {
   for (const char* descriptor : {"$TSISYTB", "$Consistency", "$Sampletypes", "$Groundwater"})
     AddBuiltIn(QString::fromLatin1(descriptor));
+  auto symbols = [this](const char* ADescriptor) {
+    return static_cast<TVClass_SymbolLib*>(FindLib(QString::fromLatin1(ADescriptor)))->Symbols();
+  };
+  symbols("$TSISYTB")->AddSymbol(0, LoadResText(1617));
+  // The built-in marks are drawn by code, each known by its number.
+  for (quint16 number = 1; number <= 44; ++number) {
+    if (number != 42) symbols("$Consistency")->AddSymbol(number, QString::number(number));
+  }
+  for (quint16 number = 0; number <= 21; ++number) {
+    symbols("$Sampletypes")->AddSymbol(number, QString::number(number));
+    symbols("$Groundwater")->AddSymbol(number, QString::number(number));
+  }
 }
 
 void TSGN_SymReg::ReadSymbList() {

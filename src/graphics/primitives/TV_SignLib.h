@@ -67,6 +67,7 @@ private:
 class TVClass_SymbolLib : public TVClass_GraphicLib {
   VORLIX_CLASS(TVClass_SymbolLib, TVClass_GraphicLib)
 public:
+  TVClass_BasicSymbols* Symbols() const { return GetChild<TVClass_BasicSymbols>(3); }
   // "Vorlix20-SYMLIB".
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
 };
