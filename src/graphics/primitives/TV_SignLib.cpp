@@ -200,7 +200,7 @@ void TSGN_LibRegistry::LoadLib(const QString& ADescriptor, bool AIgnoreException
   if (ADescriptor.isEmpty() || FindLib(ADescriptor)) return;
   try {
     std::unique_ptr<TVClass_GraphicLib> lib = NewLib(FLibClass);
-    lib->LoadVorlixClassFromFile(AFolder + ADescriptor + FExtension, true);
+    lib->LoadVorlixClassFromFile(ExpandFileNameCase(AFolder + ADescriptor + FExtension), true);
     lib->SetDescriptor(ADescriptor);
     FLoaded.push_back(std::move(lib));
   } catch (const Exception&) {
