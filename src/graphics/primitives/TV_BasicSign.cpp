@@ -21,7 +21,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_IntRectangle, TV_Vorlix, {
 })
 
 VORLIX_IMPLEMENT_CLASS(TVClass_BasicDrawCommand, TV_Vorlix, {
-  {1,       VType<TV_PropertyByte>,     quint8(SymNull), "CommandType"},
+  {1,       VType<TV_PropertyByte>,     quint8(TSymDrawType::SymNull), "CommandType"},
   {2,       VType<TVClass_IntPoints2D>, {},       "Points"},
 })
 
@@ -36,7 +36,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_BasicDrawCommandsSet, TV_Vorlix, {
 VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
   {1,       VType<TV_PropertyWord16>,   {},       "SignNumber"},
   {2,       VType<TV_PropertyString>,   {},       "SignName"},
-  {3,       VType<TV_PropertyByte>,     quint8(SgnInvalid), "SignType"},
+  {3,       VType<TV_PropertyByte>,     quint8(TSgnDrawType::SgnInvalid), "SignType"},
   {4,       VType<TV_PropertyWord16>,   100,      "SignHWide"},
   {5,       VType<TV_PropertyWord16>,   100,      "SignVWide"},
   {6,       VType<TV_PropertyInt32>,    0xFFFFFF, "BKColor"},

@@ -2,38 +2,10 @@
 // two sets of draw-command lists (the fill pass and the background pass).
 #pragma once
 
+#include "core/older/SObj_Symbols.h"
 #include "core/TV_OBJ.h"
 
 #include <QRect>
-
-// The kinds of draw commands.
-enum TSymDrawType : quint8 {
-  SymNull,
-  SymEllipse,
-  SymRectangle,
-  SymLine,
-  SymPoly,
-  SymArc,
-  SymChord,
-  SymPie,
-  SymCircle,
-};
-
-// The kinds of signs: where in a cell the command lists are drawn.
-enum TSgnDrawType : quint8 {
-  SgnInvalid,
-  SgnNull,
-  Sgn12a,
-  Sgn12b,
-  Sgn12c,
-  Sgn4,
-  Sgn1A,
-  Sgn1B,
-  SgnWA,
-  SgnWB,
-  SgnAddA,
-  SgnAddB,
-};
 
 class TVClass_IntPoint2D : public TV_Vorlix {
   VORLIX_CLASS(TVClass_IntPoint2D, TV_Vorlix)

@@ -241,7 +241,7 @@ TSGN_SgnReg::TSGN_SgnReg()
   TVClass_SignLib* builtIn = FindSignLib(QStringLiteral("$TSISYTB"));
   auto* empty = builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>();
   empty->SetSignName(LoadResText(1617));
-  empty->SetSignType(SgnNull);
+  empty->SetSignType(TSgnDrawType::SgnNull);
   builtIn->CreateNumberIdxTab(false);
   builtIn->CreateColorTab();
   builtIn->CreateUniqueColorTab();

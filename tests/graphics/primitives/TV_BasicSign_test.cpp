@@ -6,16 +6,16 @@
 
 TEST(BasicSigns, NewSignHasThreeEmptyListsPerSetAndLoadsItsCommandsBack) {
   auto sign = TV_Vorlix::CreateRoot<TVClass_BasicSign>();
-  EXPECT_EQ(sign->SignType(), SgnInvalid);
+  EXPECT_EQ(sign->SignType(), TSgnDrawType::SgnInvalid);
   EXPECT_EQ(sign->SignHWide(), 100);
   EXPECT_EQ(sign->FillDrawCommandsSet()->Count(), 3);
   EXPECT_EQ(sign->EmptyDrawCommandsSet()->Count(), 3);
   EXPECT_FALSE(sign->HasCommands());
   EXPECT_EQ(sign->GetCommands(3, true), nullptr);
 
-  sign->SetSignType(Sgn4);
+  sign->SetSignType(TSgnDrawType::Sgn4);
   auto* circle = sign->GetCommands(1, true)->AddClassToCollection<TVClass_BasicDrawCommand>();
-  circle->SetCommandType(SymCircle);
+  circle->SetCommandType(TSymDrawType::SymCircle);
   circle->Points()->AddPoint(50, 50);
   circle->Points()->AddPoint(20, 0);
   circle->Points()->AddPoint(1, 1);
@@ -31,12 +31,12 @@ TEST(BasicSigns, NewSignHasThreeEmptyListsPerSetAndLoadsItsCommandsBack) {
   stream.SetPosition(0);
   auto loaded = TV_Vorlix::CreateRoot<TVClass_BasicSign>();
   loaded->LoadVorlixClassFromStream(stream);
-  EXPECT_EQ(loaded->SignType(), Sgn4);
+  EXPECT_EQ(loaded->SignType(), TSgnDrawType::Sgn4);
   EXPECT_EQ(loaded->DrawExt()->Right(), 70);
   const TVClass_BasicDrawCommands* list = loaded->GetCommands(1, true);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->Count(), 1);
-  EXPECT_EQ(list->Command(0)->CommandType(), SymCircle);
+  EXPECT_EQ(list->Command(0)->CommandType(), TSymDrawType::SymCircle);
   EXPECT_EQ(list->Command(0)->X(2), 20);
 }
 
@@ -65,7 +65,7 @@ TEST(BasicSigns, LinesAreStoredInDrawingDirection) {
   };
   for (const Case& c : cases) {
     auto line = TV_Vorlix::CreateRoot<TVClass_BasicDrawCommand>();
-    line->SetCommandType(SymLine);
+    line->SetCommandType(TSymDrawType::SymLine);
     line->Points()->AddPoint(c.X1, c.Y1);
     line->Points()->AddPoint(c.X2, c.Y2);
     line->RotateLine();

@@ -140,7 +140,7 @@ TEST_F(SignLibraries, SymbolLibraryFileKeepsItsSymbolsAndCommands) {
   auto lib = TV_Vorlix::CreateRoot<TVClass_SymbolLib>();
   TVClass_BasicSymbol* symbol = lib->Symbols()->AddSymbol(12, QStringLiteral("Well"));
   auto* circle = symbol->FillDrawCommands()->AddClassToCollection<TVClass_BasicDrawCommand>();
-  circle->SetCommandType(SymCircle);
+  circle->SetCommandType(TSymDrawType::SymCircle);
   circle->Points()->AddPoint(50, 50);
   circle->Points()->AddPoint(20, 20);
   lib->SaveVorlixClassToFile(Folder + QStringLiteral("SITE.SYM"));
