@@ -97,7 +97,9 @@ public:
   TSgnDrawType SignType() const { return static_cast<TSgnDrawType>(PV<TV_PropertyByte>(3)); }
   void SetSignType(TSgnDrawType AValue) { SetPV<TV_PropertyByte>(3, quint8(AValue)); }
   quint16 SignHWide() const { return PV<TV_PropertyWord16>(4); }
+  void SetSignHWide(quint16 AValue) { SetPV<TV_PropertyWord16>(4, AValue); }
   quint16 SignVWide() const { return PV<TV_PropertyWord16>(5); }
+  void SetSignVWide(quint16 AValue) { SetPV<TV_PropertyWord16>(5, AValue); }
   qint32 BKColor() const { return PV<TV_PropertyInt32>(6); }
   void SetBKColor(qint32 AValue) { SetPV<TV_PropertyInt32>(6, AValue); }
   qint32 SYColor() const { return PV<TV_PropertyInt32>(7); }

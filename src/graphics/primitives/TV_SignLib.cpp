@@ -1,6 +1,7 @@
 #include "graphics/primitives/TV_SignLib.h"
 
 #include "config/VorlixConfig.h"
+#include "config/VorlixSClassRegistration.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixTranslationTypes.h"
@@ -49,6 +50,60 @@ QString SyslibFolder() {
   const TVClass_VorlixConfig* config = VorlixConfig();
   const TVClass_VorlixConfigSystem* system = config ? config->ConfigSystem() : nullptr;
   return system ? system->SyslibFolder() : QString();
+}
+
+// Appends the older commands of AOlder (records of TSymBase kinds) to AList.
+void ConvertOlderCommands(const TColl* AOlder, TVClass_BasicDrawCommands& AList) {
+  if (!AOlder) return;
+  AOlder->ForEach<TSymBase>([&](const TSymBase& AItem) {
+    auto* command = AList.AddClassToCollection<TVClass_BasicDrawCommand>();
+    command->SetCommandType(AItem.DrawType);
+    TVClass_IntPoints2D* points = command->Points();
+    switch (AItem.DrawType) {
+    case TSymDrawType::SymEllipse:
+    case TSymDrawType::SymRectangle:
+    case TSymDrawType::SymLine:
+    case TSymDrawType::SymCircle:
+      if (const auto* box = dynamic_cast<const TSymCiRect*>(&AItem)) {
+        points->AddPoint(box->X1, box->Y1);
+        points->AddPoint(box->X2, box->Y2);
+      }
+      break;
+    case TSymDrawType::SymPoly:
+      if (const auto* poly = dynamic_cast<const TSymPoly*>(&AItem)) {
+        for (const TSGPoint& point : poly->PPolP)
+          points->AddPoint(point.X, point.Y);
+      }
+      break;
+    case TSymDrawType::SymArc:
+    case TSymDrawType::SymChord:
+    case TSymDrawType::SymPie:
+      if (const auto* arc = dynamic_cast<const TSymArc*>(&AItem)) {
+        points->AddPoint(arc->X1, arc->Y1);
+        points->AddPoint(arc->X2, arc->Y2);
+        points->AddPoint(arc->X3, arc->Y3);
+        points->AddPoint(arc->X4, arc->Y4);
+      }
+      break;
+    default:
+      break;
+    }
+  });
+}
+
+// Reads the one older record of a library file with single-byte texts; the
+// text mode is set back afterwards, also on failure.
+template <class TOlder> std::unique_ptr<TOlder> ReadOlderLibrary(TVorlixStream& S) {
+  RegisterAllSClasses();
+  std::unique_ptr<TSObject> record;
+  {
+    TStreamStringModeScope ansiTexts(0);
+    record = S.Get();
+  }
+  auto* older = dynamic_cast<TOlder*>(record.get());
+  if (!older) throw EVorlixError::CreateRes(1630);
+  (void)record.release();
+  return std::unique_ptr<TOlder>(older);
 }
 
 std::unique_ptr<TVClass_GraphicLib> NewLib(TV_VorlixClass ALibClass) {
@@ -155,12 +210,63 @@ qint32 TVClass_SignLib::GetSignIndexByName(const QString& AName) const {
                                                         TStringSearchType::stst_IgnoreCase);
 }
 
+void TVClass_SignLib::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  if (S.CheckStream(GetStmIdf(oldStreamClassID)).VHi > 1) {
+    inherited::LoadVorlixClassFromStream(S);
+    return;
+  }
+  const std::unique_ptr<TAllSgn> older = ReadOlderLibrary<TAllSgn>(S);
+  SetDescriptor(older->Descriptor);
+  SetDisplayName(older->DisplayName);
+  TVClass_BasicSigns* signs = Signs();
+  signs->FreeAll();
+  if (older->Signaturen)
+    older->Signaturen->ForEach<TSgnDraw>([&](const TSgnDraw& AItem) {
+      auto* sign = signs->AddClassToCollection<TVClass_BasicSign>();
+      sign->SetSignNumber(static_cast<quint16>(AItem.SgnNumb));
+      sign->SetSignName(AItem.SgnName);
+      sign->SetSignType(AItem.SgnType);
+      sign->SetSignHWide(static_cast<quint16>(AItem.SgnHWide));
+      sign->SetSignVWide(static_cast<quint16>(AItem.SgnVWide));
+      sign->SetBKColor(static_cast<qint32>(AItem.SgnBkCol));
+      sign->SetSYColor(static_cast<qint32>(AItem.SgnVwCol));
+      sign->DrawExt()->SetRect(AItem.DrawExt.Left, AItem.DrawExt.Top, AItem.DrawExt.Right,
+                               AItem.DrawExt.Bottom);
+      for (qint32 k = 0; k < 3; ++k) {
+        ConvertOlderCommands(AItem.FullDraw[size_t(k)].get(), *sign->GetCommands(k, true));
+        ConvertOlderCommands(AItem.EmptyDraw[size_t(k)].get(), *sign->GetCommands(k, false));
+      }
+    });
+  RebuildTables();
+}
+
 TSTMIdf& TVClass_SymbolLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
   return StmIdf(QStringLiteral("Vorlix20-SYMLIB"));
 }
 
 // --- Registries --------------------------------------------------------------
+
+void TVClass_SymbolLib::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  if (S.CheckStream(GetStmIdf(oldStreamClassID)).VHi > 1) {
+    inherited::LoadVorlixClassFromStream(S);
+    return;
+  }
+  const std::unique_ptr<TAllSym> older = ReadOlderLibrary<TAllSym>(S);
+  SetDescriptor(older->Descriptor);
+  SetDisplayName(older->DisplayName);
+  TVClass_BasicSymbols* symbols = Symbols();
+  symbols->FreeAll();
+  if (older->Symbole)
+    older->Symbole->ForEach<TSymDraw>([&](const TSymDraw& AItem) {
+      TVClass_BasicSymbol* symbol =
+          symbols->AddSymbol(static_cast<quint16>(AItem.SymNumb), AItem.SymName);
+      ConvertOlderCommands(AItem.FullDraw.get(), *symbol->FillDrawCommands());
+      ConvertOlderCommands(AItem.EmptyDraw.get(), *symbol->EmptyDrawCommands());
+    });
+}
 
 TSGN_LibRegistry::TSGN_LibRegistry(TV_VorlixClass ALibClass, const QString& AExtension)
     : FLibClass(ALibClass), FExtension(AExtension) {}

@@ -30,6 +30,8 @@ public:
   TVClass_BasicSigns* Signs() const { return GetChild<TVClass_BasicSigns>(3); }
   // "Vorlix20-SGNLIB", older record number 1607.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Version 1 and older files hold an older sign table, converted here.
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
 
   // Rebuilds the number-to-index table; a number met twice keeps its first
   // index, and with AWithExc raises 1616 naming it.
@@ -70,6 +72,8 @@ public:
   TVClass_BasicSymbols* Symbols() const { return GetChild<TVClass_BasicSymbols>(3); }
   // "Vorlix20-SYMLIB".
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Version 1 and older files hold an older symbol table, converted here.
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
 };
 
 // The list of available libraries of one kind and the libraries loaded so far.

@@ -1,6 +1,7 @@
 #include "graphics/primitives/TV_SignLib.h"
 
 #include "core/VorlixResText.h"
+#include "SObjTestBytes.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
@@ -154,4 +155,83 @@ TEST_F(SignLibraries, SymbolLibraryFileKeepsItsSymbolsAndCommands) {
   EXPECT_EQ(loaded->Symbols()->Symbol(0)->SymbolNumber(), 12);
   ASSERT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Count(), 1);
   EXPECT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Command(0)->X(2), 20);
+}
+
+TEST_F(SignLibraries, OlderSignAndSymbolTablesAreConverted) {
+  TSObjBytes sgn;
+  sgn.Rec(1607).Header("Vorlix20-SGNLIB", 1, 0).Desc("OLDSGN", 9).AnsiStr("Old signs").I32(0);
+  sgn.Rec(50).I32(1);
+  sgn.Rec(1606).I16(7).AnsiStr("").U8(quint8(TSgnDrawType::Sgn4)).U32(0x00FF00);
+  for (int k = 0; k < 3; ++k) {
+    sgn.Rec(50).I32(0); // background pass
+    if (k == 0) {
+      sgn.Rec(50).I32(2);
+      sgn.Rec(1601).U8(quint8(TSymDrawType::SymLine)).I16(1).I16(2).I16(3).I16(4);
+      sgn.Rec(1603)
+          .U8(quint8(TSymDrawType::SymPoly))
+          .I16(3)
+          .I16(0)
+          .I16(0)
+          .I16(5)
+          .I16(0)
+          .I16(5)
+          .I16(5);
+    } else {
+      sgn.Rec(50).I32(0);
+    }
+  }
+  sgn.I16(-5).I16(-5).I16(5).I16(5);
+  QFile sgnFile(Folder + QStringLiteral("OLDSGN.SGN"));
+  ASSERT_TRUE(sgnFile.open(QIODevice::WriteOnly));
+  sgnFile.write(sgn);
+  sgnFile.close();
+
+  TSGN_SgnReg signs;
+  signs.LoadLib(QStringLiteral("OLDSGN"), false, Folder);
+  const TVClass_SignLib* lib = signs.FindSignLib(QStringLiteral("OLDSGN"));
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(lib->DisplayName(), QStringLiteral("Old signs"));
+  ASSERT_EQ(lib->Signs()->Count(), 1);
+  const TVClass_BasicSign* sign = lib->Signs()->Sign(0);
+  EXPECT_EQ(sign->SignName(), QStringLiteral("7")); // an empty name is the number
+  EXPECT_EQ(sign->SignType(), TSgnDrawType::Sgn4);
+  EXPECT_EQ(sign->BKColor(), 0x00FF00);
+  EXPECT_EQ(sign->DrawExt()->Left(), -5);
+  const TVClass_BasicDrawCommands* fill = sign->GetCommands(0, true);
+  ASSERT_EQ(fill->Count(), 2);
+  EXPECT_EQ(fill->Command(0)->X(2), 3);
+  EXPECT_EQ(fill->Command(1)->Points()->Count(), 3);
+  EXPECT_EQ(sign->EmptyDrawCommandsSet()->Count(), 3);
+  EXPECT_EQ(lib->GetSignIndexByNumber(7), 0);
+
+  TSObjBytes sym;
+  sym.Rec(1605).Header("Vorlix20-SYMLIB", 1, 0).Desc("OLDSYM", 9).AnsiStr("Old").I32(0);
+  sym.Rec(50).I32(1);
+  sym.Rec(1604).I16(3).AnsiStr("Pile").Rec(50).I32(0).Rec(50).I32(1);
+  sym.Rec(1602)
+      .U8(quint8(TSymDrawType::SymArc))
+      .I16(0)
+      .I16(0)
+      .I16(10)
+      .I16(10)
+      .I16(10)
+      .I16(5)
+      .I16(0)
+      .I16(5);
+  QFile symFile(Folder + QStringLiteral("OLDSYM.SYM"));
+  ASSERT_TRUE(symFile.open(QIODevice::WriteOnly));
+  symFile.write(sym);
+  symFile.close();
+
+  TSGN_SymReg symbols;
+  symbols.LoadLib(QStringLiteral("OLDSYM"), false, Folder);
+  const auto* symLib = static_cast<TVClass_SymbolLib*>(symbols.FindLib(QStringLiteral("OLDSYM")));
+  ASSERT_NE(symLib, nullptr);
+  ASSERT_EQ(symLib->Symbols()->Count(), 1);
+  const TVClass_BasicSymbol* pile = symLib->Symbols()->Symbol(0);
+  EXPECT_EQ(pile->SymbolName(), QStringLiteral("Pile"));
+  ASSERT_EQ(pile->FillDrawCommands()->Count(), 1);
+  EXPECT_EQ(pile->FillDrawCommands()->Command(0)->Points()->Count(), 4);
+  EXPECT_EQ(pile->EmptyDrawCommands()->Count(), 0);
+  EXPECT_EQ(StreamStringMode, 3);
 }
