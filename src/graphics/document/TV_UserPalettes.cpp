@@ -1,5 +1,6 @@
 #include "graphics/document/TV_UserPalettes.h"
 
+#include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
@@ -44,6 +45,19 @@ void TVClass_UserPalette::SaveChanges() {
 TSTMIdf& TVClass_UserPalette::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 1616;
   return StmIdf(QStringLiteral("Vorlix-USRPAL"));
+}
+
+void TVClass_UserPalette::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  const TSTMVersion version = S.CheckStream(GetStmIdf(oldStreamClassID));
+  if (version.VHi >= 3) {
+    inherited::LoadVorlixClassFromStream(S);
+  } else if (version.VHi == 2) {
+    TStreamStringModeScope ansiTexts(0);
+    inherited::LoadVorlixClassFromStream(S);
+  } else {
+    throw EVorlixError::CreateRes(1630);
+  }
 }
 
 QString TVClass_UserPalette::GetUserClassName() const {

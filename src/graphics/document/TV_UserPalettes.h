@@ -46,6 +46,10 @@ public:
 
   // "Vorlix-USRPAL" 3.0, older record number 1616.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Version 2 files hold single-byte texts. Files of versions 0 and 1 are
+  // refused for now: their entries need the palette entry classes, and a
+  // palette read without them would lose its entries when saved.
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 85; }
 

@@ -373,6 +373,58 @@ void TSGN_SgnReg::InitializeDefaultSignTable() {
   RegWriteString(UserPalKey, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"), table);
 }
 
+qint32 TSGN_SgnReg::GetSignCount(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->Signs()->Count() : 0;
+}
+
+TVClass_ColorPalette* TSGN_SgnReg::GetColorTable(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->Colors() : DefaultColorPalette();
+}
+
+TVClass_ColorPalette* TSGN_SgnReg::GetUniqueColorTable(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->UniqueColors() : DefaultColorPalette();
+}
+
+QString TSGN_SgnReg::GetSignName(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignNameByIndex(AIndex) : QString();
+}
+
+qint32 TSGN_SgnReg::GetSignIndexByName(const QString& ADescriptor, const QString& ASignName) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignIndexByName(ASignName) : -1;
+}
+
+qint32 TSGN_SgnReg::GetSignIndexByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignIndexByNumber(ANumber) : 0;
+}
+
+qint32 TSGN_SgnReg::GetSignNumberByIndex(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignNumberByIndex(AIndex) : -1;
+}
+
+TVClass_BasicSign* TSGN_SgnReg::GetSignByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignByNumber(ANumber) : nullptr;
+}
+
+TSgnDrawType TSGN_SgnReg::GetSignType(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  const auto* sign =
+      lib ? static_cast<const TVClass_BasicSign*>(lib->Signs()->CollectionItemClass(AIndex))
+          : nullptr;
+  return sign ? sign->SignType() : TSgnDrawType::SgnNull;
+}
+
+TSgnDrawType TSGN_SgnReg::GetSignTypeByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  return GetSignType(ADescriptor, GetSignIndexByNumber(ADescriptor, ANumber));
+}
+
 TSGN_SymReg::TSGN_SymReg()
     : TSGN_LibRegistry(&TVClass_SymbolLib::StaticClass(), QStringLiteral(".SYM")) {
   for (const char* descriptor : {"$TSISYTB", "$Consistency", "$Sampletypes", "$Groundwater"})

@@ -121,6 +121,20 @@ public:
   // The user's default library: the settings value, else the sign table of the
   // user-interface language, "VORLDEF" when that is not available; written back.
   void InitializeDefaultSignTable();
+
+  // Look-ups by descriptor; a library that is not loaded answers as empty
+  // (no signs, the default colour palette, SgnNull).
+  qint32 GetSignCount(const QString& ADescriptor) const;
+  TVClass_ColorPalette* GetColorTable(const QString& ADescriptor) const;
+  TVClass_ColorPalette* GetUniqueColorTable(const QString& ADescriptor) const;
+  QString GetSignName(const QString& ADescriptor, qint32 AIndex) const;
+  qint32 GetSignIndexByName(const QString& ADescriptor, const QString& ASignName) const;
+  qint32 GetSignIndexByNumber(const QString& ADescriptor, qint16 ANumber) const;
+  qint32 GetSignNumberByIndex(const QString& ADescriptor, qint32 AIndex) const;
+  TVClass_BasicSign* GetSignByNumber(const QString& ADescriptor, qint16 ANumber) const;
+  TSgnDrawType GetSignType(const QString& ADescriptor, qint32 AIndex) const;
+  // A number the library lacks gives the type of its first sign.
+  TSgnDrawType GetSignTypeByNumber(const QString& ADescriptor, qint16 ANumber) const;
 };
 
 class TSGN_SymReg : public TSGN_LibRegistry {

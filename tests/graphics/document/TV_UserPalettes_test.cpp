@@ -20,6 +20,11 @@ TEST(UserPalettes, LastMatchingNameIsActiveAndUnreadableFilesAreLeftOut) {
     QFile broken(folder + QStringLiteral("broken.PAL"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("xx");
+    // An older palette (version 1) is left out, and its file stays as it is.
+    QFile older(folder + QStringLiteral("older.PAL"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(QByteArray::fromHex("50060d00") + "Vorlix-USRPAL" + QByteArray::fromHex("0100") +
+                QByteArray(16, '\0'));
   }
   TGRF_UserPalettesREG palettes;
   palettes.LoadPalettes(folder, QStringLiteral("site"));

@@ -70,6 +70,11 @@ TEST_F(SignLibraries, MissingOrDamagedLibraryRaises1614UnlessIgnored) {
   }
   EXPECT_NO_THROW(registry.LoadLib(QStringLiteral("MISSING"), true, Folder));
   EXPECT_EQ(registry.FindSignLib(QStringLiteral("MISSING")), nullptr);
+  // Look-ups then answer as for no library.
+  EXPECT_EQ(registry.GetSignCount(QStringLiteral("MISSING")), 0);
+  EXPECT_EQ(registry.GetColorTable(QStringLiteral("MISSING")), DefaultColorPalette());
+  EXPECT_EQ(registry.GetSignType(QStringLiteral("MISSING"), 0), TSgnDrawType::SgnNull);
+  EXPECT_EQ(registry.GetSignNumberByIndex(QStringLiteral("MISSING"), 0), -1);
   try {
     registry.LoadLib(QStringLiteral("MISSING"), false, Folder);
     FAIL() << "no error";
@@ -135,6 +140,12 @@ TEST_F(SignLibraries, NumbersIndexTheFirstSignAndColoursAreListedOncePerValue) {
   ASSERT_EQ(loaded->UniqueColors()->Count(), 2);
   EXPECT_EQ(loaded->UniqueColors()->NamedColor(0)->EntryName(), QStringLiteral("Sand"));
   EXPECT_THROW(loaded->CreateNumberIdxTab(true), EVorlixError);
+
+  TSGN_SgnReg registry;
+  registry.LoadLib(QStringLiteral("SOIL"), false, Folder);
+  EXPECT_EQ(registry.GetSignCount(QStringLiteral("soil")), 3);
+  EXPECT_EQ(registry.GetSignTypeByNumber(QStringLiteral("SOIL"), 9), TSgnDrawType::SgnInvalid);
+  EXPECT_EQ(registry.GetUniqueColorTable(QStringLiteral("SOIL"))->Count(), 2);
 }
 
 TEST_F(SignLibraries, SymbolLibraryFileKeepsItsSymbolsAndCommands) {
