@@ -85,7 +85,11 @@ void TGRF_UserPalettesREG::LoadPalettes(const QString& ASearchPath, const QStrin
   }
   if (FPalettes.empty()) {
     auto palette = TV_Vorlix::CreateRoot<TVClass_UserPalette>();
-    palette->PaletteFileName = ASearchPath + QStringLiteral("USER.PAL");
+    // The first folder of the path keeps it: a path of several folders
+    // would otherwise give a file name that is no path at all.
+    QString folder = ASearchPath.section(u';', 0, 0).trimmed();
+    if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
+    palette->PaletteFileName = folder + QStringLiteral("USER.PAL");
     FPalettes.push_back(std::move(palette));
   }
   ActiveUserPalette = FPalettes.at(size_t(activeIndex)).get();

@@ -65,7 +65,7 @@ class TGRF_UserPalettesREG {
 public:
   // Loads every "*.PAL" of the ";"-separated folders, in file-name order;
   // unreadable files are left out. Without any palette one empty palette
-  // "USER.PAL" of the folder serves. The palette named AActivePal (ignoring
+  // "USER.PAL" of the first folder serves. The palette named AActivePal (ignoring
   // case, the last match wins) becomes active, else the first.
   void LoadPalettes(const QString& ASearchPath, const QString& AActivePal);
   qint32 Count() const { return static_cast<qint32>(FPalettes.size()); }

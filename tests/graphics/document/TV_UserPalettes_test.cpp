@@ -35,12 +35,23 @@ TEST(UserPalettes, LastMatchingNameIsActiveAndUnreadableFilesAreLeftOut) {
   EXPECT_TRUE(palettes.ActiveUserPalette->AssignBackColor());
 }
 
-TEST(UserPalettes, EmptyFolderGivesOneUserPalette) {
+TEST(UserPalettes, EmptyFolderGivesOneUserPaletteInTheFirstFolder) {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  TGRF_UserPalettesREG palettes;
-  palettes.LoadPalettes(folder, QString());
-  ASSERT_EQ(palettes.Count(), 1);
-  EXPECT_EQ(palettes.ActiveUserPalette, palettes.Palette(0));
-  EXPECT_EQ(palettes.Palette(0)->PaletteFileName, folder + QStringLiteral("USER.PAL"));
+  struct Case {
+    QString SearchPath;
+    QString Expected;
+  };
+  const Case cases[] = {
+      {folder, folder + QStringLiteral("USER.PAL")},
+      {dir.path() + QStringLiteral(";/elsewhere/"), folder + QStringLiteral("USER.PAL")},
+      {QString(), QStringLiteral("USER.PAL")},
+  };
+  for (const Case& c : cases) {
+    TGRF_UserPalettesREG palettes;
+    palettes.LoadPalettes(c.SearchPath, QString());
+    ASSERT_EQ(palettes.Count(), 1);
+    EXPECT_EQ(palettes.ActiveUserPalette, palettes.Palette(0));
+    EXPECT_EQ(palettes.Palette(0)->PaletteFileName, c.Expected) << c.SearchPath.toStdString();
+  }
 }
