@@ -5,6 +5,7 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
 #include "data/records/Vorlix_FormelTree.h"
 #include "util/Ext_math.h"
 #include "util/VorlixIOUtils.h"
@@ -354,6 +355,39 @@ void TVClass_GrainConfCurvesAreas::InitHelp() {
 quint32 TVClass_GrainConfAreometerDefaultTime::MakeSeconds() const {
   return static_cast<quint32>(Seconds()) + 60u * static_cast<quint32>(Minutes()) +
          3600u * static_cast<quint32>(Hours()) + 86400u * static_cast<quint32>(Days());
+}
+
+void TVClass_GrainConfAreometerDefaultTime::CollectionItemToRecord(
+    TObject* ADestinationRecord) const {
+  if (auto* record = dynamic_cast<IVorlixRecord*>(ADestinationRecord))
+    record->SetValueReal(4, ToDateTime());
+}
+
+void TVClass_GrainConfAreometerDefaultTime::UpdateFromRecord(TObject* ARecord) {
+  auto* record = dynamic_cast<IVorlixRecord*>(ARecord);
+  if (!record) return;
+  // Column, setter and largest value of each part; days have no limit.
+  struct TPart {
+    qint32 Column;
+    void (TVClass_GrainConfAreometerDefaultTime::*Set)(qint32);
+    qint32 Largest;
+  };
+  const TPart parts[] = {
+      {0, &TVClass_GrainConfAreometerDefaultTime::SetDays, -1},
+      {1, &TVClass_GrainConfAreometerDefaultTime::SetHours, 23},
+      {2, &TVClass_GrainConfAreometerDefaultTime::SetMinutes, 59},
+      {3, &TVClass_GrainConfAreometerDefaultTime::SetSeconds, 59},
+  };
+  for (const TPart& part : parts) {
+    qint32 value = record->GetValueInt(part.Column);
+    if (part.Largest >= 0 && value > part.Largest) {
+      value = part.Largest;
+      record->SetValueInt(part.Column, value);
+    }
+    (this->*part.Set)(value);
+  }
+  DateTimeValue = ToDateTime();
+  record->SetValueReal(4, DateTimeValue);
 }
 
 void TVClass_GrainConfAreometerDefaultTimes::GetCollectionClassInfo(

@@ -291,6 +291,12 @@ public:
 
   // The time since the start of sedimentation in seconds.
   quint32 MakeSeconds() const;
+  // A grid row of the reading times: days, hours, minutes, seconds in columns
+  // 0 to 3 and the time as a day fraction in column 4.
+  void CollectionItemToRecord(TObject* ADestinationRecord) const override;
+  // Takes the four parts from the row; hours above 23 and minutes or seconds
+  // above 59 are cut to that and written back, and column 4 is refreshed.
+  void UpdateFromRecord(TObject* ARecord);
   // The same as a day fraction.
   double ToDateTime() const { return MakeSeconds() / 86400.0; }
   QVariant GetSortValue() const override { return ToDateTime(); }

@@ -4,6 +4,7 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -225,4 +226,32 @@ TEST_F(GrainConfiguration, HydrometersAgentsAndReadingTimesAreChecked) {
   EXPECT_EQ(CheckMessage(*set), LoadResText(5446));
   EXPECT_EQ(CheckMessage(*sets), QString());
   EXPECT_TRUE(set->IsDefault()); // none was marked: the first one becomes the default
+}
+
+namespace {
+
+// A grid row as the reading-time frame hands it over.
+class TTimesRow : public TObject, public TVorlixValueRecord {};
+
+} // namespace
+
+TEST_F(GrainConfiguration, ReadingTimeRowsAreCutToValidTimes) {
+  auto time = TV_Vorlix::CreateRoot<TVClass_GrainConfAreometerDefaultTime>();
+  TTimesRow row;
+  row.SetValue(0, QStringLiteral("1"));
+  row.SetValue(1, QStringLiteral("30"));
+  row.SetValue(2, QStringLiteral("75"));
+  row.SetValue(3, QStringLiteral("4"));
+  time->UpdateFromRecord(&row);
+  EXPECT_EQ(time->Hours(), 23);
+  EXPECT_EQ(time->Minutes(), 59);
+  EXPECT_EQ(row.GetValue(1), QStringLiteral("23"));
+  EXPECT_EQ(row.GetValue(2), QStringLiteral("59"));
+  EXPECT_EQ(row.GetValue(3), QStringLiteral("4"));
+  // The row holds the day fraction as text with 12 significant digits.
+  EXPECT_NEAR(row.GetValueReal(4), time->ToDateTime(), 1e-10);
+
+  TTimesRow other;
+  time->CollectionItemToRecord(&other);
+  EXPECT_NEAR(other.GetValueReal(4), (86400 + 23 * 3600 + 59 * 60 + 4) / 86400.0, 1e-10);
 }
