@@ -52,6 +52,16 @@ void TVClass_InputProperties::PrepareUnitFieldDef() {
     static_cast<TVClass_InputProperty*>(At(i))->PrepareUnitFieldDef();
 }
 
+void TVClass_InputProperties::RemoveUnitSystem(const QString& AGUID) {
+  for (qint32 i = 0; i < Count(); ++i)
+    static_cast<TVClass_InputProperty*>(At(i))->RemoveUnitSystem(AGUID);
+}
+
+void TVClass_InputProperties::CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+  for (qint32 i = 0; i < Count(); ++i)
+    static_cast<TVClass_InputProperty*>(At(i))->CopyUnitSystem(ASourceGUID, ADestGUID);
+}
+
 QString TVClass_Ostrel_Analyses::GetUserClassName() const {
   return LoadResText(8567);
 }
