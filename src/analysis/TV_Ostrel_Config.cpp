@@ -52,6 +52,16 @@ void TVClass_InputProperties::PrepareUnitFieldDef() {
     static_cast<TVClass_InputProperty*>(At(i))->PrepareUnitFieldDef();
 }
 
+void TVClass_InputProperties::RemoveUnitSystem(const QString& AGUID) {
+  for (qint32 i = 0; i < Count(); ++i)
+    static_cast<TVClass_InputProperty*>(At(i))->RemoveUnitSystem(AGUID);
+}
+
+void TVClass_InputProperties::CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+  for (qint32 i = 0; i < Count(); ++i)
+    static_cast<TVClass_InputProperty*>(At(i))->CopyUnitSystem(ASourceGUID, ADestGUID);
+}
+
 QString TVClass_Ostrel_Analyses::GetUserClassName() const {
   return LoadResText(8567);
 }
@@ -114,7 +124,7 @@ void TVClass_Ostrel_Config::LoadConfigFile() {
 void TVClass_Ostrel_Config::LoadConfigFile(const QString& AFileName,
                                            const QString& AUnitSystemName) {
   if (AFileName.isEmpty() || !FileExists(AFileName)) return;
-  LoadVorlixClassFromFile(AFileName, false);
+  LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), false);
   DefaultUnitSystemGUID = QLatin1String(FixedUnitSystemGUID);
   const TVClass_Ostrel_UnitSystems* systems = Ostrel_UnitConfig()->OstrelUnitSystems();
   for (qint32 i = 0; i < systems->Count(); ++i) {

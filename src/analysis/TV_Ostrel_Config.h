@@ -15,12 +15,17 @@ class TVClass_InputProperty : public TV_Vorlix {
 public:
   // Numeric kinds take the unit abbreviation and format of their field definition.
   virtual void PrepareUnitFieldDef() {}
+  // Numeric kinds drop or copy their settings of a program unit system.
+  virtual void RemoveUnitSystem(const QString& /*AGUID*/) {}
+  virtual void CopyUnitSystem(const QString& /*ASourceGUID*/, const QString& /*ADestGUID*/) {}
 };
 
 class TVClass_InputProperties : public TV_Vorlix {
   VORLIX_CLASS(TVClass_InputProperties, TV_Vorlix)
 public:
   void PrepareUnitFieldDef();
+  void RemoveUnitSystem(const QString& AGUID);
+  void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 
 protected:
   void InitClassProperties() override;
@@ -91,6 +96,11 @@ public:
   void PrepareDictionaries(TVClass_DictionaryRegistration& ARegistration);
   // The display name of the module unit system with that GUID; empty when none.
   QString UnitSystemName(const QString& AUnitSystemGUID) const;
+  // Called before a program unit system is deleted and after one is duplicated.
+  void RemoveUnitSystem(const QString& AGUID) { InputProperties()->RemoveUnitSystem(AGUID); }
+  void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+    InputProperties()->CopyUnitSystem(ASourceGUID, ADestGUID);
+  }
 
   // "VORLIX-OSTRELCONFIG" 3.0, old stream class id 0.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;

@@ -53,6 +53,37 @@ void TSVQ_LayerQueries::GetFileNames() {
   DoNewSearch = false;
 }
 
+void TSVQ_LayerQueries::GetLayerQueriesList(QStringList& AList) {
+  GetFileNames();
+  for (qint32 i = 0; i < FileNames.size(); ++i)
+    AList.append(ExtractFileBaseName(FileNames.at(i)) + QStringLiteral(" [") + QString::number(i) +
+                 u']');
+}
+
+QString TSVQ_LayerQueries::GetIndexFileName(const QString& AAuswahl) const {
+  const qint32 index = GetLastEnclosedInt(AAuswahl, u'[', u']');
+  return index >= 0 && index < FileNames.size() ? FileNames.at(index) : QString();
+}
+
+void TSVQ_LayerQueries::SetSearchPath(const QStringList& ANewPaths) {
+  SearchFolders = JoinNonEmpty(ANewPaths, QStringLiteral(";"));
+  // The settings keep the user's folders only; the system folder is always searched.
+  QStringList userFolders = ANewPaths;
+  userFolders.removeAll(GetSystemFolder());
+  const QString key = QStringLiteral("ChildWindows\\VLQEDIT");
+  const QString section = QStringLiteral("SearchPath");
+  RegEraseSection(key, section);
+  RegWriteStringList(key, section, QStringLiteral("P"), userFolders);
+  DoNewSearch = true;
+}
+
+void TSVQ_LayerQueries::AddSearchPath(const QString& ANewPath) {
+  QStringList folders = SearchFolders.split(u';');
+  if (folders.contains(ANewPath)) return;
+  folders.append(ANewPath);
+  SetSearchPath(folders);
+}
+
 TVClass_SVQ_LayerQuery* TSVQ_LayerQueries::GetLayerQuery(const QString& AFileName) const {
   for (const auto& query : FQueries) {
     if (query->SourceFile.compare(AFileName, Qt::CaseInsensitive) == 0) return query.get();
@@ -64,7 +95,7 @@ TVClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQuery(const QString& AFileNa
   if (TVClass_SVQ_LayerQuery* loaded = GetLayerQuery(AFileName)) return loaded;
   if (!FileExists(AFileName)) return nullptr;
   auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
-  query->LoadVorlixClassFromFile(AFileName, true);
+  query->LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), true);
   query->SourceFile = AFileName;
   FQueries.push_back(std::move(query));
   return FQueries.back().get();

@@ -20,6 +20,14 @@ public:
   // Refreshes FileNames when a new search is due.
   void GetFileNames();
   void GetLayerQueries() { GetFileNames(); }
+  // Refreshes and fills AList with "<file base name> [<index>]" per file.
+  void GetLayerQueriesList(QStringList& AList);
+  // The file of such a selection text; empty for a missing or wrong index.
+  QString GetIndexFileName(const QString& AAuswahl) const;
+  // Searches the folders of ANewPaths besides the system folder and keeps the
+  // user's folders in the settings.
+  void SetSearchPath(const QStringList& ANewPaths);
+  void AddSearchPath(const QString& ANewPath);
   // The loaded query of that file (ignoring case); nil when not loaded.
   TVClass_SVQ_LayerQuery* GetLayerQuery(const QString& AFileName) const;
   // The loaded query, else the file loaded now; nil when the file is missing.

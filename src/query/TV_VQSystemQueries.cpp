@@ -95,6 +95,24 @@ TVClass_VQSystemQueries::FindSystemQueryByFileName(const QString& AFileName) con
   return nullptr;
 }
 
+void TVClass_VQSystemQueries::SysQueryChanged(const TVClass_VQQuery* ASysQuery,
+                                              const QString& ASysQueryFileName) {
+  if (TVClass_VQSystemQuery* systemQuery = FindSystemQueryByFileName(ASysQueryFileName))
+    systemQuery->VQQuery()->AssignClass(ASysQuery);
+}
+
+void TVClass_VQSystemQueries::GetChangedQueryFiles(
+    QStringList& AFileNames, const TVClass_VQSystemQueries& AOldVQSystemQueries) const {
+  AFileNames.clear();
+  for (qint32 i = 0; i < Count(); ++i) {
+    const TVClass_VQSystemQuery* systemQuery = SystemQuery(i);
+    const TVClass_VQSystemQuery* old =
+        AOldVQSystemQueries.FindSystemQueryByFileName(systemQuery->FileName);
+    if (!old || !systemQuery->VQQuery()->Compare_ClassIdenticalWith(old->VQQuery()))
+      AFileNames.append(systemQuery->FileName);
+  }
+}
+
 QString TVClass_VQSystemQueries::GetUserClassName() const {
   return LoadResText(4601);
 }

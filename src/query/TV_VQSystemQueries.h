@@ -42,6 +42,12 @@ public:
   void SaveSysQueries(const QStringList& AFileList);
   // The system query of that file, ignoring case; nil when none.
   TVClass_VQSystemQuery* FindSystemQueryByFileName(const QString& AFileName) const;
+  // Replaces the query of the system query of that file by a copy of ASysQuery.
+  void SysQueryChanged(const TVClass_VQQuery* ASysQuery, const QString& ASysQueryFileName);
+  // The files of this list whose query is new or differs from the old list;
+  // files only the old list has are not reported.
+  void GetChangedQueryFiles(QStringList& AFileNames,
+                            const TVClass_VQSystemQueries& AOldVQSystemQueries) const;
   // The folder of the last load, with a trailing separator.
   QString Folder() const { return FFolder; }
 

@@ -3,12 +3,28 @@
 #include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
+#include "util/VorlixRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
-TEST(LayerQueries, SyntaxClassesLoadOncePerObjectTypeFile) {
+namespace {
+
+// The settings of every test live in its own folder.
+class LayerQueries : public testing::Test {
+protected:
+  void SetUp() override { RegSetStoreFolder(FSettings.path()); }
+  void TearDown() override { RegSetStoreFolder(QString()); }
+
+private:
+  QTemporaryDir FSettings;
+};
+
+} // namespace
+
+TEST_F(LayerQueries, SyntaxClassesLoadOncePerObjectTypeFile) {
   QTemporaryDir dir;
   const QString syslib = dir.path() + u'/';
   auto syntax = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
@@ -33,4 +49,25 @@ TEST(LayerQueries, SyntaxClassesLoadOncePerObjectTypeFile) {
   queries.UnLoadLayerQuery(found);
   EXPECT_EQ(queries.QueryCount(), 0);
   EXPECT_EQ(queries.LoadLayerQuery(syslib + QStringLiteral("missing.VLQ")), nullptr);
+}
+
+TEST_F(LayerQueries, SelectionTextsNameTheFileAndTheSearchPathIsKept) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/vlq/");
+  QDir().mkpath(folder);
+  auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  query->SaveVorlixClassToFile(folder + QStringLiteral("Geothermics.VLQ"));
+  query->SaveVorlixClassToFile(folder + QStringLiteral("Aquifers.VLQ"));
+
+  TSVQ_LayerQueries queries;
+  queries.AddSearchPath(folder);
+  QStringList texts;
+  queries.GetLayerQueriesList(texts);
+  EXPECT_EQ(texts, QStringList({"Aquifers [0]", "Geothermics [1]"}));
+  EXPECT_EQ(queries.GetIndexFileName(texts.at(1)), folder + QStringLiteral("Geothermics.VLQ"));
+  EXPECT_EQ(queries.GetIndexFileName(QStringLiteral("Aquifers [2]")), QString());
+
+  // A new list reads the user's folder from the settings.
+  TSVQ_LayerQueries again;
+  EXPECT_TRUE(again.SearchFolders.split(u';').contains(folder));
 }

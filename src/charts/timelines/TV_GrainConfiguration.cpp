@@ -4,6 +4,10 @@
 #include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
+#include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
+#include "data/records/Vorlix_FormelTree.h"
+#include "util/Ext_math.h"
 #include "util/VorlixIOUtils.h"
 
 // clang-format off
@@ -147,6 +151,26 @@ void ListOf(TCollectionOptions& AOptions, TCollectionFrameOptions AFrameOptions,
   AOptions.PropsMsg = 0;
   if (AHint != 0) AOptions.HintRes = AHint;
   AOptions.MinItemCount = AMinItemCount;
+}
+
+constexpr qint32 GrainConfigurationClassID = 691;
+
+bool Fail(TTV_ValidInfo& AValidInfo, quint16 ATextID) {
+  AValidInfo.IsValid = false;
+  AValidInfo.ErrorMessage = LoadResText(ATextID);
+  return false;
+}
+
+// The checks of hydrometers, dispersing agents and rules hold inside a configuration only.
+bool InConfiguration(const TV_Vorlix& AObject) {
+  return AObject.HasAsParent(GrainConfigurationClassID);
+}
+
+// A formula of a dispersing agent evaluates with 20 degrees put in.
+bool FormulaEvaluates(QString AFormula) {
+  AFormula.replace(QStringLiteral("$T$"), QStringLiteral("20"), Qt::CaseInsensitive);
+  double value = 0;
+  return TryCalcFormulaValue(AFormula, value);
 }
 
 const TCollectionFrameOptions AllButtons = TCollectionFrameOption::tcfb_allbuttons;
@@ -333,6 +357,39 @@ quint32 TVClass_GrainConfAreometerDefaultTime::MakeSeconds() const {
          3600u * static_cast<quint32>(Hours()) + 86400u * static_cast<quint32>(Days());
 }
 
+void TVClass_GrainConfAreometerDefaultTime::CollectionItemToRecord(
+    TObject* ADestinationRecord) const {
+  if (auto* record = dynamic_cast<IVorlixRecord*>(ADestinationRecord))
+    record->SetValueReal(4, ToDateTime());
+}
+
+void TVClass_GrainConfAreometerDefaultTime::UpdateFromRecord(TObject* ARecord) {
+  auto* record = dynamic_cast<IVorlixRecord*>(ARecord);
+  if (!record) return;
+  // Column, setter and largest value of each part; days have no limit.
+  struct TPart {
+    qint32 Column;
+    void (TVClass_GrainConfAreometerDefaultTime::*Set)(qint32);
+    qint32 Largest;
+  };
+  const TPart parts[] = {
+      {0, &TVClass_GrainConfAreometerDefaultTime::SetDays, -1},
+      {1, &TVClass_GrainConfAreometerDefaultTime::SetHours, 23},
+      {2, &TVClass_GrainConfAreometerDefaultTime::SetMinutes, 59},
+      {3, &TVClass_GrainConfAreometerDefaultTime::SetSeconds, 59},
+  };
+  for (const TPart& part : parts) {
+    qint32 value = record->GetValueInt(part.Column);
+    if (part.Largest >= 0 && value > part.Largest) {
+      value = part.Largest;
+      record->SetValueInt(part.Column, value);
+    }
+    (this->*part.Set)(value);
+  }
+  DateTimeValue = ToDateTime();
+  record->SetValueReal(4, DateTimeValue);
+}
+
 void TVClass_GrainConfAreometerDefaultTimes::GetCollectionClassInfo(
     TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
@@ -414,7 +471,7 @@ void TVClass_GrainConfiguration::LoadConfigFile() {
 
 void TVClass_GrainConfiguration::LoadConfigFile(const QString& AFileName) {
   if (LoadedFromFile || AFileName.isEmpty() || !FileExists(AFileName)) return;
-  LoadVorlixClassFromFile(AFileName, false);
+  LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), false);
   LoadedFromFile = true;
 }
 
@@ -515,4 +572,67 @@ void TVClass_GrainConfAreometerDefaultTimes::InitClassProperties() {
 void TVClass_GrainConfAreometerDefaultTimesSets::InitClassProperties() {
   inherited::InitClassProperties();
   LoadClassCollection<TVClass_GrainConfAreometerDefaultTimesSet>();
+}
+
+// --- Validation ----------------------------------------------------------------
+
+bool TVClass_GrainConfFilterSet::ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& AValidInfo) {
+  return !FilterSetName().isEmpty() || Fail(AValidInfo, 1643);
+}
+
+bool TVClass_GrainConfAreometer::ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& AValidInfo) {
+  if (!InConfiguration(*this)) return true;
+  if (HeightScale() == 0 || Volume() == 0 || CrossSectionSurface() == 0 || HeightBody() == 0)
+    return Fail(AValidInfo, 5791);
+  if (Name().isEmpty()) return Fail(AValidInfo, 1643);
+  if (Height(8) - Height(1) <= 0) return Fail(AValidInfo, 5692);
+  return true;
+}
+
+bool TVClass_GrainConfDispersion::ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& AValidInfo) {
+  if (!InConfiguration(*this)) return true;
+  if (Name().isEmpty()) return Fail(AValidInfo, 1643);
+  if (!FormulaEvaluates(Toughness())) return Fail(AValidInfo, 5466);
+  if (!FormulaEvaluates(Density())) return Fail(AValidInfo, 5467);
+  return true;
+}
+
+bool TVClass_GrainConfIdent::ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& AValidInfo) {
+  if (!InConfiguration(*this)) return true;
+  if (Name().isEmpty()) return Fail(AValidInfo, 1643);
+  // Every range is examined; the message of the last failure stays.
+  bool valid = true;
+  double previousTo = 0;
+  const TVClass_GrainConfIdentRanges* ranges = GrainConfIdentRanges();
+  for (qint32 i = 0; i < ranges->Count(); ++i) {
+    const TVClass_GrainConfIdentRange* range = ranges->Range(i);
+    if (range->FromV() < 0 || range->FromV() > 2147483647.0 || range->FromV() > range->ToV())
+      valid = Fail(AValidInfo, 5339);
+    if (CompareFloat(range->FromV(), previousTo, 0) != 0) valid = Fail(AValidInfo, 5341);
+    if (range->NameShort().isEmpty()) valid = Fail(AValidInfo, 5340);
+    previousTo = range->ToV();
+  }
+  return valid;
+}
+
+bool TVClass_GrainConfCurveAreas::ClassIsValid(TV_Vorlix* /*AClass*/, TTV_ValidInfo& AValidInfo) {
+  if (GrainConfAreas()->Count() == 1) return true;
+  GrainConfAreas()->SortUp(false);
+  return !Name().isEmpty() || Fail(AValidInfo, 1643);
+}
+
+bool TVClass_GrainConfAreometerDefaultTimesSet::ClassIsValid(TV_Vorlix* /*AClass*/,
+                                                             TTV_ValidInfo& AValidInfo) {
+  const TVClass_GrainConfAreometerDefaultTimes* times = GrainConfAreometerDefaultTimes();
+  for (qint32 i = 1; i < times->Count(); ++i) {
+    if (times->Time(i)->MakeSeconds() < times->Time(i - 1)->MakeSeconds())
+      return Fail(AValidInfo, 5446);
+  }
+  return true;
+}
+
+bool TVClass_GrainConfAreometerDefaultTimesSets::ClassIsValid(TV_Vorlix* /*AClass*/,
+                                                              TTV_ValidInfo& /*AValidInfo*/) {
+  if (Count() > 0 && !GetDefaultSet()) SetDefaultSet(0);
+  return true;
 }

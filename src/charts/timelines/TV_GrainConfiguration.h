@@ -40,6 +40,7 @@ protected:
 class TVClass_GrainConfFilterSet : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfFilterSet, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   QString FilterSetName() const { return PV<TV_PropertyString>(1); }
   void SetFilterSetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
   TVClass_GrainConfFilters* Filters() const { return GetChild<TVClass_GrainConfFilters>(2); }
@@ -70,6 +71,7 @@ protected:
 class TVClass_GrainConfAreometer : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfAreometer, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   double HeightScale() const { return PV<TV_PropertyReal>(1); }
   void SetHeightScale(double AValue) { SetPV<TV_PropertyReal>(1, AValue); }
   double Volume() const { return PV<TV_PropertyReal>(2); }
@@ -119,6 +121,7 @@ protected:
 class TVClass_GrainConfDispersion : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfDispersion, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   QString Name() const { return PV<TV_PropertyString>(1); }
   void SetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
   // Formula texts with the placeholder "$T$" for the temperature.
@@ -179,6 +182,7 @@ protected:
 class TVClass_GrainConfIdent : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfIdent, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   QString Name() const { return PV<TV_PropertyString>(1); }
   void SetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
   TVClass_GrainConfIdentRanges* GrainConfIdentRanges() const {
@@ -245,6 +249,7 @@ protected:
 class TVClass_GrainConfCurveAreas : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfCurveAreas, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   QString Name() const { return PV<TV_PropertyString>(1); }
   void SetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
   TVClass_GrainConfAreas* GrainConfAreas() const { return GetChild<TVClass_GrainConfAreas>(2); }
@@ -286,6 +291,12 @@ public:
 
   // The time since the start of sedimentation in seconds.
   quint32 MakeSeconds() const;
+  // A grid row of the reading times: days, hours, minutes, seconds in columns
+  // 0 to 3 and the time as a day fraction in column 4.
+  void CollectionItemToRecord(TObject* ADestinationRecord) const override;
+  // Takes the four parts from the row; hours above 23 and minutes or seconds
+  // above 59 are cut to that and written back, and column 4 is refreshed.
+  void UpdateFromRecord(TObject* ARecord);
   // The same as a day fraction.
   double ToDateTime() const { return MakeSeconds() / 86400.0; }
   QVariant GetSortValue() const override { return ToDateTime(); }
@@ -314,6 +325,7 @@ protected:
 class TVClass_GrainConfAreometerDefaultTimesSet : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfAreometerDefaultTimesSet, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   QString Name() const { return PV<TV_PropertyString>(1); }
   void SetName(const QString& AValue) { SetPV<TV_PropertyString>(1, AValue); }
   bool IsDefault() const { return PV<TV_PropertyByte>(2) == 1; }
@@ -332,6 +344,7 @@ protected:
 class TVClass_GrainConfAreometerDefaultTimesSets : public TV_Vorlix {
   VORLIX_CLASS(TVClass_GrainConfAreometerDefaultTimesSets, TV_Vorlix)
 public:
+  bool ClassIsValid(TV_Vorlix* AClass, TTV_ValidInfo& AValidInfo) override;
   TVClass_GrainConfAreometerDefaultTimesSet* TimesSet(qint32 AIndex) const {
     return static_cast<TVClass_GrainConfAreometerDefaultTimesSet*>(At(AIndex));
   }

@@ -1,5 +1,6 @@
 #include "graphics/document/TV_UserPalettes.h"
 
+#include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
@@ -46,6 +47,19 @@ TSTMIdf& TVClass_UserPalette::GetStmIdf(qint16& AOldStreamClassID) {
   return StmIdf(QStringLiteral("Vorlix-USRPAL"));
 }
 
+void TVClass_UserPalette::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  const TSTMVersion version = S.CheckStream(GetStmIdf(oldStreamClassID));
+  if (version.VHi >= 3) {
+    inherited::LoadVorlixClassFromStream(S);
+  } else if (version.VHi == 2) {
+    TStreamStringModeScope ansiTexts(0);
+    inherited::LoadVorlixClassFromStream(S);
+  } else {
+    throw EVorlixError::CreateRes(1630);
+  }
+}
+
 QString TVClass_UserPalette::GetUserClassName() const {
   return TextOrResText(PaletteName(), 1042);
 }
@@ -71,7 +85,11 @@ void TGRF_UserPalettesREG::LoadPalettes(const QString& ASearchPath, const QStrin
   }
   if (FPalettes.empty()) {
     auto palette = TV_Vorlix::CreateRoot<TVClass_UserPalette>();
-    palette->PaletteFileName = ASearchPath + QStringLiteral("USER.PAL");
+    // The first folder of the path keeps it: a path of several folders
+    // would otherwise give a file name that is no path at all.
+    QString folder = ASearchPath.section(u';', 0, 0).trimmed();
+    if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
+    palette->PaletteFileName = folder + QStringLiteral("USER.PAL");
     FPalettes.push_back(std::move(palette));
   }
   ActiveUserPalette = FPalettes.at(size_t(activeIndex)).get();

@@ -46,6 +46,10 @@ public:
 
   // "Vorlix-USRPAL" 3.0, older record number 1616.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Version 2 files hold single-byte texts. Files of versions 0 and 1 are
+  // refused for now: their entries need the palette entry classes, and a
+  // palette read without them would lose its entries when saved.
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 85; }
 
@@ -61,7 +65,7 @@ class TGRF_UserPalettesREG {
 public:
   // Loads every "*.PAL" of the ";"-separated folders, in file-name order;
   // unreadable files are left out. Without any palette one empty palette
-  // "USER.PAL" of the folder serves. The palette named AActivePal (ignoring
+  // "USER.PAL" of the first folder serves. The palette named AActivePal (ignoring
   // case, the last match wins) becomes active, else the first.
   void LoadPalettes(const QString& ASearchPath, const QString& AActivePal);
   qint32 Count() const { return static_cast<qint32>(FPalettes.size()); }

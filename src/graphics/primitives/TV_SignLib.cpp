@@ -1,6 +1,7 @@
 #include "graphics/primitives/TV_SignLib.h"
 
 #include "config/VorlixConfig.h"
+#include "config/VorlixSClassRegistration.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "core/VorlixTranslationTypes.h"
@@ -11,21 +12,6 @@
 #include <algorithm>
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
-  // ident  type                        default   JSON key
-  {1,       VType<TV_PropertyWord16>,   {},       "SignNumber"},
-  {2,       VType<TV_PropertyString>,   {},       "SignName"},
-  {3,       VType<TV_PropertyByte>,     {},       "SignType"},
-  {4,       VType<TV_PropertyWord16>,   100,      "SignHWide"},
-  {5,       VType<TV_PropertyWord16>,   100,      "SignVWide"},
-  {6,       VType<TV_PropertyInt32>,    0xFFFFFF, "BKColor"},
-  {7,       VType<TV_PropertyInt32>,    {},       "SYColor"},
-})
-
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSigns, TV_Vorlix, {
-  {0,       VType<TVClass_BasicSign>,   {},       ""},
-})
-
 VORLIX_IMPLEMENT_CLASS(TVClass_GraphicLib, TV_Vorlix, {
   {1,       VType<TV_PropertyString>,   {},       "Descriptor"},
   {2,       VType<TV_PropertyString>,   {},       "DisplayName"},
@@ -35,7 +21,9 @@ VORLIX_IMPLEMENT_CLASS(TVClass_SignLib, TVClass_GraphicLib, {
   {3,       VType<TVClass_BasicSigns>,  {},       "Signs"},
 })
 
-VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {})
+VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {
+  {3,       VType<TVClass_BasicSymbols>, {},      "Symbols"},
+})
 // clang-format on
 
 namespace {
@@ -64,17 +52,66 @@ QString SyslibFolder() {
   return system ? system->SyslibFolder() : QString();
 }
 
+// Appends the older commands of AOlder (records of TSymBase kinds) to AList.
+void ConvertOlderCommands(const TColl* AOlder, TVClass_BasicDrawCommands& AList) {
+  if (!AOlder) return;
+  AOlder->ForEach<TSymBase>([&](const TSymBase& AItem) {
+    auto* command = AList.AddClassToCollection<TVClass_BasicDrawCommand>();
+    command->SetCommandType(AItem.DrawType);
+    TVClass_IntPoints2D* points = command->Points();
+    switch (AItem.DrawType) {
+    case TSymDrawType::SymEllipse:
+    case TSymDrawType::SymRectangle:
+    case TSymDrawType::SymLine:
+    case TSymDrawType::SymCircle:
+      if (const auto* box = dynamic_cast<const TSymCiRect*>(&AItem)) {
+        points->AddPoint(box->X1, box->Y1);
+        points->AddPoint(box->X2, box->Y2);
+      }
+      break;
+    case TSymDrawType::SymPoly:
+      if (const auto* poly = dynamic_cast<const TSymPoly*>(&AItem)) {
+        for (const TSGPoint& point : poly->PPolP)
+          points->AddPoint(point.X, point.Y);
+      }
+      break;
+    case TSymDrawType::SymArc:
+    case TSymDrawType::SymChord:
+    case TSymDrawType::SymPie:
+      if (const auto* arc = dynamic_cast<const TSymArc*>(&AItem)) {
+        points->AddPoint(arc->X1, arc->Y1);
+        points->AddPoint(arc->X2, arc->Y2);
+        points->AddPoint(arc->X3, arc->Y3);
+        points->AddPoint(arc->X4, arc->Y4);
+      }
+      break;
+    default:
+      break;
+    }
+  });
+}
+
+// Reads the one older record of a library file with single-byte texts; the
+// text mode is set back afterwards, also on failure.
+template <class TOlder> std::unique_ptr<TOlder> ReadOlderLibrary(TVorlixStream& S) {
+  RegisterAllSClasses();
+  std::unique_ptr<TSObject> record;
+  {
+    TStreamStringModeScope ansiTexts(0);
+    record = S.Get();
+  }
+  auto* older = dynamic_cast<TOlder*>(record.get());
+  if (!older) throw EVorlixError::CreateRes(1630);
+  (void)record.release();
+  return std::unique_ptr<TOlder>(older);
+}
+
 std::unique_ptr<TVClass_GraphicLib> NewLib(TV_VorlixClass ALibClass) {
   return std::unique_ptr<TVClass_GraphicLib>(
       static_cast<TVClass_GraphicLib*>(TV_Vorlix::CreateRoot(ALibClass).release()));
 }
 
 } // namespace
-
-void TVClass_BasicSigns::InitClassProperties() {
-  inherited::InitClassProperties();
-  LoadClassCollection<TVClass_BasicSign>();
-}
 
 TSTMIdf& TVClass_GraphicLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
@@ -86,12 +123,150 @@ TSTMIdf& TVClass_SignLib::GetStmIdf(qint16& AOldStreamClassID) {
   return StmIdf(QStringLiteral("Vorlix20-SGNLIB"));
 }
 
+void TVClass_SignLib::CreateRuntimeFields() {
+  inherited::CreateRuntimeFields();
+  FColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+  FUniqueColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+}
+
+void TVClass_SignLib::FreeRuntimeFields() {
+  FNumb2Idx.reset();
+  FColors.reset();
+  FUniqueColors.reset();
+  inherited::FreeRuntimeFields();
+}
+
+void TVClass_SignLib::AfterInitClass() {
+  inherited::AfterInitClass();
+  RebuildTables();
+}
+
+void TVClass_SignLib::AssignRuntime(const TV_Vorlix* ASource) {
+  inherited::AssignRuntime(ASource);
+  RebuildTables();
+}
+
+void TVClass_SignLib::RebuildTables() {
+  CreateNumberIdxTab(false);
+  CreateColorTab();
+  CreateUniqueColorTab();
+}
+
+void TVClass_SignLib::CreateNumberIdxTab(bool AWithExc) {
+  if (!FNumb2Idx) FNumb2Idx = std::make_unique<std::map<qint16, qint32>>();
+  FNumb2Idx->clear();
+  const TVClass_BasicSigns* signs = Signs();
+  if (!signs) return;
+  for (qint32 i = 0; i < signs->Count(); ++i) {
+    const auto number = static_cast<qint16>(signs->Sign(i)->SignNumber());
+    if (FNumb2Idx->emplace(number, i).second || !AWithExc) continue;
+    throw EVorlixError::CreateResFmt(1616, {qint32(signs->Sign(i)->SignNumber())});
+  }
+}
+
+void TVClass_SignLib::CreateColorTab() {
+  if (!FColors) return;
+  FColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i)
+    FColors->AddNamedColor(signs->Sign(i)->SignName(), signs->Sign(i)->BKColor());
+}
+
+void TVClass_SignLib::CreateUniqueColorTab() {
+  if (!FUniqueColors) return;
+  FUniqueColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i) {
+    const qint32 color = signs->Sign(i)->BKColor();
+    if (!FUniqueColors->CollectionClassItemByValue(2, color))
+      FUniqueColors->AddNamedColor(signs->Sign(i)->SignName(), color);
+  }
+}
+
+TVClass_BasicSign* TVClass_SignLib::GetSignByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return nullptr;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? nullptr : Signs()->Sign(found->second);
+}
+
+qint32 TVClass_SignLib::GetSignIndexByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return 0;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? 0 : found->second;
+}
+
+qint32 TVClass_SignLib::GetSignNumberByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? qint32(sign->SignNumber()) : -1;
+}
+
+QString TVClass_SignLib::GetSignNameByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? sign->SignName() : QString();
+}
+
+qint32 TVClass_SignLib::GetSignIndexByName(const QString& AName) const {
+  return Signs()->CollectionClassItemIndexByStringValue(2, AName,
+                                                        TStringSearchType::stst_IgnoreCase);
+}
+
+void TVClass_SignLib::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  if (S.CheckStream(GetStmIdf(oldStreamClassID)).VHi > 1) {
+    inherited::LoadVorlixClassFromStream(S);
+    return;
+  }
+  const std::unique_ptr<TAllSgn> older = ReadOlderLibrary<TAllSgn>(S);
+  SetDescriptor(older->Descriptor);
+  SetDisplayName(older->DisplayName);
+  TVClass_BasicSigns* signs = Signs();
+  signs->FreeAll();
+  if (older->Signaturen)
+    older->Signaturen->ForEach<TSgnDraw>([&](const TSgnDraw& AItem) {
+      auto* sign = signs->AddClassToCollection<TVClass_BasicSign>();
+      sign->SetSignNumber(static_cast<quint16>(AItem.SgnNumb));
+      sign->SetSignName(AItem.SgnName);
+      sign->SetSignType(AItem.SgnType);
+      sign->SetSignHWide(static_cast<quint16>(AItem.SgnHWide));
+      sign->SetSignVWide(static_cast<quint16>(AItem.SgnVWide));
+      sign->SetBKColor(static_cast<qint32>(AItem.SgnBkCol));
+      sign->SetSYColor(static_cast<qint32>(AItem.SgnVwCol));
+      sign->DrawExt()->SetRect(AItem.DrawExt.Left, AItem.DrawExt.Top, AItem.DrawExt.Right,
+                               AItem.DrawExt.Bottom);
+      for (qint32 k = 0; k < 3; ++k) {
+        ConvertOlderCommands(AItem.FullDraw[size_t(k)].get(), *sign->GetCommands(k, true));
+        ConvertOlderCommands(AItem.EmptyDraw[size_t(k)].get(), *sign->GetCommands(k, false));
+      }
+    });
+  RebuildTables();
+}
+
 TSTMIdf& TVClass_SymbolLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
   return StmIdf(QStringLiteral("Vorlix20-SYMLIB"));
 }
 
 // --- Registries --------------------------------------------------------------
+
+void TVClass_SymbolLib::LoadVorlixClassFromStream(TVorlixStream& S) {
+  qint16 oldStreamClassID = 0;
+  if (S.CheckStream(GetStmIdf(oldStreamClassID)).VHi > 1) {
+    inherited::LoadVorlixClassFromStream(S);
+    return;
+  }
+  const std::unique_ptr<TAllSym> older = ReadOlderLibrary<TAllSym>(S);
+  SetDescriptor(older->Descriptor);
+  SetDisplayName(older->DisplayName);
+  TVClass_BasicSymbols* symbols = Symbols();
+  symbols->FreeAll();
+  if (older->Symbole)
+    older->Symbole->ForEach<TSymDraw>([&](const TSymDraw& AItem) {
+      TVClass_BasicSymbol* symbol =
+          symbols->AddSymbol(static_cast<quint16>(AItem.SymNumb), AItem.SymName);
+      ConvertOlderCommands(AItem.FullDraw.get(), *symbol->FillDrawCommands());
+      ConvertOlderCommands(AItem.EmptyDraw.get(), *symbol->EmptyDrawCommands());
+    });
+}
 
 TSGN_LibRegistry::TSGN_LibRegistry(TV_VorlixClass ALibClass, const QString& AExtension)
     : FLibClass(ALibClass), FExtension(AExtension) {}
@@ -131,7 +306,7 @@ void TSGN_LibRegistry::LoadLib(const QString& ADescriptor, bool AIgnoreException
   if (ADescriptor.isEmpty() || FindLib(ADescriptor)) return;
   try {
     std::unique_ptr<TVClass_GraphicLib> lib = NewLib(FLibClass);
-    lib->LoadVorlixClassFromFile(AFolder + ADescriptor + FExtension, true);
+    lib->LoadVorlixClassFromFile(ExpandFileNameCase(AFolder + ADescriptor + FExtension), true);
     lib->SetDescriptor(ADescriptor);
     FLoaded.push_back(std::move(lib));
   } catch (const Exception&) {
@@ -169,9 +344,13 @@ TSGN_SgnReg::TSGN_SgnReg()
     : TSGN_LibRegistry(&TVClass_SignLib::StaticClass(), QStringLiteral(".SGN")) {
   // The built-in library: one empty sign, number 0.
   AddBuiltIn(QStringLiteral("$TSISYTB"));
-  auto* sign =
-      FindSignLib(QStringLiteral("$TSISYTB"))->Signs()->AddClassToCollection<TVClass_BasicSign>();
-  sign->SetSignName(LoadResText(1617));
+  TVClass_SignLib* builtIn = FindSignLib(QStringLiteral("$TSISYTB"));
+  auto* empty = builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>();
+  empty->SetSignName(LoadResText(1617));
+  empty->SetSignType(TSgnDrawType::SgnNull);
+  builtIn->CreateNumberIdxTab(false);
+  builtIn->CreateColorTab();
+  builtIn->CreateUniqueColorTab();
 }
 
 void TSGN_SgnReg::InitializeDefaultSignTable() {
@@ -194,10 +373,74 @@ void TSGN_SgnReg::InitializeDefaultSignTable() {
   RegWriteString(UserPalKey, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"), table);
 }
 
+qint32 TSGN_SgnReg::GetSignCount(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->Signs()->Count() : 0;
+}
+
+TVClass_ColorPalette* TSGN_SgnReg::GetColorTable(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->Colors() : DefaultColorPalette();
+}
+
+TVClass_ColorPalette* TSGN_SgnReg::GetUniqueColorTable(const QString& ADescriptor) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->UniqueColors() : DefaultColorPalette();
+}
+
+QString TSGN_SgnReg::GetSignName(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignNameByIndex(AIndex) : QString();
+}
+
+qint32 TSGN_SgnReg::GetSignIndexByName(const QString& ADescriptor, const QString& ASignName) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignIndexByName(ASignName) : -1;
+}
+
+qint32 TSGN_SgnReg::GetSignIndexByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignIndexByNumber(ANumber) : 0;
+}
+
+qint32 TSGN_SgnReg::GetSignNumberByIndex(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignNumberByIndex(AIndex) : -1;
+}
+
+TVClass_BasicSign* TSGN_SgnReg::GetSignByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  return lib ? lib->GetSignByNumber(ANumber) : nullptr;
+}
+
+TSgnDrawType TSGN_SgnReg::GetSignType(const QString& ADescriptor, qint32 AIndex) const {
+  const TVClass_SignLib* lib = FindSignLib(ADescriptor);
+  const auto* sign =
+      lib ? static_cast<const TVClass_BasicSign*>(lib->Signs()->CollectionItemClass(AIndex))
+          : nullptr;
+  return sign ? sign->SignType() : TSgnDrawType::SgnNull;
+}
+
+TSgnDrawType TSGN_SgnReg::GetSignTypeByNumber(const QString& ADescriptor, qint16 ANumber) const {
+  return GetSignType(ADescriptor, GetSignIndexByNumber(ADescriptor, ANumber));
+}
+
 TSGN_SymReg::TSGN_SymReg()
     : TSGN_LibRegistry(&TVClass_SymbolLib::StaticClass(), QStringLiteral(".SYM")) {
   for (const char* descriptor : {"$TSISYTB", "$Consistency", "$Sampletypes", "$Groundwater"})
     AddBuiltIn(QString::fromLatin1(descriptor));
+  auto symbols = [this](const char* ADescriptor) {
+    return static_cast<TVClass_SymbolLib*>(FindLib(QString::fromLatin1(ADescriptor)))->Symbols();
+  };
+  symbols("$TSISYTB")->AddSymbol(0, LoadResText(1617));
+  // The built-in marks are drawn by code, each known by its number.
+  for (quint16 number = 1; number <= 44; ++number) {
+    if (number != 42) symbols("$Consistency")->AddSymbol(number, QString::number(number));
+  }
+  for (quint16 number = 0; number <= 21; ++number) {
+    symbols("$Sampletypes")->AddSymbol(number, QString::number(number));
+    symbols("$Groundwater")->AddSymbol(number, QString::number(number));
+  }
 }
 
 void TSGN_SymReg::ReadSymbList() {

@@ -1,13 +1,18 @@
 #include "charts/timelines/TV_GrainConfiguration.h"
 
 #include "core/older/TSObject.h"
+#include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
+#include "core/VorlixValidation.h"
+#include "data/records/TV_Record.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -147,4 +152,106 @@ TEST_F(GrainConfiguration, DamagedFileRaises) {
   file.close();
   auto loaded = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
   EXPECT_THROW(loaded->LoadConfigFile(FileName), EVorlixError);
+}
+
+namespace {
+
+// The message of a failed check of AObject; empty when it passes.
+QString CheckMessage(TV_Vorlix& AObject) {
+  TTV_ValidInfo info;
+  return AObject.ClassIsValid(&AObject, info) ? QString() : info.ErrorMessage;
+}
+
+} // namespace
+
+TEST_F(GrainConfiguration, RulesMustStartAtZeroAndFollowWithoutGap) {
+  auto config = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  struct Case {
+    std::vector<std::tuple<double, double, const char*>> Ranges;
+    quint16 Expected; // 0: valid
+  };
+  const Case cases[] = {
+      {{{0, 0.002, "T"}, {0.002, 0.063, "U"}, {0.063, 2, "S"}}, 0},
+      {{{0, 0.002, "T"}, {0.002, 0.063, "U"}, {0.06, 2, "S"}}, 5341},
+      {{{0.001, 0.002, "T"}}, 5341},
+      {{{0, 0.002, ""}}, 5340},
+      {{{0, -1, "T"}}, 5339},
+  };
+  for (const Case& c : cases) {
+    auto* rule = config->Idents()->AddClassToCollection<TVClass_GrainConfIdent>();
+    rule->SetName(QStringLiteral("DIN"));
+    rule->GrainConfIdentRanges()->FreeAll();
+    for (const auto& [from, to, name] : c.Ranges) {
+      auto* range =
+          rule->GrainConfIdentRanges()->AddClassToCollection<TVClass_GrainConfIdentRange>();
+      range->SetFromV(from);
+      range->SetToV(to);
+      range->SetNameShort(QString::fromLatin1(name));
+    }
+    EXPECT_EQ(CheckMessage(*rule), c.Expected ? LoadResText(c.Expected) : QString()) << c.Expected;
+  }
+  // Outside a configuration a rule is not checked.
+  auto loose = TV_Vorlix::CreateRoot<TVClass_GrainConfIdent>();
+  EXPECT_EQ(CheckMessage(*loose), QString());
+}
+
+TEST_F(GrainConfiguration, HydrometersAgentsAndReadingTimesAreChecked) {
+  auto config = TV_Vorlix::CreateRoot<TVClass_GrainConfiguration>();
+  auto* hydrometer = config->Areometers()->AddClassToCollection<TVClass_GrainConfAreometer>();
+  EXPECT_EQ(CheckMessage(*hydrometer), LoadResText(5791));
+  for (auto setter :
+       {&TVClass_GrainConfAreometer::SetHeightScale, &TVClass_GrainConfAreometer::SetVolume,
+        &TVClass_GrainConfAreometer::SetCrossSectionSurface,
+        &TVClass_GrainConfAreometer::SetHeightBody})
+    (hydrometer->*setter)(1);
+  hydrometer->SetName(QStringLiteral("H1"));
+  EXPECT_EQ(CheckMessage(*hydrometer), QString());
+  hydrometer->SetHeight(8, 0.99);
+  EXPECT_EQ(CheckMessage(*hydrometer), LoadResText(5692));
+
+  auto* agent = config->Dispersions()->AddClassToCollection<TVClass_GrainConfDispersion>();
+  agent->SetName(QStringLiteral("Natrium"));
+  agent->SetToughness(QStringLiteral("0.0178 / (1 + 0.0337 * $t$)"));
+  agent->SetDensity(QStringLiteral("1 + $T$ *"));
+  EXPECT_EQ(CheckMessage(*agent), LoadResText(5467));
+  agent->SetToughness(QStringLiteral("("));
+  EXPECT_EQ(CheckMessage(*agent), LoadResText(5466)); // the density is then not looked at
+
+  auto* sets = config->AreometerDefaultTimesSets();
+  auto* set = sets->AddClassToCollection<TVClass_GrainConfAreometerDefaultTimesSet>();
+  set->GrainConfAreometerDefaultTimes()->Time(0)->SetMinutes(5);
+  set->GrainConfAreometerDefaultTimes()
+      ->AddClassToCollection<TVClass_GrainConfAreometerDefaultTime>()
+      ->SetMinutes(1);
+  EXPECT_EQ(CheckMessage(*set), LoadResText(5446));
+  EXPECT_EQ(CheckMessage(*sets), QString());
+  EXPECT_TRUE(set->IsDefault()); // none was marked: the first one becomes the default
+}
+
+namespace {
+
+// A grid row as the reading-time frame hands it over.
+class TTimesRow : public TObject, public TVorlixValueRecord {};
+
+} // namespace
+
+TEST_F(GrainConfiguration, ReadingTimeRowsAreCutToValidTimes) {
+  auto time = TV_Vorlix::CreateRoot<TVClass_GrainConfAreometerDefaultTime>();
+  TTimesRow row;
+  row.SetValue(0, QStringLiteral("1"));
+  row.SetValue(1, QStringLiteral("30"));
+  row.SetValue(2, QStringLiteral("75"));
+  row.SetValue(3, QStringLiteral("4"));
+  time->UpdateFromRecord(&row);
+  EXPECT_EQ(time->Hours(), 23);
+  EXPECT_EQ(time->Minutes(), 59);
+  EXPECT_EQ(row.GetValue(1), QStringLiteral("23"));
+  EXPECT_EQ(row.GetValue(2), QStringLiteral("59"));
+  EXPECT_EQ(row.GetValue(3), QStringLiteral("4"));
+  // The row holds the day fraction as text with 12 significant digits.
+  EXPECT_NEAR(row.GetValueReal(4), time->ToDateTime(), 1e-10);
+
+  TTimesRow other;
+  time->CollectionItemToRecord(&other);
+  EXPECT_NEAR(other.GetValueReal(4), (86400 + 23 * 3600 + 59 * 60 + 4) / 86400.0, 1e-10);
 }

@@ -20,6 +20,11 @@ TEST(UserPalettes, LastMatchingNameIsActiveAndUnreadableFilesAreLeftOut) {
     QFile broken(folder + QStringLiteral("broken.PAL"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("xx");
+    // An older palette (version 1) is left out, and its file stays as it is.
+    QFile older(folder + QStringLiteral("older.PAL"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(QByteArray::fromHex("50060d00") + "Vorlix-USRPAL" + QByteArray::fromHex("0100") +
+                QByteArray(16, '\0'));
   }
   TGRF_UserPalettesREG palettes;
   palettes.LoadPalettes(folder, QStringLiteral("site"));
@@ -30,12 +35,23 @@ TEST(UserPalettes, LastMatchingNameIsActiveAndUnreadableFilesAreLeftOut) {
   EXPECT_TRUE(palettes.ActiveUserPalette->AssignBackColor());
 }
 
-TEST(UserPalettes, EmptyFolderGivesOneUserPalette) {
+TEST(UserPalettes, EmptyFolderGivesOneUserPaletteInTheFirstFolder) {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  TGRF_UserPalettesREG palettes;
-  palettes.LoadPalettes(folder, QString());
-  ASSERT_EQ(palettes.Count(), 1);
-  EXPECT_EQ(palettes.ActiveUserPalette, palettes.Palette(0));
-  EXPECT_EQ(palettes.Palette(0)->PaletteFileName, folder + QStringLiteral("USER.PAL"));
+  struct Case {
+    QString SearchPath;
+    QString Expected;
+  };
+  const Case cases[] = {
+      {folder, folder + QStringLiteral("USER.PAL")},
+      {dir.path() + QStringLiteral(";/elsewhere/"), folder + QStringLiteral("USER.PAL")},
+      {QString(), QStringLiteral("USER.PAL")},
+  };
+  for (const Case& c : cases) {
+    TGRF_UserPalettesREG palettes;
+    palettes.LoadPalettes(c.SearchPath, QString());
+    ASSERT_EQ(palettes.Count(), 1);
+    EXPECT_EQ(palettes.ActiveUserPalette, palettes.Palette(0));
+    EXPECT_EQ(palettes.Palette(0)->PaletteFileName, c.Expected) << c.SearchPath.toStdString();
+  }
 }

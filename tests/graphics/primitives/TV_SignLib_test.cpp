@@ -1,6 +1,7 @@
 #include "graphics/primitives/TV_SignLib.h"
 
 #include "core/VorlixResText.h"
+#include "SObjTestBytes.h"
 #include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
@@ -69,6 +70,11 @@ TEST_F(SignLibraries, MissingOrDamagedLibraryRaises1614UnlessIgnored) {
   }
   EXPECT_NO_THROW(registry.LoadLib(QStringLiteral("MISSING"), true, Folder));
   EXPECT_EQ(registry.FindSignLib(QStringLiteral("MISSING")), nullptr);
+  // Look-ups then answer as for no library.
+  EXPECT_EQ(registry.GetSignCount(QStringLiteral("MISSING")), 0);
+  EXPECT_EQ(registry.GetColorTable(QStringLiteral("MISSING")), DefaultColorPalette());
+  EXPECT_EQ(registry.GetSignType(QStringLiteral("MISSING"), 0), TSgnDrawType::SgnNull);
+  EXPECT_EQ(registry.GetSignNumberByIndex(QStringLiteral("MISSING"), 0), -1);
   try {
     registry.LoadLib(QStringLiteral("MISSING"), false, Folder);
     FAIL() << "no error";
@@ -94,9 +100,149 @@ TEST_F(SignLibraries, SymbolRegistryListsTheBuiltInLibrariesAfterTheFiles) {
   SaveEmptySymbolLibFile(Folder + QStringLiteral("VORLDEF.SYM"), QStringLiteral("VORLDEF"));
   TSGN_SymReg registry;
   EXPECT_EQ(registry.LoadedCount(), 4);
+  const auto* consistency =
+      static_cast<TVClass_SymbolLib*>(registry.FindLib(QStringLiteral("$CONSISTENCY")));
+  ASSERT_NE(consistency, nullptr);
+  EXPECT_EQ(consistency->Symbols()->Count(), 43); // 1 to 44 without 42
+  EXPECT_EQ(consistency->Symbols()->Symbol(41)->SymbolName(), QStringLiteral("43"));
   registry.ReadSymbList(Folder);
   EXPECT_EQ(registry.SGN_List,
             QStringList({"VORLDEF", "$Consistency", "$Sampletypes", "$Groundwater"}));
   registry.LoadLib(QStringLiteral("VORLDEF"), false, Folder);
   EXPECT_EQ(registry.LoadedCount(), 5);
+}
+
+TEST_F(SignLibraries, NumbersIndexTheFirstSignAndColoursAreListedOncePerValue) {
+  auto lib = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  struct Row {
+    quint16 Number;
+    const char* Name;
+    qint32 Color;
+  };
+  for (const Row& row :
+       {Row{5, "Sand", 0x00FFFF}, Row{7, "Clay", 0x808080}, Row{5, "Silt", 0x00FFFF}}) {
+    auto* sign = lib->Signs()->AddClassToCollection<TVClass_BasicSign>();
+    sign->SetSignNumber(row.Number);
+    sign->SetSignName(QString::fromLatin1(row.Name));
+    sign->SetBKColor(row.Color);
+  }
+  lib->SaveVorlixClassToFile(Folder + QStringLiteral("SOIL.SGN"));
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  loaded->LoadVorlixClassFromFile(Folder + QStringLiteral("SOIL.SGN"), true);
+
+  EXPECT_EQ(loaded->GetSignIndexByNumber(5), 0);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(7), 1);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(9), 0); // a missing number falls back to the first
+  EXPECT_EQ(loaded->GetSignByNumber(9), nullptr);
+  EXPECT_EQ(loaded->GetSignNumberByIndex(3), -1);
+  EXPECT_EQ(loaded->GetSignIndexByName(QStringLiteral("CLAY")), 1);
+  ASSERT_EQ(loaded->Colors()->Count(), 3);
+  ASSERT_EQ(loaded->UniqueColors()->Count(), 2);
+  EXPECT_EQ(loaded->UniqueColors()->NamedColor(0)->EntryName(), QStringLiteral("Sand"));
+  EXPECT_THROW(loaded->CreateNumberIdxTab(true), EVorlixError);
+
+  TSGN_SgnReg registry;
+  registry.LoadLib(QStringLiteral("SOIL"), false, Folder);
+  EXPECT_EQ(registry.GetSignCount(QStringLiteral("soil")), 3);
+  EXPECT_EQ(registry.GetSignTypeByNumber(QStringLiteral("SOIL"), 9), TSgnDrawType::SgnInvalid);
+  EXPECT_EQ(registry.GetUniqueColorTable(QStringLiteral("SOIL"))->Count(), 2);
+}
+
+TEST_F(SignLibraries, SymbolLibraryFileKeepsItsSymbolsAndCommands) {
+  auto lib = TV_Vorlix::CreateRoot<TVClass_SymbolLib>();
+  TVClass_BasicSymbol* symbol = lib->Symbols()->AddSymbol(12, QStringLiteral("Well"));
+  auto* circle = symbol->FillDrawCommands()->AddClassToCollection<TVClass_BasicDrawCommand>();
+  circle->SetCommandType(TSymDrawType::SymCircle);
+  circle->Points()->AddPoint(50, 50);
+  circle->Points()->AddPoint(20, 20);
+  lib->SaveVorlixClassToFile(Folder + QStringLiteral("SITE.SYM"));
+
+  TSGN_SymReg registry;
+  registry.LoadLib(QStringLiteral("site"), false, Folder);
+  const auto* loaded = static_cast<TVClass_SymbolLib*>(registry.FindLib(QStringLiteral("SITE")));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Descriptor(), QStringLiteral("site")); // the requested descriptor
+  ASSERT_EQ(loaded->Symbols()->Count(), 1);
+  EXPECT_EQ(loaded->Symbols()->Symbol(0)->SymbolNumber(), 12);
+  ASSERT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Count(), 1);
+  EXPECT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Command(0)->X(2), 20);
+}
+
+TEST_F(SignLibraries, OlderSignAndSymbolTablesAreConverted) {
+  TSObjBytes sgn;
+  sgn.Rec(1607).Header("Vorlix20-SGNLIB", 1, 0).Desc("OLDSGN", 9).AnsiStr("Old signs").I32(0);
+  sgn.Rec(50).I32(1);
+  sgn.Rec(1606).I16(7).AnsiStr("").U8(quint8(TSgnDrawType::Sgn4)).U32(0x00FF00);
+  for (int k = 0; k < 3; ++k) {
+    sgn.Rec(50).I32(0); // background pass
+    if (k == 0) {
+      sgn.Rec(50).I32(2);
+      sgn.Rec(1601).U8(quint8(TSymDrawType::SymLine)).I16(1).I16(2).I16(3).I16(4);
+      sgn.Rec(1603)
+          .U8(quint8(TSymDrawType::SymPoly))
+          .I16(3)
+          .I16(0)
+          .I16(0)
+          .I16(5)
+          .I16(0)
+          .I16(5)
+          .I16(5);
+    } else {
+      sgn.Rec(50).I32(0);
+    }
+  }
+  sgn.I16(-5).I16(-5).I16(5).I16(5);
+  QFile sgnFile(Folder + QStringLiteral("OLDSGN.SGN"));
+  ASSERT_TRUE(sgnFile.open(QIODevice::WriteOnly));
+  sgnFile.write(sgn);
+  sgnFile.close();
+
+  TSGN_SgnReg signs;
+  signs.LoadLib(QStringLiteral("OLDSGN"), false, Folder);
+  const TVClass_SignLib* lib = signs.FindSignLib(QStringLiteral("OLDSGN"));
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(lib->DisplayName(), QStringLiteral("Old signs"));
+  ASSERT_EQ(lib->Signs()->Count(), 1);
+  const TVClass_BasicSign* sign = lib->Signs()->Sign(0);
+  EXPECT_EQ(sign->SignName(), QStringLiteral("7")); // an empty name is the number
+  EXPECT_EQ(sign->SignType(), TSgnDrawType::Sgn4);
+  EXPECT_EQ(sign->BKColor(), 0x00FF00);
+  EXPECT_EQ(sign->DrawExt()->Left(), -5);
+  const TVClass_BasicDrawCommands* fill = sign->GetCommands(0, true);
+  ASSERT_EQ(fill->Count(), 2);
+  EXPECT_EQ(fill->Command(0)->X(2), 3);
+  EXPECT_EQ(fill->Command(1)->Points()->Count(), 3);
+  EXPECT_EQ(sign->EmptyDrawCommandsSet()->Count(), 3);
+  EXPECT_EQ(lib->GetSignIndexByNumber(7), 0);
+
+  TSObjBytes sym;
+  sym.Rec(1605).Header("Vorlix20-SYMLIB", 1, 0).Desc("OLDSYM", 9).AnsiStr("Old").I32(0);
+  sym.Rec(50).I32(1);
+  sym.Rec(1604).I16(3).AnsiStr("Pile").Rec(50).I32(0).Rec(50).I32(1);
+  sym.Rec(1602)
+      .U8(quint8(TSymDrawType::SymArc))
+      .I16(0)
+      .I16(0)
+      .I16(10)
+      .I16(10)
+      .I16(10)
+      .I16(5)
+      .I16(0)
+      .I16(5);
+  QFile symFile(Folder + QStringLiteral("OLDSYM.SYM"));
+  ASSERT_TRUE(symFile.open(QIODevice::WriteOnly));
+  symFile.write(sym);
+  symFile.close();
+
+  TSGN_SymReg symbols;
+  symbols.LoadLib(QStringLiteral("OLDSYM"), false, Folder);
+  const auto* symLib = static_cast<TVClass_SymbolLib*>(symbols.FindLib(QStringLiteral("OLDSYM")));
+  ASSERT_NE(symLib, nullptr);
+  ASSERT_EQ(symLib->Symbols()->Count(), 1);
+  const TVClass_BasicSymbol* pile = symLib->Symbols()->Symbol(0);
+  EXPECT_EQ(pile->SymbolName(), QStringLiteral("Pile"));
+  ASSERT_EQ(pile->FillDrawCommands()->Count(), 1);
+  EXPECT_EQ(pile->FillDrawCommands()->Command(0)->Points()->Count(), 4);
+  EXPECT_EQ(pile->EmptyDrawCommands()->Count(), 0);
+  EXPECT_EQ(StreamStringMode, 3);
 }
