@@ -17,6 +17,9 @@ class IVorlixConditionFieldDefs;
 class IVorlixFieldDefs;
 class TVClass_Dictionary;
 class TVClass_FieldDefs;
+class TVClass_CompList;
+class TVClass_CompListField;
+class TVClass_CompListGroup;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
 class TTV_ValidInfo;
@@ -203,6 +206,21 @@ private:
   qint32 FDetailsID = -1;
 };
 
+// The record-condition view of a table's fields ("TABLE.FIELD" finds FIELD;
+// tree codes from the field's loaded dictionary).
+std::unique_ptr<IVorlixConditionFieldDefs>
+CreateTableConditionFields(const TVClass_FieldDefs* AFieldDefs);
+
+// What UNITSYSTEM_ConvertValues writes: display decimals, the locale's separator.
+enum TConvertValuesOption : quint8 {
+  usccvop_FormatValues = 0,
+  usccvop_LocalizeDecimalSeparator = 1,
+};
+using TConvertValuesOptions = quint8;
+constexpr TConvertValuesOptions ConvertValuesOption(TConvertValuesOption AOption) {
+  return static_cast<TConvertValuesOptions>(1u << AOption);
+}
+
 // Lets the owner of a table add to a field check.
 using TTable_GetExtendedValidationInfo =
     std::function<void(TVClass_Table* ATable, TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo)>;
@@ -336,6 +354,9 @@ public:
   void FindMultipleMesRecords(QStringList& AList, QStringList& ANameList, bool AUseSmpName) const;
   void GetMultipleMesRecords(const QString& AListEntry,
                              TVorlixObjectRefCollection<TVClass_Record>& ARecords) const;
+  // The record operations of measured values over every record, with the table's fields.
+  void MakeInterpretation(TSVO_InterpretationTypes AWhatToDo);
+  void MakeMesLoadInterpretation();
   qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
                    const TVClass_Record* AExcludeRecord, bool AUseGap) const;
   qint32 DetailRecordCount(qint32 ADetailKeyIndex, const QString& AMasterKey) const;
@@ -343,6 +364,53 @@ public:
                                    const QString& AMasterKey) const;
   qint32 GetDetailRecordIndex(const TVClass_Record* ADetailRecord, qint32 ADetailKeyIndex,
                               const QString& AMasterKey) const;
+
+  // --- Selection, interpretation and value conversion (TV_Table_Selection.cpp)
+  // Keeps the records the selection chooses; raises the condition error.
+  void MakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+  // The same without raising: a bad condition may leave part of the records.
+  void TryMakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+  // The chosen records themselves, not copies, into a list that does not own them.
+  void GetSelection(const QString& ASelection,
+                    TVorlixObjectRefCollection<TVClass_Record>& ADestination, QChar AMultiJoker,
+                    QChar ASingleJoker) const;
+  // "$PARAM$" of the formula stands for each record's value of AParamField.
+  void CalculateSimpleParamFormel(const QString& AFormel, qint32 AParamField);
+  void AddValuesToAllRecords(const TVClass_Record* ASource, qint32 ASourceCount,
+                             qint32 AStartIndex, bool ACopyExtMesData);
+  // The source table's values, in place, in the units of this table's namesake fields.
+  void UNITSYSTEM_ConvertSourceValues(TVClass_Table* ASourceTable) const;
+  void UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AOptions);
+  // SMPDATE and SMPTIME (with a table prefix where needed) become one time stamp SMPDATTIM.
+  void BuildSMPDATTIM();
+  // Date and time-stamp fields become text fields in the stored date forms.
+  void ConvertXLSDates();
+  // One record per line of "text<TAB>text" with the line number as record id.
+  void AddDataSequenceBlobString(qint32 ASNDID, const QString& ABlobString);
+
+  // --- Comparison-list classification (TV_Table_CompList.cpp)
+  // The label of the list that classes ARecord's values: ">" in front when every list is
+  // exceeded, "Unit Error" when a value does not convert, empty when no value has a list field.
+  QString LISTCOMPARE_ClassificateRecord(const TVClass_CompListGroup* ACompListGroup,
+                                         const TVClass_Record* ARecord) const;
+  // True when the value of AFieldIndex exceeds the list field; ACompareResult (when given)
+  // gets the exceedance row.
+  bool LISTCOMPARE_CalculateField(const TVClass_CompListGroup* ACompListGroup,
+                                  const TVClass_Record* ARecord, const TVClass_FieldDef* AField,
+                                  qint32 AFieldIndex, const TVClass_CompListField* ACompListField,
+                                  TVClass_Record* ACompareResult) const;
+  bool LISTCOMPARE_CalculateField(const TVClass_CompListGroup* ACompListGroup,
+                                  const TVClass_Record* ARecord, const TVClass_FieldDef* AField,
+                                  qint32 AFieldIndex,
+                                  const TVClass_CompListField* ACompListField) const {
+    return LISTCOMPARE_CalculateField(ACompListGroup, ARecord, AField, AFieldIndex,
+                                      ACompListField, nullptr);
+  }
+  // Appends an exceedance row per field of ACalculateFields that ARecord exceeds in ACompList.
+  void LISTCOMPARE_CalculateRecord(const TVClass_CompListGroup* ACompListGroup,
+                                   const TVClass_CompList* ACompList, const TVClass_Record* ARecord,
+                                   const TVClass_FieldDefs* ARecordFieldDefs,
+                                   const QStringList& ACalculateFields);
 
   // --- Field validation
   // Set by the editors while they check a page the user leaves: no required-value check.
