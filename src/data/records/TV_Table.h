@@ -211,6 +211,16 @@ private:
 std::unique_ptr<IVorlixConditionFieldDefs>
 CreateTableConditionFields(const TVClass_FieldDefs* AFieldDefs);
 
+// The header line of a text export.
+enum TExportHeaderType : quint8 {
+  meh_None = 0,
+  meh_Shortname = 1,
+  meh_ShortWithUnit = 2,
+  meh_Longname = 3,
+  meh_LongWithUnit = 4,
+  meh_UserDefined = 5,
+};
+
 // What UNITSYSTEM_ConvertValues writes: display decimals, the locale's separator.
 enum TConvertValuesOption : quint8 {
   usccvop_FormatValues = 0,
@@ -387,6 +397,25 @@ public:
   void ConvertXLSDates();
   // One record per line of "text<TAB>text" with the line number as record id.
   void AddDataSequenceBlobString(qint32 ASNDID, const QString& ABlobString);
+
+  // --- Text import and export (TV_Table_Text.cpp)
+  // One record per line (the first is the header with AHasHeader); every part
+  // trimmed, a trailing delimiter giving an empty last column; one text column
+  // per part of the longest line, named by the header or "Col <n>".
+  void ReadFromASCII(const QStringList& AASCIIData, QChar ADelimiter, bool AHasHeader);
+  // The file's byte-order mark names its encoding, else the system code page.
+  void ReadFromASCII(const QString& AFileName, QChar ADelimiter, bool AHasHeader);
+  void CreateASCII(QStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
+                   const QString& AUnitSystem) const;
+  // With the locale's list separator, in the system code page.
+  void SaveToSimpleCSV(const QString& AFileName, TExportHeaderType AHeaderType,
+                       const QString& AUnitSystem) const;
+  // "M : matrix([..],[..]);" for a computer-algebra program.
+  void SaveMaximaMatrix(const QString& AFileName) const;
+  // A development aid: the descriptor and the lines into Table.txt of the temporary folder.
+  void DebugTable() const;
+  // Reads a laboratory export of "OCT>", "EST>" and "PPA>" lines; true when samples were read.
+  bool TransformOctowareTable(const QString& AFileName);
 
   // --- Comparison-list classification (TV_Table_CompList.cpp)
   // The label of the list that classes ARecord's values: ">" in front when every list is
