@@ -18,6 +18,7 @@ class IVorlixFieldDefs;
 class TVClass_Dictionary;
 class TVClass_FieldDefs;
 class TVClass_CompList;
+class TSummaryStatisticResults;
 class TVClass_CompListField;
 class TVClass_CompListGroup;
 class TVClass_TableStructure;
@@ -416,6 +417,38 @@ public:
   void DebugTable() const;
   // Reads a laboratory export of "OCT>", "EST>" and "PPA>" lines; true when samples were read.
   bool TransformOctowareTable(const QString& AFileName);
+
+  // --- Statistics (TV_Table_Statistics.cpp)
+  // A copy of the source (structure, records, class data), narrowed to the
+  // INVID list and then by each selection in turn, errors ignored.
+  void PrepareDataForCalulation(const TVClass_Table* ASourceTable, const QStringList* AINVIDList,
+                                const QString& ALocationINVID, const QStringList& ASelectors);
+  void PrepareDataForCalulation(const TVClass_Table* ASourceTable, const QStringList& ASelectors);
+  // Over all records of a table ordered by x; widens the global x range.
+  void CalculateParameterStatistic(qint32 ATimeXFieldIndex, qint32 AStatisticFieldIndex,
+                                   TSummaryStatisticResults& AStatisticResults,
+                                   double& AGlobalTimeXMin, double& AGlobalTimeXMax) const;
+  // With AUseNormValues only records with x in [0, 1]; the number of values used.
+  qint32 CalculateRangeStatistic(qint32 ATimeXFieldIndex, qint32 AStatisticFieldIndex,
+                                 TSummaryStatisticResults& AStatisticResults,
+                                 bool AUseNormValues) const;
+  // Adds to the given results (not reset): no-value markers left out where negative
+  // values are not allowed, other negative values counted with their limit.
+  void CalculateFieldStatistic(qint32 AFieldIndex, bool AAllowNegativeValue,
+                               TSummaryStatisticResults& AStatisticResults,
+                               const TVClass_Record* AExcludeRecord) const;
+  // 0 for fewer than two numbers or a percentage outside 0 to 100.
+  double CalculatePercentil(qint32 AFieldIndex, double APercent) const;
+  // "FIRST", "LAST", "MIN", "MAX", "MEAN", "COUNT", ... of a column as text.
+  QString CalculateStatisticMacro(const TVClass_FieldDef* AFieldDef, qint32 AFieldIndex,
+                                  const QString& AStatisticName, const QString& AOptionalFormat,
+                                  const TVClass_Record* AExcludeRecord) const;
+  // Keeps the runs of records spaced within the range; each run's last record gets 1 in field 4.
+  void SelectByMesFrequency(qint32 ADateField, bool AGreaterEqual, double AStartValue,
+                            bool ALessEqual, double AStopValue);
+  // Scales the column to 0..1 (with at least two records and differing values).
+  void Normiere(qint32 AColumnIndex, double& AUsedScale, double& AMinVal);
+  void Normiere(qint32 AColumnIndex);
 
   // --- Comparison-list classification (TV_Table_CompList.cpp)
   // The label of the list that classes ARecord's values: ">" in front when every list is
