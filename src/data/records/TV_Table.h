@@ -222,6 +222,27 @@ enum TExportHeaderType : quint8 {
   meh_UserDefined = 5,
 };
 
+// Periods of time statistics and where a period's key lies in it.
+enum TTimeRange : quint8 {
+  tiaxrt_minutes = 0,
+  tiaxrt_hours = 1,
+  tiaxrt_days = 2,
+  tiaxrt_months = 3,
+  tiaxrt_years = 4,
+  tiaxrt_halfyears = 5,
+  tiaxrt_singlemonth = 6,
+  tiaxrt_singlehalfyear = 7,
+  tiaxrt_allyears = 8,
+  tiaxrt_weeks = 9,
+};
+enum TTimeRangePos : quint8 { tiaxp_begin = 0, tiaxp_middle = 1 };
+// Bits of the statistic methods.
+inline constexpr quint32 StatisticMean = 1;
+inline constexpr quint32 StatisticSum = 2;
+inline constexpr quint32 StatisticMinimum = 8;
+inline constexpr quint32 StatisticMaximum = 16;
+inline constexpr quint32 StatisticMedian = 64;
+
 // What UNITSYSTEM_ConvertValues writes: display decimals, the locale's separator.
 enum TConvertValuesOption : quint8 {
   usccvop_FormatValues = 0,
@@ -443,6 +464,15 @@ public:
   QString CalculateStatisticMacro(const TVClass_FieldDef* AFieldDef, qint32 AFieldIndex,
                                   const QString& AStatisticName, const QString& AOptionalFormat,
                                   const TVClass_Record* AExcludeRecord) const;
+  // One result record per period of the date field (ascending in the table):
+  // a copy of the period's first record keyed by the period, with the chosen statistics.
+  void CalculateTimeStatistic(quint32 AStatisticMethods, TTimeRange ATimeRange,
+                              TTimeRangePos ATimeRangePos, qint32 AStartMonth,
+                              TVClass_Table* AResultTable, qint32 ADateField, qint32 AValueField,
+                              qint32 AResultFieldMean, qint32 AResultFieldSum,
+                              qint32 AResultFieldMin, qint32 AResultFieldMinDate,
+                              qint32 AResultFieldMax, qint32 AResultFieldMaxDate,
+                              qint32 AResultFieldMedian) const;
   // Keeps the runs of records spaced within the range; each run's last record gets 1 in field 4.
   void SelectByMesFrequency(qint32 ADateField, bool AGreaterEqual, double AStartValue,
                             bool ALessEqual, double AStopValue);

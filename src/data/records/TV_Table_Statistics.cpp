@@ -12,6 +12,7 @@
 #include "util/VorlixError.h"
 #include "util/VorlixFormatSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -248,4 +249,181 @@ void TVClass_Table::Normiere(qint32 AColumnIndex, double& AUsedScale, double& AM
 void TVClass_Table::Normiere(qint32 AColumnIndex) {
   double scale = 0.0, minimum = 0.0;
   Normiere(AColumnIndex, scale, minimum);
+}
+
+namespace {
+
+// Month and year counted from the start month: with 11, November 2020 is month 1
+// and October 2021 month 12 of the year 2020.
+void ShiftedYearMonth(int AYear, int AMonth, int AStartMonth, int& AShiftedYear,
+                      int& AShiftedMonth) {
+  if (AMonth >= AStartMonth) {
+    AShiftedYear = AYear;
+    AShiftedMonth = AMonth - AStartMonth + 1;
+  } else {
+    AShiftedYear = AYear - 1;
+    AShiftedMonth = AMonth - AStartMonth + 13;
+  }
+}
+
+double EncodedDate(int AYear, int AMonth, int ADay) {
+  double date = 0.0;
+  TryEncodeDate(AYear, AMonth, ADay, date);
+  return date;
+}
+
+// The key of the period that holds ADate; NaN for a range without periods.
+double PeriodKey(double ADate, TTimeRange ARange, TTimeRangePos APos, qint32 AStartMonth) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  if (!TryDecodeDateTime(ADate, year, month, day, hour, minute, second, ms)) return NAN;
+  const bool middle = APos == tiaxp_middle;
+  const double dayStart = EncodedDate(year, month, day);
+  double time = 0.0;
+  switch (ARange) {
+  case tiaxrt_minutes:
+    TryEncodeTime(hour, minute, middle ? 30 : 0, 0, time);
+    return dayStart + time;
+  case tiaxrt_hours:
+    TryEncodeTime(hour, middle ? 30 : 0, 0, 0, time);
+    return dayStart + time;
+  case tiaxrt_days:
+    return dayStart + (middle ? 0.5 : 0.0);
+  case tiaxrt_months:
+    return EncodedDate(year, month, middle ? 15 : 1);
+  case tiaxrt_weeks: {
+    // Day 0 (30 December 1899) was a Saturday, five days after a Monday.
+    const qint64 days = static_cast<qint64>(std::floor(dayStart));
+    const qint64 sinceMonday = ((days + 5) % 7 + 7) % 7;
+    return double(days - sinceMonday) + (middle ? 3.5 : 0.0);
+  }
+  case tiaxrt_years: {
+    if (AStartMonth <= 0) return EncodedDate(year, middle ? 7 : 1, 1);
+    int shiftedYear = 0, shiftedMonth = 0;
+    ShiftedYearMonth(year, month, AStartMonth, shiftedYear, shiftedMonth);
+    return EncodedDate(shiftedYear, 1, 1);
+  }
+  case tiaxrt_halfyears: {
+    if (AStartMonth <= 0) {
+      const bool second = month >= 7;
+      return EncodedDate(year, second ? (middle ? 10 : 7) : (middle ? 4 : 1), 1);
+    }
+    int shiftedYear = 0, shiftedMonth = 0;
+    ShiftedYearMonth(year, month, AStartMonth, shiftedYear, shiftedMonth);
+    return EncodedDate(shiftedYear, shiftedMonth >= 7 ? 7 : 1, 1);
+  }
+  default:
+    return NAN;
+  }
+}
+
+// The date of a record: a serial number, or a date text.
+double RecordDate(const TVClass_Record* ARecord, qint32 ADateField) {
+  bool ok = false;
+  const double value = ARecord->GetValueReal(ADateField, ok);
+  if (ok) return value;
+  try {
+    return ARecord->GetValueTimeStamp(ADateField);
+  } catch (const EConvertError&) {
+    return NAN;
+  }
+}
+
+} // namespace
+
+void TVClass_Table::CalculateTimeStatistic(quint32 AStatisticMethods, TTimeRange ATimeRange,
+                                           TTimeRangePos ATimeRangePos, qint32 AStartMonth,
+                                           TVClass_Table* AResultTable, qint32 ADateField,
+                                           qint32 AValueField, qint32 AResultFieldMean,
+                                           qint32 AResultFieldSum, qint32 AResultFieldMin,
+                                           qint32 AResultFieldMinDate, qint32 AResultFieldMax,
+                                           qint32 AResultFieldMaxDate,
+                                           qint32 AResultFieldMedian) const {
+  if (!AResultTable || GetRecordCount() == 0) return;
+  const auto closeGroup = [&](const QList<const TVClass_Record*>& AGroup, double AKey) {
+    if (AGroup.isEmpty()) return;
+    TVClass_Record* result = AResultTable->AddRecord(AGroup.first());
+    result->SetValue(ADateField, FloatToFixedPoint(AKey, 8));
+    // Empty values are no numbers and take no part in the figures.
+    std::vector<double> values;
+    std::vector<const TVClass_Record*> holders;
+    for (const TVClass_Record* record : AGroup) {
+      bool ok = false;
+      const double value = record->GetValueReal(AValueField, ok);
+      if (!ok) continue;
+      values.push_back(value);
+      holders.push_back(record);
+    }
+    if (values.empty()) return;
+    const auto write = [&](qint32 AField, double AValue) {
+      result->SetValue(AField, FloatToFixedPoint(AValue, 8));
+    };
+    const auto writeDate = [&](qint32 AField, double AValue) {
+      if (AField == -1) return;
+      qint32 count = 0;
+      const TVClass_Record* holder = nullptr;
+      for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] == AValue) {
+          ++count;
+          holder = holders[i];
+        }
+      result->SetValue(AField, count > 1 ? QStringLiteral("%1 x").arg(count)
+                                         : holder->GetValue(ADateField));
+    };
+    double sum = 0.0;
+    for (double value : values)
+      sum += value;
+    if (AStatisticMethods & StatisticMean) write(AResultFieldMean, sum / double(values.size()));
+    if (AStatisticMethods & StatisticSum) write(AResultFieldSum, sum);
+    if (AStatisticMethods & StatisticMedian) {
+      std::vector<double> sorted = values;
+      std::sort(sorted.begin(), sorted.end());
+      const size_t half = sorted.size() / 2;
+      write(AResultFieldMedian,
+            sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2.0);
+    }
+    if (AStatisticMethods & StatisticMinimum) {
+      const double lowest = *std::min_element(values.begin(), values.end());
+      write(AResultFieldMin, lowest);
+      writeDate(AResultFieldMinDate, lowest);
+    }
+    if (AStatisticMethods & StatisticMaximum) {
+      const double highest = *std::max_element(values.begin(), values.end());
+      write(AResultFieldMax, highest);
+      writeDate(AResultFieldMaxDate, highest);
+    }
+  };
+
+  QList<const TVClass_Record*> group;
+  if (ATimeRange == tiaxrt_singlemonth || ATimeRange == tiaxrt_singlehalfyear ||
+      ATimeRange == tiaxrt_allyears) {
+    for (qint32 i = 0; i < GetRecordCount(); ++i) {
+      const TVClass_Record* record = GetRecord(i);
+      int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+      if (ATimeRange != tiaxrt_allyears && !TryDecodeDateTime(RecordDate(record, ADateField), year,
+                                                              month, day, hour, minute, second, ms))
+        continue;
+      int shiftedYear = 0, shiftedMonth = 0;
+      ShiftedYearMonth(year, month, std::max(AStartMonth, 1), shiftedYear, shiftedMonth);
+      if (ATimeRange == tiaxrt_allyears ||
+          (ATimeRange == tiaxrt_singlemonth && month == AStartMonth) ||
+          (ATimeRange == tiaxrt_singlehalfyear && shiftedMonth <= 6))
+        group.append(record);
+    }
+    closeGroup(group, 0.0);
+    return;
+  }
+  if (std::isnan(PeriodKey(0.0, ATimeRange, ATimeRangePos, AStartMonth))) return;
+  double previousKey = 0.0;
+  for (qint32 i = 0; i < GetRecordCount(); ++i) {
+    const TVClass_Record* record = GetRecord(i);
+    const double key =
+        PeriodKey(RecordDate(record, ADateField), ATimeRange, ATimeRangePos, AStartMonth);
+    if (key > previousKey) {
+      closeGroup(group, previousKey);
+      group.clear();
+      previousKey = key;
+    }
+    group.append(record);
+  }
+  closeGroup(group, previousKey);
 }

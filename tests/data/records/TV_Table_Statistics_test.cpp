@@ -167,3 +167,90 @@ TEST(TableStatistics, PreparedCopyIsNarrowedBySelections) {
   EXPECT_EQ(source->GetRecordCount(), 3);
   EXPECT_EQ(copy->GetFieldDefs()->Count(), 7);
 }
+
+namespace {
+
+// A date (serial number) and a value per record; results go to D, MEAN, SUM, MIN, MINDATE,
+// MAX, MAXDATE, MEDIAN.
+std::unique_ptr<TVClass_Table> Series(const QList<QPair<double, QString>>& AValues) {
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  for (const char* name : {"D", "V", "MEAN", "SUM", "MIN", "MINDATE", "MAX", "MAXDATE", "MEDIAN"})
+    table->GetFieldDefs()->AddField(name, "C", 30, 0);
+  for (const auto& [date, value] : AValues) {
+    TVClass_Record* record = table->AppendRecord();
+    record->SetValue(0, FloatToFixedPoint(date, 8));
+    record->SetValue(1, value);
+  }
+  return table;
+}
+
+std::unique_ptr<TVClass_Table> TimeStatistic(const TVClass_Table& ASeries, TTimeRange ARange,
+                                             TTimeRangePos APos, qint32 AStartMonth) {
+  auto result = TV_Vorlix::CreateRoot<TVClass_Table>();
+  const quint32 all =
+      StatisticMean | StatisticSum | StatisticMinimum | StatisticMaximum | StatisticMedian;
+  ASeries.CalculateTimeStatistic(all, ARange, APos, AStartMonth, result.get(), 0, 1, 2, 3, 4, 5, 6,
+                                 7, 8);
+  return result;
+}
+
+double Date(int AYear, int AMonth, int ADay, int AHour = 0) {
+  double date = 0.0;
+  EXPECT_TRUE(TryEncodeDate(AYear, AMonth, ADay, date));
+  return date + AHour / 24.0;
+}
+
+} // namespace
+
+TEST(TableStatistics, DailyPeriodsWithTheirFigures) {
+  auto series = Series({{Date(2020, 3, 1, 8), "4"},
+                        {Date(2020, 3, 1, 17), "1"},
+                        {Date(2020, 3, 1, 20), "1"},
+                        {Date(2020, 3, 1, 21), ""},
+                        {Date(2020, 3, 2, 9), "7"}});
+  for (const auto& [pos, offset] :
+       QList<QPair<TTimeRangePos, double>>{{tiaxp_begin, 0.0}, {tiaxp_middle, 0.5}}) {
+    auto result = TimeStatistic(*series, tiaxrt_days, pos, 0);
+    ASSERT_EQ(result->GetRecordCount(), 2);
+    const TVClass_Record* first = result->GetRecord(0);
+    EXPECT_DOUBLE_EQ(first->GetValueReal(0), Date(2020, 3, 1) + offset);
+    EXPECT_EQ(first->GetValue(2), "2.00000000");
+    EXPECT_EQ(first->GetValue(3), "6.00000000");
+    EXPECT_EQ(first->GetValue(4), "1.00000000");
+    EXPECT_EQ(first->GetValue(5), "2 x"); // the minimum occurs twice
+    EXPECT_EQ(first->GetValue(6), "4.00000000");
+    EXPECT_EQ(first->GetValue(7), FloatToFixedPoint(Date(2020, 3, 1, 8), 8));
+    EXPECT_EQ(first->GetValue(8), "1.00000000");
+    EXPECT_DOUBLE_EQ(result->GetRecord(1)->GetValueReal(0), Date(2020, 3, 2) + offset);
+    EXPECT_EQ(result->GetRecord(1)->GetValue(8), "7.00000000");
+  }
+}
+
+TEST(TableStatistics, YearsFromAStartMonthAndSingleMonths) {
+  auto series = Series({{Date(2020, 11, 5), "1"},
+                        {Date(2021, 2, 1), "3"},
+                        {Date(2021, 10, 30), "5"},
+                        {Date(2021, 11, 1), "8"}});
+  auto years = TimeStatistic(*series, tiaxrt_years, tiaxp_middle, 11);
+  ASSERT_EQ(years->GetRecordCount(), 2);
+  EXPECT_DOUBLE_EQ(years->GetRecord(0)->GetValueReal(0), Date(2020, 1, 1));
+  EXPECT_EQ(years->GetRecord(0)->GetValue(3), "9.00000000");
+  EXPECT_DOUBLE_EQ(years->GetRecord(1)->GetValueReal(0), Date(2021, 1, 1));
+
+  auto november = TimeStatistic(*series, tiaxrt_singlemonth, tiaxp_begin, 11);
+  ASSERT_EQ(november->GetRecordCount(), 1);
+  EXPECT_EQ(november->GetRecord(0)->GetValue(0), "0.00000000");
+  EXPECT_EQ(november->GetRecord(0)->GetValue(3), "9.00000000");
+  EXPECT_EQ(november->GetRecord(0)->GetValue(8), "4.50000000");
+
+  auto halves = TimeStatistic(*series, tiaxrt_halfyears, tiaxp_middle, 0);
+  ASSERT_EQ(halves->GetRecordCount(), 3);
+  EXPECT_DOUBLE_EQ(halves->GetRecord(0)->GetValueReal(0), Date(2020, 10, 1));
+  EXPECT_DOUBLE_EQ(halves->GetRecord(1)->GetValueReal(0), Date(2021, 4, 1));
+  EXPECT_DOUBLE_EQ(halves->GetRecord(2)->GetValueReal(0), Date(2021, 10, 1));
+
+  auto weeks = TimeStatistic(*series, tiaxrt_weeks, tiaxp_begin, 0);
+  // 5 November 2020 was a Thursday.
+  EXPECT_DOUBLE_EQ(weeks->GetRecord(0)->GetValueReal(0), Date(2020, 11, 2));
+  EXPECT_EQ(TimeStatistic(*Series({}), tiaxrt_days, tiaxp_begin, 0)->GetRecordCount(), 0);
+}
