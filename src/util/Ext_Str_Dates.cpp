@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include <QDate>
+#include <QDateTime>
 
 namespace {
 
@@ -1001,4 +1002,13 @@ void GetPeriodYearMonth(double X, int AFirstMonth, int& AYear, int& AMonth) {
     AYear = p.Year - 1;
     AMonth = p.Month + 12 - first + 1;
   }
+}
+
+double NowDateTime() {
+  const QDateTime now = QDateTime::currentDateTime();
+  double date = 0.0, time = 0.0;
+  TryEncodeDate(now.date().year(), now.date().month(), now.date().day(), date);
+  TryEncodeTime(now.time().hour(), now.time().minute(), now.time().second(), now.time().msec(),
+                time);
+  return date + time;
 }

@@ -104,6 +104,8 @@ inline constexpr QStringView DMYDateFormat = u"DD.MM.YYYY";
 // 30 December 1899 with the time of day as the positive fraction.
 bool TryEncodeDate(int AYear, int AMonth, int ADay, double& ADate);
 bool TryEncodeTime(int AHour, int AMinute, int ASecond, int AMilliSecond, double& ATime);
+// The current local date and time.
+double NowDateTime();
 // ADate + ATime, the time added away from zero for dates before 1899-12-30.
 double ComposeDateTime(double ADate, double ATime);
 // False for NaN, infinities and values outside years 1 to 9999.

@@ -113,6 +113,29 @@ public:
 
 class TRecordMatchItems : public TVorlixObjectCollectionBase<TRecordMatchItem> {};
 
+// Colour values of grids and edit frames: red in the low byte.
+using TVorlixColorValue = quint32;
+
+// The steps of MakeInterpretation, each a bit of TSVO_InterpretationTypes.
+enum TSVO_InterpretationType : quint8 {
+  tsvo_DoInterpret,
+  tsvo_Make8899ToNull,
+  tsvo_KeepNWG,
+  tsvo_AddEmptyMesDS,
+  tsvo_ReplaceDecimalDelimiter,
+  tsvo_ReformatDecimals,
+  tsvo_AppendExtMesData,
+  tsvo_MakeLayerSelection,
+  tsvo_NWGToNull,
+  tsvo_SampleGroundDescriptionAtTop,
+  tsvo_TranslateSpecialStyleSheets,
+  tsvo_BuildSMPDATTIM,
+};
+using TSVO_InterpretationTypes = quint32;
+constexpr TSVO_InterpretationTypes InterpretationType(TSVO_InterpretationType AType) {
+  return 1u << AType;
+}
+
 enum TCombineMethod : quint8 { trec_comb_ID = 0, trec_comb_Display = 1 };
 
 enum TRecordState : quint8 { trst_read = 0, trst_update = 1, trst_new = 2, trst_delete = 3 };
@@ -344,6 +367,40 @@ public:
   // Clears the values marked invalid; values missing where required stay.
   void ClearInvalidValues();
 
+  // --- Measured values (negative numbers below a detection limit, no-value
+  // codes -66, -77, -88, -99, value conditions and the change protocol)
+  // Stored values become output texts in place; the record is for showing only afterwards.
+  void MakeInterpretation(const TVClass_FieldDefs* AFieldDefs,
+                          TSVO_InterpretationTypes AWhatToDo);
+  // Values loaded for editing: exponent form where the field asks for it, and
+  // below-limit values in the negative convention.
+  void MakeMesLoadInterpretation(const TVClass_FieldDefs* AFieldDefs);
+  // The text reads as -88 or -99 exactly.
+  static bool MES_IsFieldSymbol(const QString& AFieldContent);
+  bool MES_IsFieldSymbol(qint32 AFieldIndex) const;
+  // "n.d.", "n.t." or "n.a." for -99, -88 and 0; the empty text for any other value.
+  static QString MES_GetSymbolString(double AValue);
+  QString MES_GetSymbolString(qint32 AFieldIndex) const;
+  // MesCond of the value's extension as an integer; 0 without one.
+  qint32 MES_ValueCondition(qint32 AFieldIndex) const;
+  // The smallest integer MesCond of all values; 1 when there is none.
+  qint32 MES_LowestValueCondition() const;
+  // True when a condition changed.
+  bool MES_SetValueCondition(const QList<qint32>& AFields, qint32 AParameterStart,
+                             qint32 ACondition);
+  void MES_ValueSetEditInfo(qint32 AFieldIndex);
+  bool MES_IsLabCreated(qint32 AFieldIndex) const;
+  // Whether the editor frames the cell, and in which colour.
+  bool MES_EditFrameColor(const TVClass_FieldDef* AFieldDef, qint32 AFieldIndex,
+                          TVorlixColorValue& AColor) const;
+  // Writes the changes against AOriginalRecord (nil for a new record) into the values' comments.
+  void MES_ChangeProtocol(const TVClass_Record* AOriginalRecord, const QString& AUserName);
+  bool MES_HasData(qint32 AParameterStart) const;
+  QString MES_GetMasterRecordKey() const;
+  void MES_SetINVTYPEFromID();
+  // A copy of the in-memory layout without PARSMPID and VORLIXGUID: the database layout.
+  void MES_MapMemoryToDatabaseRecord(const TVClass_Record* ASourceRecord);
+
   void BeforeTVStore() override;
   void AfterTVStore() override;
   void BeforeCompare() const override;
@@ -400,9 +457,6 @@ enum TVMesImportRecordState : quint8 {
   vmirs_ErrorInSampleData = 9,
   vmirs_ExistingSampleData = 10,
 };
-
-// Colour values of the import grid: red in the low byte.
-using TVorlixColorValue = quint32;
 
 // The state of one field of one import record.
 class TVClass_VMesImportRecordValueInfo : public TV_Vorlix {

@@ -56,16 +56,6 @@ qint32 ClampRow(qint32 ARow, qint32 ADefault) {
   return ARow == -1 ? ADefault : ARow;
 }
 
-// The current local date and time as days since 1899-12-30.
-double NowSerial() {
-  const QDateTime now = QDateTime::currentDateTime();
-  double date = 0.0, time = 0.0;
-  TryEncodeDate(now.date().year(), now.date().month(), now.date().day(), date);
-  TryEncodeTime(now.time().hour(), now.time().minute(), now.time().second(), now.time().msec(),
-                time);
-  return date + time;
-}
-
 bool SameDouble(double A, double B) {
   return !std::isnan(A) && !std::isnan(B) && A == B;
 }
@@ -801,7 +791,7 @@ bool TVClass_Table::SetDefaultValues(TVClass_Record* ARecord) const {
     QString defaultText = field->Field_Def();
     if (defaultText.isEmpty() || !ARecord->GetValueEmpty(i)) continue;
     if (defaultText.contains(QLatin1String("$%NOW$"), Qt::CaseInsensitive)) {
-      defaultText.replace(QLatin1String("$%NOW$"), QString::number(NowSerial(), 'f', 8),
+      defaultText.replace(QLatin1String("$%NOW$"), QString::number(NowDateTime(), 'f', 8),
                           Qt::CaseInsensitive);
       double value = 0.0;
       if (TryCalcFormulaValue(defaultText, value)) ARecord->SetValueTimeStamp(i, value);

@@ -17,6 +17,10 @@ class IVorlixConditionFieldDefs;
 class IVorlixFieldDefs;
 class TVClass_Dictionary;
 class TVClass_FieldDefs;
+class TVClass_CompList;
+class TSummaryStatisticResults;
+class TVClass_CompListField;
+class TVClass_CompListGroup;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
 class TTV_ValidInfo;
@@ -203,6 +207,52 @@ private:
   qint32 FDetailsID = -1;
 };
 
+// The record-condition view of a table's fields ("TABLE.FIELD" finds FIELD;
+// tree codes from the field's loaded dictionary).
+std::unique_ptr<IVorlixConditionFieldDefs>
+CreateTableConditionFields(const TVClass_FieldDefs* AFieldDefs);
+
+// The header line of a text export.
+enum TExportHeaderType : quint8 {
+  meh_None = 0,
+  meh_Shortname = 1,
+  meh_ShortWithUnit = 2,
+  meh_Longname = 3,
+  meh_LongWithUnit = 4,
+  meh_UserDefined = 5,
+};
+
+// Periods of time statistics and where a period's key lies in it.
+enum TTimeRange : quint8 {
+  tiaxrt_minutes = 0,
+  tiaxrt_hours = 1,
+  tiaxrt_days = 2,
+  tiaxrt_months = 3,
+  tiaxrt_years = 4,
+  tiaxrt_halfyears = 5,
+  tiaxrt_singlemonth = 6,
+  tiaxrt_singlehalfyear = 7,
+  tiaxrt_allyears = 8,
+  tiaxrt_weeks = 9,
+};
+enum TTimeRangePos : quint8 { tiaxp_begin = 0, tiaxp_middle = 1 };
+// Bits of the statistic methods.
+inline constexpr quint32 StatisticMean = 1;
+inline constexpr quint32 StatisticSum = 2;
+inline constexpr quint32 StatisticMinimum = 8;
+inline constexpr quint32 StatisticMaximum = 16;
+inline constexpr quint32 StatisticMedian = 64;
+
+// What UNITSYSTEM_ConvertValues writes: display decimals, the locale's separator.
+enum TConvertValuesOption : quint8 {
+  usccvop_FormatValues = 0,
+  usccvop_LocalizeDecimalSeparator = 1,
+};
+using TConvertValuesOptions = quint8;
+constexpr TConvertValuesOptions ConvertValuesOption(TConvertValuesOption AOption) {
+  return static_cast<TConvertValuesOptions>(1u << AOption);
+}
+
 // Lets the owner of a table add to a field check.
 using TTable_GetExtendedValidationInfo =
     std::function<void(TVClass_Table* ATable, TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo)>;
@@ -336,6 +386,9 @@ public:
   void FindMultipleMesRecords(QStringList& AList, QStringList& ANameList, bool AUseSmpName) const;
   void GetMultipleMesRecords(const QString& AListEntry,
                              TVorlixObjectRefCollection<TVClass_Record>& ARecords) const;
+  // The record operations of measured values over every record, with the table's fields.
+  void MakeInterpretation(TSVO_InterpretationTypes AWhatToDo);
+  void MakeMesLoadInterpretation();
   qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
                    const TVClass_Record* AExcludeRecord, bool AUseGap) const;
   qint32 DetailRecordCount(qint32 ADetailKeyIndex, const QString& AMasterKey) const;
@@ -343,6 +396,113 @@ public:
                                    const QString& AMasterKey) const;
   qint32 GetDetailRecordIndex(const TVClass_Record* ADetailRecord, qint32 ADetailKeyIndex,
                               const QString& AMasterKey) const;
+
+  // --- Selection, interpretation and value conversion (TV_Table_Selection.cpp)
+  // Keeps the records the selection chooses; raises the condition error.
+  void MakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+  // The same without raising: a bad condition may leave part of the records.
+  void TryMakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+  // The chosen records themselves, not copies, into a list that does not own them.
+  void GetSelection(const QString& ASelection,
+                    TVorlixObjectRefCollection<TVClass_Record>& ADestination, QChar AMultiJoker,
+                    QChar ASingleJoker) const;
+  // "$PARAM$" of the formula stands for each record's value of AParamField.
+  void CalculateSimpleParamFormel(const QString& AFormel, qint32 AParamField);
+  void AddValuesToAllRecords(const TVClass_Record* ASource, qint32 ASourceCount,
+                             qint32 AStartIndex, bool ACopyExtMesData);
+  // The source table's values, in place, in the units of this table's namesake fields.
+  void UNITSYSTEM_ConvertSourceValues(TVClass_Table* ASourceTable) const;
+  void UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AOptions);
+  // SMPDATE and SMPTIME (with a table prefix where needed) become one time stamp SMPDATTIM.
+  void BuildSMPDATTIM();
+  // Date and time-stamp fields become text fields in the stored date forms.
+  void ConvertXLSDates();
+  // One record per line of "text<TAB>text" with the line number as record id.
+  void AddDataSequenceBlobString(qint32 ASNDID, const QString& ABlobString);
+
+  // --- Text import and export (TV_Table_Text.cpp)
+  // One record per line (the first is the header with AHasHeader); every part
+  // trimmed, a trailing delimiter giving an empty last column; one text column
+  // per part of the longest line, named by the header or "Col <n>".
+  void ReadFromASCII(const QStringList& AASCIIData, QChar ADelimiter, bool AHasHeader);
+  // The file's byte-order mark names its encoding, else the system code page.
+  void ReadFromASCII(const QString& AFileName, QChar ADelimiter, bool AHasHeader);
+  void CreateASCII(QStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
+                   const QString& AUnitSystem) const;
+  // With the locale's list separator, in the system code page.
+  void SaveToSimpleCSV(const QString& AFileName, TExportHeaderType AHeaderType,
+                       const QString& AUnitSystem) const;
+  // "M : matrix([..],[..]);" for a computer-algebra program.
+  void SaveMaximaMatrix(const QString& AFileName) const;
+  // A development aid: the descriptor and the lines into Table.txt of the temporary folder.
+  void DebugTable() const;
+  // Reads a laboratory export of "OCT>", "EST>" and "PPA>" lines; true when samples were read.
+  bool TransformOctowareTable(const QString& AFileName);
+
+  // --- Statistics (TV_Table_Statistics.cpp)
+  // A copy of the source (structure, records, class data), narrowed to the
+  // INVID list and then by each selection in turn, errors ignored.
+  void PrepareDataForCalulation(const TVClass_Table* ASourceTable, const QStringList* AINVIDList,
+                                const QString& ALocationINVID, const QStringList& ASelectors);
+  void PrepareDataForCalulation(const TVClass_Table* ASourceTable, const QStringList& ASelectors);
+  // Over all records of a table ordered by x; widens the global x range.
+  void CalculateParameterStatistic(qint32 ATimeXFieldIndex, qint32 AStatisticFieldIndex,
+                                   TSummaryStatisticResults& AStatisticResults,
+                                   double& AGlobalTimeXMin, double& AGlobalTimeXMax) const;
+  // With AUseNormValues only records with x in [0, 1]; the number of values used.
+  qint32 CalculateRangeStatistic(qint32 ATimeXFieldIndex, qint32 AStatisticFieldIndex,
+                                 TSummaryStatisticResults& AStatisticResults,
+                                 bool AUseNormValues) const;
+  // Adds to the given results (not reset): no-value markers left out where negative
+  // values are not allowed, other negative values counted with their limit.
+  void CalculateFieldStatistic(qint32 AFieldIndex, bool AAllowNegativeValue,
+                               TSummaryStatisticResults& AStatisticResults,
+                               const TVClass_Record* AExcludeRecord) const;
+  // 0 for fewer than two numbers or a percentage outside 0 to 100.
+  double CalculatePercentil(qint32 AFieldIndex, double APercent) const;
+  // "FIRST", "LAST", "MIN", "MAX", "MEAN", "COUNT", ... of a column as text.
+  QString CalculateStatisticMacro(const TVClass_FieldDef* AFieldDef, qint32 AFieldIndex,
+                                  const QString& AStatisticName, const QString& AOptionalFormat,
+                                  const TVClass_Record* AExcludeRecord) const;
+  // One result record per period of the date field (ascending in the table):
+  // a copy of the period's first record keyed by the period, with the chosen statistics.
+  void CalculateTimeStatistic(quint32 AStatisticMethods, TTimeRange ATimeRange,
+                              TTimeRangePos ATimeRangePos, qint32 AStartMonth,
+                              TVClass_Table* AResultTable, qint32 ADateField, qint32 AValueField,
+                              qint32 AResultFieldMean, qint32 AResultFieldSum,
+                              qint32 AResultFieldMin, qint32 AResultFieldMinDate,
+                              qint32 AResultFieldMax, qint32 AResultFieldMaxDate,
+                              qint32 AResultFieldMedian) const;
+  // Keeps the runs of records spaced within the range; each run's last record gets 1 in field 4.
+  void SelectByMesFrequency(qint32 ADateField, bool AGreaterEqual, double AStartValue,
+                            bool ALessEqual, double AStopValue);
+  // Scales the column to 0..1 (with at least two records and differing values).
+  void Normiere(qint32 AColumnIndex, double& AUsedScale, double& AMinVal);
+  void Normiere(qint32 AColumnIndex);
+
+  // --- Comparison-list classification (TV_Table_CompList.cpp)
+  // The label of the list that classes ARecord's values: ">" in front when every list is
+  // exceeded, "Unit Error" when a value does not convert, empty when no value has a list field.
+  QString LISTCOMPARE_ClassificateRecord(const TVClass_CompListGroup* ACompListGroup,
+                                         const TVClass_Record* ARecord) const;
+  // True when the value of AFieldIndex exceeds the list field; ACompareResult (when given)
+  // gets the exceedance row.
+  bool LISTCOMPARE_CalculateField(const TVClass_CompListGroup* ACompListGroup,
+                                  const TVClass_Record* ARecord, const TVClass_FieldDef* AField,
+                                  qint32 AFieldIndex, const TVClass_CompListField* ACompListField,
+                                  TVClass_Record* ACompareResult) const;
+  bool LISTCOMPARE_CalculateField(const TVClass_CompListGroup* ACompListGroup,
+                                  const TVClass_Record* ARecord, const TVClass_FieldDef* AField,
+                                  qint32 AFieldIndex,
+                                  const TVClass_CompListField* ACompListField) const {
+    return LISTCOMPARE_CalculateField(ACompListGroup, ARecord, AField, AFieldIndex,
+                                      ACompListField, nullptr);
+  }
+  // Appends an exceedance row per field of ACalculateFields that ARecord exceeds in ACompList.
+  void LISTCOMPARE_CalculateRecord(const TVClass_CompListGroup* ACompListGroup,
+                                   const TVClass_CompList* ACompList, const TVClass_Record* ARecord,
+                                   const TVClass_FieldDefs* ARecordFieldDefs,
+                                   const QStringList& ACalculateFields);
 
   // --- Field validation
   // Set by the editors while they check a page the user leaves: no required-value check.

@@ -72,6 +72,11 @@ private:
 
 } // namespace
 
+std::unique_ptr<IVorlixConditionFieldDefs>
+CreateTableConditionFields(const TVClass_FieldDefs* AFieldDefs) {
+  return std::make_unique<TTableConditionFields>(AFieldDefs);
+}
+
 void TVClass_Table::Dictionary_BuildTable(TVClass_Dictionary* ADictionary,
                                           bool AForDictionaryEdit) {
   TVClass_FieldDefs* fields = GetFieldDefs();

@@ -36,6 +36,16 @@ void TVClass_Table::RemoveRecordsNotInINVIDList(const QStringList* AINVIDList,
     if (!AINVIDList->contains(data->Record(i)->GetValue(field))) data->DeleteRecord(i);
 }
 
+void TVClass_Table::MakeInterpretation(TSVO_InterpretationTypes AWhatToDo) {
+  const TVClass_FieldDefs* fields = GetFieldDefs();
+  for (qint32 i = 0; i < GetRecordCount(); ++i) GetRecord(i)->MakeInterpretation(fields, AWhatToDo);
+}
+
+void TVClass_Table::MakeMesLoadInterpretation() {
+  const TVClass_FieldDefs* fields = GetFieldDefs();
+  for (qint32 i = 0; i < GetRecordCount(); ++i) GetRecord(i)->MakeMesLoadInterpretation(fields);
+}
+
 void TVClass_Table::FindBoundRecords(double ASearchDateTime, const QString& AINVID,
                                      TVClass_Record*& ABeforeRecord, TVClass_Record*& AExactRecord,
                                      TVClass_Record*& AAfterRecord) const {
