@@ -12,6 +12,14 @@
 #include "config/VorlixConfig.h"
 #include "config/VorlixSClassRegistration.h"
 #include "core/VorlixTranslationTypes.h"
+#include "core/older/SObj_Query.h"
+#include "graphics/document/TV_UserPalettes.h"
+#include "graphics/editor/TV_QVLayouts.h"
+#include "graphics/logconfig/TV_ColorPalette.h"
+#include "graphics/primitives/TV_BrushStylePalette.h"
+#include "graphics/primitives/TV_DrawColorTable.h"
+#include "graphics/primitives/TV_PenStylePalette.h"
+#include "graphics/primitives/TV_SignLib.h"
 #include "graphics/document/TV_PaperSizes.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "measure/TV_MeasurementDataTypes.h"
@@ -106,6 +114,7 @@ struct TSystemData {
   std::unique_ptr<TVClass_ObjectTypeUpdates> ObjectTypeUpdates;
   std::unique_ptr<TVClass_MeasurementDescription> MeasurementDescription;
   std::unique_ptr<TVClass_SystemPaperSizes> PaperSizes;
+  std::unique_ptr<TSVO_SEPFltrs> SEPFilters;
   qint32 EditDimension = 0;
   bool Loaded = false;
 };
@@ -229,6 +238,10 @@ void CreateSystemRoots() {
   Roots().Structures = TV_Vorlix::CreateGlobal<TVClass_SystemStructures>();
   InitTempFileList();
   Roots().HTTP = std::make_unique<TVorlixHTTP>(ReadVorlixHTTPSettings());
+  InitQVLayouts();
+  InitColorPalettes();
+  InitPenStylePalette();
+  InitBrushStylePalette();
 }
 
 void FreeSystemRoots() {
@@ -237,6 +250,10 @@ void FreeSystemRoots() {
   Roots().Structures.reset();
   DeleteTempFiles();
   Roots().HTTP.reset();
+  FreeQVLayouts();
+  FreeColorPalettes();
+  FreePenStylePalette();
+  FreeBrushStylePalette();
   FreeGlobalTranslationTypes();
 }
 
@@ -274,6 +291,12 @@ void LoadSystemData(bool AProcessMessages) {
   LoadMeasurementDescription(syslib);
   ProcessMessages(AProcessMessages);
 
+  CreateSymbolRegistry();
+  CreateSignRegistry();
+  InitDrawColorTable();
+  CreateUserPalettes();
+  ProcessMessages(AProcessMessages);
+
   CreateVorlixUsersAndGroups();
   TVClass_UsersAndGroups::LoadConfigFile();
   CreateVorlixMethodRestrictions();
@@ -292,6 +315,8 @@ void LoadSystemData(bool AProcessMessages) {
   CreateVorlixDataSeqImportFilters();
   VorlixDataSeqImportFilters()->LoadSystemFiltersOrDefaults(syslib);
   ProcessMessages(AProcessMessages);
+
+  data.SEPFilters = LoadSEPFilters();
 
   CreateVorlixLayerQueries();
   VorlixLayerQueries()->LoadSyntaxClasses(*SystemObjectTypeDefinitions());
@@ -326,12 +351,17 @@ void FreeSystemData() {
   SetSystemInputMaskRegistration(nullptr);
   SetSystemObjectTypeDefinitions(nullptr);
   data.ObjectTypeUpdates.reset();
+  data.SEPFilters.reset();
   FreeVorlixDataSeqImportFilters();
   SystemUGLConfigs().FreeAll();
   FreeVorlixOstrelConfig();
   FreeVorlixUsersAndGroups();
   FreeVorlixMethodRestrictions();
   FreeVorlixGrainConfiguration();
+  FreeSymbolRegistry();
+  FreeSignRegistry();
+  FreeDrawColorTable();
+  FreeUserPalettes();
   FreeVorlixLayerQueries();
   FreeVorlixPublications();
   FreeVorlixSystemQueries();
@@ -344,6 +374,17 @@ void FreeSystemData() {
   SetVorlixUnitSystemsHolder(nullptr);
   SetCurrentUnitSystem(QString());
   data.EditDimension = 0;
+}
+
+std::unique_ptr<TSVO_SEPFltrs> LoadSEPFilters() {
+  return LoadSEPFiltersFile(ConfigSystem().SyslibFolder() + QStringLiteral("IMEXFLTR.SYS"));
+}
+
+void CopySEPFilters(const QString& ASourceFolder, const QString& ADestFolder, bool AReload) {
+  const QString name = QStringLiteral("IMEXFLTR.SYS");
+  const bool copied = UpdateFileCopy(ExpandFileNameCase(IncludeTrailingPathDelimiter(ASourceFolder) + name),
+                                     IncludeTrailingPathDelimiter(ADestFolder) + name, ufcNotOlder);
+  if (copied && AReload && Data().SEPFilters) Data().SEPFilters = LoadSEPFilters();
 }
 
 void ConnectSystemDataEvents() {
@@ -371,6 +412,10 @@ TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates() {
 
 TVClass_SystemPaperSizes* SystemPaperSizes() {
   return Data().PaperSizes.get();
+}
+
+TSVO_SEPFltrs* SystemSEPFilters() {
+  return Data().SEPFilters.get();
 }
 
 TVClass_VorlixApplication* SystemApplication() {
@@ -414,6 +459,12 @@ QStringList SystemDataSummary() {
                  .arg(masks->RegistrationItems()->Count());
   if (const TVClass_MeasurementDescription* description = SystemMeasurementDescription())
     lines << QStringLiteral("Measurement data types: %1").arg(description->DataTypes()->Count());
+  if (const TSGN_SgnReg* signs = SignRegistry())
+    lines << QStringLiteral("Sign libraries loaded: %1").arg(signs->LoadedCount());
+  if (const TSGN_SymReg* symbols = SymbolRegistry())
+    lines << QStringLiteral("Symbol libraries loaded: %1").arg(symbols->LoadedCount());
+  if (const TSVO_SEPFltrs* sepFilters = SystemSEPFilters())
+    lines << QStringLiteral("SEP import filters: %1").arg(sepFilters->Count());
   if (const TVClass_UsersAndGroups* users = VorlixUsersAndGroups())
     lines << QStringLiteral("Users: %1, groups: %2")
                  .arg(users->Users()->Count())
