@@ -22,6 +22,7 @@
 #include "graphics/primitives/TV_SignLib.h"
 #include "graphics/document/TV_PaperSizes.h"
 #include "data/object/TV_ObjectTypes.h"
+#include "data/records/TV_MesValueExtensions.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "query/TSVQ_LayerQueries.h"
 #include "query/TV_VQSystemQueries.h"
@@ -291,6 +292,15 @@ void LoadSystemData(bool AProcessMessages) {
   LoadMeasurementDescription(syslib);
   ProcessMessages(AProcessMessages);
 
+  // Without the catalogue measured values show their method numbers only.
+  SetMesValueExtensions(TV_Vorlix::CreateGlobal<TVClass_MesValueExtensions>());
+  try {
+    MesValueExtensions()->Initialize();
+  } catch (...) {
+    SetMesValueExtensions(nullptr);
+  }
+  ProcessMessages(AProcessMessages);
+
   CreateSymbolRegistry();
   CreateSignRegistry();
   InitDrawColorTable();
@@ -368,6 +378,7 @@ void FreeSystemData() {
   UnitSystemUsers().MeasurementDataTypes = nullptr;
   SetSystemMeasurementDescription(nullptr);
   data.MeasurementDescription.reset();
+  SetMesValueExtensions(nullptr);
   FreeVorlixReportPlugins();
   data.PaperSizes.reset();
   SetVorlixUnitSystem(nullptr);

@@ -7,6 +7,7 @@
 #include "graphics/document/TV_PaperSizes.h"
 #include "config/VorlixSystemData.h"
 #include "core/older/SObj_Query.h"
+#include "data/records/TV_MesValueExtensions.h"
 #include "graphics/primitives/TV_SignLib.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "schema/TV_InputMaskRegistration.h"
@@ -111,6 +112,7 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_NE(SystemStructureDefinition(), nullptr);
   EXPECT_NE(SystemObjectTypeUpdates(), nullptr);
   EXPECT_NE(SystemSEPFilters(), nullptr);
+  EXPECT_NE(MesValueExtensions(), nullptr);
   ASSERT_NE(SignRegistry(), nullptr);
   EXPECT_NE(SignRegistry()->FindSignLib(QStringLiteral("VORLDEF")), nullptr);
   EXPECT_NE(SymbolRegistry(), nullptr);
@@ -137,6 +139,7 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_EQ(SystemPaperSizes(), nullptr);
   EXPECT_EQ(SystemApplication(), nullptr);
   EXPECT_EQ(SystemSEPFilters(), nullptr);
+  EXPECT_EQ(MesValueExtensions(), nullptr);
   EXPECT_EQ(SignRegistry(), nullptr);
   EXPECT_EQ(SymbolRegistry(), nullptr);
   EXPECT_EQ(VorlixUnitSystem(), nullptr);
@@ -207,6 +210,7 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   Overwrite(QStringLiteral("CONFIG/VORLIXUNITCONVERSION.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("SYSLIB/PAPERSIZES.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("SYSLIB/SONIFLTR.SYS"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("SYSLIB/MESVALEXT.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/GrainConf.vxc"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/OstrelConfig.set"), QByteArray("damaged"));
   const auto before = Snapshot();
@@ -216,6 +220,7 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   EXPECT_EQ(VorlixUnitSystemsHolder()->UnitSystems()->Count(), PredefinedUnitSystemCount);
   EXPECT_FALSE(VorlixUnitSystem()->HasUnitDefinitions());
   EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+  EXPECT_EQ(MesValueExtensions(), nullptr) << "left out without a message";
   ASSERT_NE(VorlixDataSeqImportFilters(), nullptr);
   EXPECT_GT(VorlixDataSeqImportFilters()->Count(), 0) << "the built-in filters";
   ASSERT_NE(VorlixGrainConfiguration(), nullptr);
