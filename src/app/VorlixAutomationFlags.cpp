@@ -1,3 +1,4 @@
 #include "app/VorlixAutomationFlags.h"
 
 std::atomic<bool> AutomationStart{false};
+std::atomic<bool> DataRequestActive{false};

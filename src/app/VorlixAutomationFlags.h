@@ -6,3 +6,7 @@
 // Set during the main window's creation when an automation client started
 // the program; the configuration then takes its folder from the settings.
 extern std::atomic<bool> AutomationStart;
+
+// Set while a data request of an outside client is served: nobody is there
+// to answer a question.
+extern std::atomic<bool> DataRequestActive;

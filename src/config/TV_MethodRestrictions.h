@@ -8,8 +8,8 @@
 #include "ui/VorlixMethodIdent.h"
 
 #include <functional>
-#include <vector>
 #include <QString>
+#include <vector>
 
 class TVClass_UserRestrictions;
 

@@ -4,6 +4,7 @@
 #include "core/VorlixResText.h"
 #include "graphics/document/TV_PaperSizes.h"
 #include "ui/TV_HTTP_ProxyConfig.h"
+#include "util/VorlixError.h"
 #include "util/VorlixIOUtils.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ VORLIX_IMPLEMENT_CLASS(TVClass_SystemPaperSizes, TV_Vorlix, {
 
 namespace {
 
-// Paper sizes are compared with the tolerance of the original comparison of reals.
+// Sizes in millimetres come from computations on centimetres: equal within a
+// relative 1e-12, and absolutely near zero.
 bool SameSize(double A, double B) {
   const double tolerance = std::max(1e-12, 1e-12 * std::min(std::fabs(A), std::fabs(B)));
   return std::fabs(A - B) <= tolerance;

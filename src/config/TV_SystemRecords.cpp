@@ -86,8 +86,8 @@ constexpr TStructureField StructureFields[] = {
 
 // --- INVID ---------------------------------------------------------------------------
 
-QString TVClass_Invid::ComposeInvid(const QString& APrjID, qint32 ALocID,
-                                    const QString& AInvType, qint32 ASerial) {
+QString TVClass_Invid::ComposeInvid(const QString& APrjID, qint32 ALocID, const QString& AInvType,
+                                    qint32 ASerial) {
   return ComposeNumberedCode(APrjID, ALocID, AInvType, ASerial);
 }
 
@@ -136,8 +136,8 @@ void TVClass_StructureDefinition::AfterInitClass() {
   // A loaded or copied object brings its fields; appending again would double them.
   if (!fields || fields->Count() > 0) return;
   for (const TStructureField& field : StructureFields)
-    fields->AddField(QString::fromLatin1(field.Name), QString::fromLatin1(field.Type),
-                     field.Length, 0, 0, field.Options, field.LongNameTextID);
+    fields->AddField(QString::fromLatin1(field.Name), QString::fromLatin1(field.Type), field.Length,
+                     0, 0, field.Options, field.LongNameTextID);
 }
 
 // --- Small records -------------------------------------------------------------------
@@ -152,8 +152,10 @@ void ListOf(TCollectionOptions& ACollectionOptions, TV_VorlixClass AItemClass) {
 } // namespace
 
 void TVClass_VQQueryDef::SetQuery(std::unique_ptr<TV_Vorlix> AQuery) {
-  if (AQuery) SetObject(5, std::move(AQuery));
-  else FreeObject(5);
+  if (AQuery)
+    SetObject(5, std::move(AQuery));
+  else
+    FreeObject(5);
 }
 
 void TVClass_VQQueryDefs::InitClassProperties() {

@@ -1,5 +1,6 @@
 #include "config/TV_VorlixApplication.h"
 
+#include "app/VorlixAutomationFlags.h"
 #include "config/VorlixConfig.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
@@ -29,8 +30,7 @@ namespace {
 
 constexpr qint32 MaxUniqueNameNumber = 255;
 
-// The remembered lists are sorted, ignore case and hold each name once, as
-// the sorted string lists of the original did.
+// The remembered lists are sorted, ignore case and hold each name once.
 QString NameOfLine(const QString& ALine) {
   const qsizetype equals = ALine.indexOf(u'=');
   return equals < 0 ? ALine : ALine.left(equals);
@@ -141,9 +141,8 @@ qint32 TVClass_Databases::GetInsertIndex(const QString& ADatabaseName) const {
   return -1;
 }
 
-qint32 TVClass_Databases::AddDatabase(TVDO_DataBaseType ADatabaseType,
-                                      const QString& ADatabaseName, const QString& AVOMGroup,
-                                      bool AUserDefined) {
+qint32 TVClass_Databases::AddDatabase(TVDO_DataBaseType ADatabaseType, const QString& ADatabaseName,
+                                      const QString& AVOMGroup, bool AUserDefined) {
   const bool duplicate = FindDataBase(ADatabaseName) != nullptr;
   // Equal names sort the newcomer first.
   qint32 index = GetInsertIndex(ADatabaseName);
@@ -207,7 +206,7 @@ void TVClass_Databases::GetDBNames(const TVDO_DataBaseTypes& VorlixDBTypes,
 }
 
 bool TVClass_Databases::CheckChooseDatabaseName(TVClass_ProjectParams* ProjectParams) {
-  if (!ProjectParams) return false;
+  if (!ProjectParams || DataRequestActive) return false;
   const QString name = ProjectParams->PrjDatabaseName();
   if (FindDataBase(name)) return false;
   if (IndexOfName(FCancelChooseRenameDatabases, name) >= 0) return false;
@@ -271,8 +270,7 @@ TVClass_Database* TVClass_Databases::WebServiceDataBaseNeeded(const QString& DBC
 
 TVClass_Database* TVClass_Databases::DataBaseNeed(const QString& CompareName) {
   TVClass_Database* database = FindDataBase(CompareName);
-  if (!database || !database->VDODatabase())
-    throw EVorlixError::CreateResFmt(2354, {CompareName});
+  if (!database || !database->VDODatabase()) throw EVorlixError::CreateResFmt(2354, {CompareName});
   OpenEntry(*database, QString(), QString(), false);
   return database;
 }
@@ -334,15 +332,15 @@ TVClass_DatabaseProject* TVClass_Databases::ProjectNeeded(TVClass_ProjectParams*
     const TVClass_Database* named = FindDataBase(databaseName);
     if (named && named->VDODatabase() && named->VDODatabase()->IsOpen()) {
       // The same project id in two open databases: links would reach the wrong one.
-      throw EVorlixError::CreateStr(LoadResTextFmt(2728, {projectID, otherName}) + QStringLiteral("\r\n") +
-                                    LoadResTextFmt(1300, {projectID, databaseName}) + QStringLiteral("\r\n") +
-                                    LoadResText(1314) + QStringLiteral("\r\n") +
-                                    LoadResTextFmt(1344, {otherName, databaseName}));
+      throw EVorlixError::CreateStr(
+          LoadResTextFmt(2728, {projectID, otherName}) + QStringLiteral("\r\n") +
+          LoadResTextFmt(1300, {projectID, databaseName}) + QStringLiteral("\r\n") +
+          LoadResText(1314) + QStringLiteral("\r\n") +
+          LoadResTextFmt(1344, {otherName, databaseName}));
     }
     return elsewhere;
   } catch (...) {
-    ReRaiseWithMessageRes(std::current_exception(), 2, 1995,
-                          {projectID, ProjectParams->PrjName()});
+    ReRaiseWithMessageRes(std::current_exception(), 2, 1995, {projectID, ProjectParams->PrjName()});
   }
 }
 

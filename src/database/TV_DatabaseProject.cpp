@@ -35,14 +35,13 @@ void TVClass_DatabaseProjectsCache::InitClassProperties() {
 TVClass_DatabaseProject* TVClass_DatabaseProjectsCache::Project(qint32 AIndex) const {
   TV_Vorlix* item = CollectionItemClass(AIndex);
   return item && item->Is<TVClass_DatabaseProject>() ? static_cast<TVClass_DatabaseProject*>(item)
-                                                      : nullptr;
+                                                     : nullptr;
 }
 
 TVClass_DatabaseProject* TVClass_DatabaseProjectsCache::FindProject(const QString& PrjID) const {
   for (qint32 i = 0; i < Count(); ++i) {
     TVClass_DatabaseProject* project = Project(i);
-    if (project && project->GetProjectID().compare(PrjID, Qt::CaseInsensitive) == 0)
-      return project;
+    if (project && project->GetProjectID().compare(PrjID, Qt::CaseInsensitive) == 0) return project;
   }
   return nullptr;
 }

@@ -53,5 +53,6 @@ void TVClass_HTTP_ProxyConfig::BeforeTVStore() {
 void TVClass_HTTP_ProxyConfig::AssignRuntime(const TV_Vorlix* ASource) {
   inherited::AssignRuntime(ASource);
   if (ASource && ASource->Is<TVClass_HTTP_ProxyConfig>())
-    FDecodedProxyPassword = static_cast<const TVClass_HTTP_ProxyConfig*>(ASource)->FDecodedProxyPassword;
+    FDecodedProxyPassword =
+        static_cast<const TVClass_HTTP_ProxyConfig*>(ASource)->FDecodedProxyPassword;
 }

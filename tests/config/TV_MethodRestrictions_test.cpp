@@ -73,14 +73,14 @@ TEST_F(MethodRestrictions, AliasesFollowTheRestrictionOfTheMethodTheyStandFor) {
     const char* User;
     bool Available;
   } const cases[] = {
-      {CWT_DeleteLoc, "JONES", true},         // member of Lab, case ignored
+      {CWT_DeleteLoc, "JONES", true}, // member of Lab, case ignored
       {CWT_DeleteLoc, "Smith", false},
-      {CWT_DeleteAllLocs, "jones", true},     // alias of CWT_DeleteLoc
+      {CWT_DeleteAllLocs, "jones", true}, // alias of CWT_DeleteLoc
       {CWT_DeleteAllLocs, "Smith", false},
-      {CWT_ProjectAddObj, "Smith", false},    // alias of CWT_DatabaseAddObjects
-      {CWT_ProjectAddObjF, "Smith", true},    // aliased once only: CWT_ProjectAddObj has no row
-      {CWT_CreateLoc, "Smith", true},         // not switched on
-      {CWT_Refresh, "Smith", true},           // no restriction names it
+      {CWT_ProjectAddObj, "Smith", false}, // alias of CWT_DatabaseAddObjects
+      {CWT_ProjectAddObjF, "Smith", true}, // aliased once only: CWT_ProjectAddObj has no row
+      {CWT_CreateLoc, "Smith", true},      // not switched on
+      {CWT_Refresh, "Smith", true},        // no restriction names it
   };
   for (const auto& c : cases)
     EXPECT_EQ(Config->MethodAvailable(c.Method, c.User), c.Available)

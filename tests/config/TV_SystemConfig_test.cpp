@@ -1,4 +1,5 @@
 #include "VorlixConfigTestSupport.h"
+#include "VorlixFakeTreeView.h"
 
 #include "config/TV_SystemConfig.h"
 #include "graphics/document/TV_PaperSizes.h"
@@ -109,9 +110,9 @@ TEST_F(SystemPaperSizes, NamesBySizeEitherWayRoundWithTheStandardSizesLast) {
     double X, Y;
     const char* Name;
   } const cases[] = {
-      {210, 297, "A4"},   {297, 210, "A4"},           {841, 1189, "A0"},
+      {210, 297, "A4"},           {297, 210, "A4"},           {841, 1189, "A0"},
       {500, 700, "Survey sheet"}, {700, 500, "Survey sheet"}, {215.9, 279.4, "Letter"},
-      {210, 298, "unknown"}, {0, 0, "unknown"},
+      {210, 298, "unknown"},      {0, 0, "unknown"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Sizes->FindNameBySize(c.X, c.Y), c.Name) << c.X << " x " << c.Y;
@@ -128,9 +129,8 @@ TEST_F(SystemPaperSizes, SizesOfALayoutFlaggedForAllUsersAreAddedAndStored) {
   EXPECT_EQ(Sizes->PaperSizes()->PaperSize(0)->Name(), "Layout only");
 
   const QString fileName = TVClass_SystemPaperSizes::SystemPaperSizesFile();
-  EXPECT_TRUE(ReadBytes(fileName).startsWith(QByteArray::fromHex("00001700") +
-                                             "Vorlix-SystemPaperSizes" +
-                                             QByteArray::fromHex("0100")));
+  EXPECT_TRUE(ReadBytes(fileName).startsWith(
+      QByteArray::fromHex("00001700") + "Vorlix-SystemPaperSizes" + QByteArray::fromHex("0100")));
   auto loaded = TV_Vorlix::CreateLocal<TVClass_SystemPaperSizes>();
   loaded->LoadSystemPaperSizes();
   ASSERT_EQ(loaded->PaperSizes()->Count(), 1);
@@ -154,4 +154,12 @@ TEST_F(SystemPaperSizes, AMissingFileLeavesTheListEmptyAndADamagedOneFails) {
   file.write("not a paper size file");
   file.close();
   EXPECT_THROW(Sizes->LoadSystemPaperSizes(), EVorlixError);
+}
+
+TEST_F(SystemConfig, TheTreeShowsTheUserSettingsWithTheProxy) {
+  auto config = TV_Vorlix::CreateLocal<TVClass_SystemConfig>();
+  TFakeTreeView view;
+  config->TreeViewUI_AddRootClassTree(&view);
+  EXPECT_EQ(view.Outline(),
+            QStringList({"Preferences", "  User settings", "    Proxy configuration"}));
 }

@@ -108,11 +108,11 @@ TEST(StructureDefinition, HoldsExactlyTheThirteenFieldsAlsoAfterACopyOrLoad) {
     const char* Name;
     const char* LongName;
   } const expected[] = {
-      {"TAB_DESC", "Descriptor"},       {"FIELD_NAME", "Database field name"},
-      {"FIELD_TYPE", "Field format"},   {"FIELD_LEN", "Field length"},
-      {"FIELD_DEC", "Decimal places"},  {"FIELD_CNT", "Counter"},
-      {"FIELD_OPT", "Field options"},   {"FIELD_LONG", "Name"},
-      {"FIELD_DIC", "Dictionary"},      {"FIELD_GRP", "Group"},
+      {"TAB_DESC", "Descriptor"},         {"FIELD_NAME", "Database field name"},
+      {"FIELD_TYPE", "Field format"},     {"FIELD_LEN", "Field length"},
+      {"FIELD_DEC", "Decimal places"},    {"FIELD_CNT", "Counter"},
+      {"FIELD_OPT", "Field options"},     {"FIELD_LONG", "Name"},
+      {"FIELD_DIC", "Dictionary"},        {"FIELD_GRP", "Group"},
       {"FIELD_UNIT", "Measurement unit"}, {"FIELD_FMT", "Output format"},
       {"FIELD_DEF", "Default value"},
   };
@@ -153,8 +153,10 @@ TEST(SystemDataActionResult, ExportsSuccessAndMessage) {
   result->SetSuccess(true);
   result->SetResultMessage(QStringList{"line 1", "line 2"});
   const QString json = result->SaveToJSONExportString();
-  const QJsonObject exported =
-      QJsonDocument::fromJson(json.toUtf8()).object().value("TVClass_SystemDataActionResult").toObject();
+  const QJsonObject exported = QJsonDocument::fromJson(json.toUtf8())
+                                   .object()
+                                   .value("TVClass_SystemDataActionResult")
+                                   .toObject();
   EXPECT_EQ(exported.value("Success"), QJsonValue(true)) << json.toStdString();
   EXPECT_EQ(exported.value("ResultMessage"), QJsonValue("line 1\r\nline 2")) << json.toStdString();
 }

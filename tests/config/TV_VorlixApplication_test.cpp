@@ -1,5 +1,6 @@
 #include "VorlixConfigTestSupport.h"
 
+#include "app/VorlixAutomationFlags.h"
 #include "config/TV_VorlixApplication.h"
 #include "data/access/TV_ProjectParams.h"
 #include "database/TV_Database.h"
@@ -173,6 +174,25 @@ TEST_F(DatabaseList, TheUserIsAskedAtMostOncePerMissingDatabase) {
   EXPECT_EQ(asked.size(), 3);
 }
 
+TEST_F(DatabaseList, NothingIsAskedWhileADataRequestIsServed) {
+  ConfigWithIni("[System]\n");
+  qint32 asked = 0;
+  VorlixUIHandler().UIOnChooseGraphicLinkDatabase = [&](const QString&, QString& ANew) {
+    ++asked;
+    ANew = "Main";
+    return true;
+  };
+  auto params = LinkTo("Gone");
+  DataRequestActive = true;
+  const bool changed = Databases->CheckChooseDatabaseName(params.get());
+  DataRequestActive = false;
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(asked, 0);
+  // Not remembered as declined: the user may still be asked later.
+  EXPECT_TRUE(Databases->CheckChooseDatabaseName(params.get()));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(DatabaseList, WithoutAChooserTheNameIsRememberedAsDeclined) {
   ConfigWithIni("[System]\n");
   auto params = LinkTo("Gone");
@@ -234,6 +254,19 @@ TEST_F(DatabaseProjects, OpeningNamesTheDatabaseAndTheReason) {
   EXPECT_FALSE(Databases->FindDataBase("Broken")->VDODatabase()->IsOpen());
 }
 
+TEST_F(DatabaseProjects, AGivenLoginServesOneOpeningAndIsNotKept) {
+  TVClass_DatabaseSettings* settings = Alpha->VDODatabase()->DatabaseSettings();
+  ASSERT_FALSE(settings->UseStoredPassword());
+  const QString user = settings->GetPVString(11);
+  const QString password = settings->GetPVString(12);
+  Databases->OpenDB("Alpha", "anna", "Pa55-w0rd", true);
+  EXPECT_TRUE(Alpha->VDODatabase()->IsOpen());
+  EXPECT_FALSE(settings->UseStoredPassword());
+  EXPECT_EQ(settings->GetPVString(11), user);
+  EXPECT_EQ(settings->GetPVString(12), password);
+  EXPECT_NE(password, "Pa55-w0rd");
+}
+
 TEST_F(DatabaseProjects, AProjectOpensInTheNamedDatabaseOnce) {
   auto params = Project("Alpha", "PRJ001");
   TVClass_DatabaseProject* project = Databases->ProjectNeeded(params.get(), {});
@@ -261,7 +294,8 @@ TEST_F(DatabaseProjects, AProjectOfAnotherDatabaseServesWhileTheNamedOneIsClosed
   const QStringList lines = clash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 5) << clash.toStdString();
   EXPECT_EQ(lines[0], "The project PRJ002 - Quarry could not be opened.");
-  EXPECT_TRUE(lines[1].startsWith("A project with the ID: PRJ002 is already open in the database: Beta."));
+  EXPECT_TRUE(
+      lines[1].startsWith("A project with the ID: PRJ002 is already open in the database: Beta."));
   EXPECT_EQ(lines[4], "In this case change the name of the database connection from 'Beta' back to "
                       "'Alpha' or relink the objects in the graphic.");
 }
