@@ -114,7 +114,7 @@ void TVClass_Ostrel_Config::LoadConfigFile() {
 void TVClass_Ostrel_Config::LoadConfigFile(const QString& AFileName,
                                            const QString& AUnitSystemName) {
   if (AFileName.isEmpty() || !FileExists(AFileName)) return;
-  LoadVorlixClassFromFile(AFileName, false);
+  LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), false);
   DefaultUnitSystemGUID = QLatin1String(FixedUnitSystemGUID);
   const TVClass_Ostrel_UnitSystems* systems = Ostrel_UnitConfig()->OstrelUnitSystems();
   for (qint32 i = 0; i < systems->Count(); ++i) {

@@ -64,7 +64,7 @@ TVClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQuery(const QString& AFileNa
   if (TVClass_SVQ_LayerQuery* loaded = GetLayerQuery(AFileName)) return loaded;
   if (!FileExists(AFileName)) return nullptr;
   auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
-  query->LoadVorlixClassFromFile(AFileName, true);
+  query->LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), true);
   query->SourceFile = AFileName;
   FQueries.push_back(std::move(query));
   return FQueries.back().get();

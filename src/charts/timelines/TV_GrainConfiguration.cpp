@@ -414,7 +414,7 @@ void TVClass_GrainConfiguration::LoadConfigFile() {
 
 void TVClass_GrainConfiguration::LoadConfigFile(const QString& AFileName) {
   if (LoadedFromFile || AFileName.isEmpty() || !FileExists(AFileName)) return;
-  LoadVorlixClassFromFile(AFileName, false);
+  LoadVorlixClassFromFile(ExpandFileNameCase(AFileName), false);
   LoadedFromFile = true;
 }
 

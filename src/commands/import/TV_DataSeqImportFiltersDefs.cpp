@@ -5,6 +5,7 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
+#include "util/VorlixIOUtils.h"
 
 #include <algorithm>
 
@@ -120,7 +121,7 @@ void TVClass_DataSeqImportFiltersDefs::SaveImportFilterDefs(const QString& AFile
 }
 
 void TVClass_DataSeqImportFiltersDefs::LoadSystemFilters(const QString& AFolder) {
-  const QString fileName = AFolder + QLatin1String(SystemFileName);
+  const QString fileName = ExpandFileNameCase(AFolder + QLatin1String(SystemFileName));
   LoadVorlixClassFromFile(fileName, true);
   ReplaceSpezialFilters();
   if (FLoadedOlderForm) SaveImportFilterDefs(fileName);

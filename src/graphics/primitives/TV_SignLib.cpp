@@ -11,21 +11,6 @@
 #include <algorithm>
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSign, TV_Vorlix, {
-  // ident  type                        default   JSON key
-  {1,       VType<TV_PropertyWord16>,   {},       "SignNumber"},
-  {2,       VType<TV_PropertyString>,   {},       "SignName"},
-  {3,       VType<TV_PropertyByte>,     {},       "SignType"},
-  {4,       VType<TV_PropertyWord16>,   100,      "SignHWide"},
-  {5,       VType<TV_PropertyWord16>,   100,      "SignVWide"},
-  {6,       VType<TV_PropertyInt32>,    0xFFFFFF, "BKColor"},
-  {7,       VType<TV_PropertyInt32>,    {},       "SYColor"},
-})
-
-VORLIX_IMPLEMENT_CLASS(TVClass_BasicSigns, TV_Vorlix, {
-  {0,       VType<TVClass_BasicSign>,   {},       ""},
-})
-
 VORLIX_IMPLEMENT_CLASS(TVClass_GraphicLib, TV_Vorlix, {
   {1,       VType<TV_PropertyString>,   {},       "Descriptor"},
   {2,       VType<TV_PropertyString>,   {},       "DisplayName"},
@@ -35,7 +20,9 @@ VORLIX_IMPLEMENT_CLASS(TVClass_SignLib, TVClass_GraphicLib, {
   {3,       VType<TVClass_BasicSigns>,  {},       "Signs"},
 })
 
-VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {})
+VORLIX_IMPLEMENT_CLASS(TVClass_SymbolLib, TVClass_GraphicLib, {
+  {3,       VType<TVClass_BasicSymbols>, {},      "Symbols"},
+})
 // clang-format on
 
 namespace {
@@ -71,11 +58,6 @@ std::unique_ptr<TVClass_GraphicLib> NewLib(TV_VorlixClass ALibClass) {
 
 } // namespace
 
-void TVClass_BasicSigns::InitClassProperties() {
-  inherited::InitClassProperties();
-  LoadClassCollection<TVClass_BasicSign>();
-}
-
 TSTMIdf& TVClass_GraphicLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 0;
   return EmptyStmIdf();
@@ -84,6 +66,93 @@ TSTMIdf& TVClass_GraphicLib::GetStmIdf(qint16& AOldStreamClassID) {
 TSTMIdf& TVClass_SignLib::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = 1607;
   return StmIdf(QStringLiteral("Vorlix20-SGNLIB"));
+}
+
+void TVClass_SignLib::CreateRuntimeFields() {
+  inherited::CreateRuntimeFields();
+  FColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+  FUniqueColors = TV_Vorlix::CreateRuntime<TVClass_ColorPalette>();
+}
+
+void TVClass_SignLib::FreeRuntimeFields() {
+  FNumb2Idx.reset();
+  FColors.reset();
+  FUniqueColors.reset();
+  inherited::FreeRuntimeFields();
+}
+
+void TVClass_SignLib::AfterInitClass() {
+  inherited::AfterInitClass();
+  RebuildTables();
+}
+
+void TVClass_SignLib::AssignRuntime(const TV_Vorlix* ASource) {
+  inherited::AssignRuntime(ASource);
+  RebuildTables();
+}
+
+void TVClass_SignLib::RebuildTables() {
+  CreateNumberIdxTab(false);
+  CreateColorTab();
+  CreateUniqueColorTab();
+}
+
+void TVClass_SignLib::CreateNumberIdxTab(bool AWithExc) {
+  if (!FNumb2Idx) FNumb2Idx = std::make_unique<std::map<qint16, qint32>>();
+  FNumb2Idx->clear();
+  const TVClass_BasicSigns* signs = Signs();
+  if (!signs) return;
+  for (qint32 i = 0; i < signs->Count(); ++i) {
+    const auto number = static_cast<qint16>(signs->Sign(i)->SignNumber());
+    if (FNumb2Idx->emplace(number, i).second || !AWithExc) continue;
+    throw EVorlixError::CreateResFmt(1616, {qint32(signs->Sign(i)->SignNumber())});
+  }
+}
+
+void TVClass_SignLib::CreateColorTab() {
+  if (!FColors) return;
+  FColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i)
+    FColors->AddNamedColor(signs->Sign(i)->SignName(), signs->Sign(i)->BKColor());
+}
+
+void TVClass_SignLib::CreateUniqueColorTab() {
+  if (!FUniqueColors) return;
+  FUniqueColors->FreeAll();
+  const TVClass_BasicSigns* signs = Signs();
+  for (qint32 i = 0; signs && i < signs->Count(); ++i) {
+    const qint32 color = signs->Sign(i)->BKColor();
+    if (!FUniqueColors->CollectionClassItemByValue(2, color))
+      FUniqueColors->AddNamedColor(signs->Sign(i)->SignName(), color);
+  }
+}
+
+TVClass_BasicSign* TVClass_SignLib::GetSignByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return nullptr;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? nullptr : Signs()->Sign(found->second);
+}
+
+qint32 TVClass_SignLib::GetSignIndexByNumber(qint16 ANumber) const {
+  if (!FNumb2Idx) return 0;
+  const auto found = FNumb2Idx->find(ANumber);
+  return found == FNumb2Idx->end() ? 0 : found->second;
+}
+
+qint32 TVClass_SignLib::GetSignNumberByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? qint32(sign->SignNumber()) : -1;
+}
+
+QString TVClass_SignLib::GetSignNameByIndex(qint32 AIndex) const {
+  const auto* sign = static_cast<const TVClass_BasicSign*>(Signs()->CollectionItemClass(AIndex));
+  return sign ? sign->SignName() : QString();
+}
+
+qint32 TVClass_SignLib::GetSignIndexByName(const QString& AName) const {
+  return Signs()->CollectionClassItemIndexByStringValue(2, AName,
+                                                        TStringSearchType::stst_IgnoreCase);
 }
 
 TSTMIdf& TVClass_SymbolLib::GetStmIdf(qint16& AOldStreamClassID) {
@@ -131,7 +200,7 @@ void TSGN_LibRegistry::LoadLib(const QString& ADescriptor, bool AIgnoreException
   if (ADescriptor.isEmpty() || FindLib(ADescriptor)) return;
   try {
     std::unique_ptr<TVClass_GraphicLib> lib = NewLib(FLibClass);
-    lib->LoadVorlixClassFromFile(AFolder + ADescriptor + FExtension, true);
+    lib->LoadVorlixClassFromFile(ExpandFileNameCase(AFolder + ADescriptor + FExtension), true);
     lib->SetDescriptor(ADescriptor);
     FLoaded.push_back(std::move(lib));
   } catch (const Exception&) {
@@ -169,9 +238,13 @@ TSGN_SgnReg::TSGN_SgnReg()
     : TSGN_LibRegistry(&TVClass_SignLib::StaticClass(), QStringLiteral(".SGN")) {
   // The built-in library: one empty sign, number 0.
   AddBuiltIn(QStringLiteral("$TSISYTB"));
-  auto* sign =
-      FindSignLib(QStringLiteral("$TSISYTB"))->Signs()->AddClassToCollection<TVClass_BasicSign>();
-  sign->SetSignName(LoadResText(1617));
+  TVClass_SignLib* builtIn = FindSignLib(QStringLiteral("$TSISYTB"));
+  auto* empty = builtIn->Signs()->AddClassToCollection<TVClass_BasicSign>();
+  empty->SetSignName(LoadResText(1617));
+  empty->SetSignType(SgnNull);
+  builtIn->CreateNumberIdxTab(false);
+  builtIn->CreateColorTab();
+  builtIn->CreateUniqueColorTab();
 }
 
 void TSGN_SgnReg::InitializeDefaultSignTable() {
@@ -198,6 +271,18 @@ TSGN_SymReg::TSGN_SymReg()
     : TSGN_LibRegistry(&TVClass_SymbolLib::StaticClass(), QStringLiteral(".SYM")) {
   for (const char* descriptor : {"$TSISYTB", "$Consistency", "$Sampletypes", "$Groundwater"})
     AddBuiltIn(QString::fromLatin1(descriptor));
+  auto symbols = [this](const char* ADescriptor) {
+    return static_cast<TVClass_SymbolLib*>(FindLib(QString::fromLatin1(ADescriptor)))->Symbols();
+  };
+  symbols("$TSISYTB")->AddSymbol(0, LoadResText(1617));
+  // The built-in marks are drawn by code, each known by its number.
+  for (quint16 number = 1; number <= 44; ++number) {
+    if (number != 42) symbols("$Consistency")->AddSymbol(number, QString::number(number));
+  }
+  for (quint16 number = 0; number <= 21; ++number) {
+    symbols("$Sampletypes")->AddSymbol(number, QString::number(number));
+    symbols("$Groundwater")->AddSymbol(number, QString::number(number));
+  }
 }
 
 void TSGN_SymReg::ReadSymbList() {

@@ -4,39 +4,13 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
+#include "graphics/logconfig/TV_ColorPalette.h"
+#include "graphics/primitives/TV_BasicSign.h"
 
+#include <map>
 #include <memory>
 #include <QStringList>
 #include <vector>
-
-// One fill sign of a library.
-class TVClass_BasicSign : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_BasicSign, TV_Vorlix)
-public:
-  quint16 SignNumber() const { return PV<TV_PropertyWord16>(1); }
-  void SetSignNumber(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
-  QString SignName() const { return PV<TV_PropertyString>(2); }
-  void SetSignName(const QString& AValue) { SetPV<TV_PropertyString>(2, AValue); }
-  quint8 SignType() const { return PV<TV_PropertyByte>(3); }
-  void SetSignType(quint8 AValue) { SetPV<TV_PropertyByte>(3, AValue); }
-  qint32 BKColor() const { return PV<TV_PropertyInt32>(6); }
-  void SetBKColor(qint32 AValue) { SetPV<TV_PropertyInt32>(6, AValue); }
-  qint32 SYColor() const { return PV<TV_PropertyInt32>(7); }
-  void SetSYColor(qint32 AValue) { SetPV<TV_PropertyInt32>(7, AValue); }
-
-  QString GetUserClassName() const override { return SignName(); }
-};
-
-class TVClass_BasicSigns : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_BasicSigns, TV_Vorlix)
-public:
-  TVClass_BasicSign* Sign(qint32 AIndex) const {
-    return static_cast<TVClass_BasicSign*>(At(AIndex));
-  }
-
-protected:
-  void InitClassProperties() override;
-};
 
 // A library with a descriptor and a display name; both kinds of library derive from it.
 class TVClass_GraphicLib : public TV_Vorlix, public IVorlixStream {
@@ -56,11 +30,44 @@ public:
   TVClass_BasicSigns* Signs() const { return GetChild<TVClass_BasicSigns>(3); }
   // "Vorlix20-SGNLIB", older record number 1607.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+
+  // Rebuilds the number-to-index table; a number met twice keeps its first
+  // index, and with AWithExc raises 1616 naming it.
+  void CreateNumberIdxTab(bool AWithExc);
+  // One colour entry per sign, and one per distinct background colour.
+  void CreateColorTab();
+  void CreateUniqueColorTab();
+  TVClass_ColorPalette* Colors() const { return FColors.get(); }
+  TVClass_ColorPalette* UniqueColors() const { return FUniqueColors.get(); }
+
+  // Numbers are looked up as signed 16-bit values.
+  TVClass_BasicSign* GetSignByNumber(qint16 ANumber) const;
+  // 0 when no sign has the number.
+  qint32 GetSignIndexByNumber(qint16 ANumber) const;
+  // -1 when there is no sign at AIndex.
+  qint32 GetSignNumberByIndex(qint32 AIndex) const;
+  QString GetSignNameByIndex(qint32 AIndex) const;
+  // -1 when no sign has the name (ignoring case).
+  qint32 GetSignIndexByName(const QString& AName) const;
+
+protected:
+  void CreateRuntimeFields() override;
+  void FreeRuntimeFields() override;
+  void AfterInitClass() override;
+  void AssignRuntime(const TV_Vorlix* ASource) override;
+
+private:
+  void RebuildTables();
+
+  std::unique_ptr<std::map<qint16, qint32>> FNumb2Idx;
+  std::unique_ptr<TVClass_ColorPalette> FColors;
+  std::unique_ptr<TVClass_ColorPalette> FUniqueColors;
 };
 
 class TVClass_SymbolLib : public TVClass_GraphicLib {
   VORLIX_CLASS(TVClass_SymbolLib, TVClass_GraphicLib)
 public:
+  TVClass_BasicSymbols* Symbols() const { return GetChild<TVClass_BasicSymbols>(3); }
   // "Vorlix20-SYMLIB".
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
 };

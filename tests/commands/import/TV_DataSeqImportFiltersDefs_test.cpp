@@ -132,3 +132,12 @@ TEST_F(ImportFilters, NewDescriptorFollowsTheLastUserFilter) {
   }
   EXPECT_THROW(Defs->NeedFilter(QStringLiteral("NOPE")), EVorlixError);
 }
+
+TEST_F(ImportFilters, FileIsFoundWhateverTheCaseOfItsName) {
+  Defs->InitDefaultFilters();
+  Defs->NeedFilter(QStringLiteral("CPT3PARA"))->SetDisplayName(QStringLiteral("Stored"));
+  Defs->SaveImportFilterDefs(Folder + QStringLiteral("sonifltr.sys"));
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_DataSeqImportFiltersDefs>();
+  loaded->LoadSystemFilters(Folder);
+  EXPECT_EQ(loaded->NeedFilter(QStringLiteral("CPT3PARA"))->DisplayName(), QStringLiteral("Stored"));
+}

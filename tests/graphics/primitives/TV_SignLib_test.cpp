@@ -94,9 +94,64 @@ TEST_F(SignLibraries, SymbolRegistryListsTheBuiltInLibrariesAfterTheFiles) {
   SaveEmptySymbolLibFile(Folder + QStringLiteral("VORLDEF.SYM"), QStringLiteral("VORLDEF"));
   TSGN_SymReg registry;
   EXPECT_EQ(registry.LoadedCount(), 4);
+  const auto* consistency =
+      static_cast<TVClass_SymbolLib*>(registry.FindLib(QStringLiteral("$CONSISTENCY")));
+  ASSERT_NE(consistency, nullptr);
+  EXPECT_EQ(consistency->Symbols()->Count(), 43); // 1 to 44 without 42
+  EXPECT_EQ(consistency->Symbols()->Symbol(41)->SymbolName(), QStringLiteral("43"));
   registry.ReadSymbList(Folder);
   EXPECT_EQ(registry.SGN_List,
             QStringList({"VORLDEF", "$Consistency", "$Sampletypes", "$Groundwater"}));
   registry.LoadLib(QStringLiteral("VORLDEF"), false, Folder);
   EXPECT_EQ(registry.LoadedCount(), 5);
+}
+
+TEST_F(SignLibraries, NumbersIndexTheFirstSignAndColoursAreListedOncePerValue) {
+  auto lib = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  struct Row {
+    quint16 Number;
+    const char* Name;
+    qint32 Color;
+  };
+  for (const Row& row :
+       {Row{5, "Sand", 0x00FFFF}, Row{7, "Clay", 0x808080}, Row{5, "Silt", 0x00FFFF}}) {
+    auto* sign = lib->Signs()->AddClassToCollection<TVClass_BasicSign>();
+    sign->SetSignNumber(row.Number);
+    sign->SetSignName(QString::fromLatin1(row.Name));
+    sign->SetBKColor(row.Color);
+  }
+  lib->SaveVorlixClassToFile(Folder + QStringLiteral("SOIL.SGN"));
+  auto loaded = TV_Vorlix::CreateRoot<TVClass_SignLib>();
+  loaded->LoadVorlixClassFromFile(Folder + QStringLiteral("SOIL.SGN"), true);
+
+  EXPECT_EQ(loaded->GetSignIndexByNumber(5), 0);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(7), 1);
+  EXPECT_EQ(loaded->GetSignIndexByNumber(9), 0); // a missing number falls back to the first
+  EXPECT_EQ(loaded->GetSignByNumber(9), nullptr);
+  EXPECT_EQ(loaded->GetSignNumberByIndex(3), -1);
+  EXPECT_EQ(loaded->GetSignIndexByName(QStringLiteral("CLAY")), 1);
+  ASSERT_EQ(loaded->Colors()->Count(), 3);
+  ASSERT_EQ(loaded->UniqueColors()->Count(), 2);
+  EXPECT_EQ(loaded->UniqueColors()->NamedColor(0)->EntryName(), QStringLiteral("Sand"));
+  EXPECT_THROW(loaded->CreateNumberIdxTab(true), EVorlixError);
+}
+
+TEST_F(SignLibraries, SymbolLibraryFileKeepsItsSymbolsAndCommands) {
+  auto lib = TV_Vorlix::CreateRoot<TVClass_SymbolLib>();
+  TVClass_BasicSymbol* symbol = lib->Symbols()->AddSymbol(12, QStringLiteral("Well"));
+  auto* circle = symbol->FillDrawCommands()->AddClassToCollection<TVClass_BasicDrawCommand>();
+  circle->SetCommandType(SymCircle);
+  circle->Points()->AddPoint(50, 50);
+  circle->Points()->AddPoint(20, 20);
+  lib->SaveVorlixClassToFile(Folder + QStringLiteral("SITE.SYM"));
+
+  TSGN_SymReg registry;
+  registry.LoadLib(QStringLiteral("site"), false, Folder);
+  const auto* loaded = static_cast<TVClass_SymbolLib*>(registry.FindLib(QStringLiteral("SITE")));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Descriptor(), QStringLiteral("site")); // the requested descriptor
+  ASSERT_EQ(loaded->Symbols()->Count(), 1);
+  EXPECT_EQ(loaded->Symbols()->Symbol(0)->SymbolNumber(), 12);
+  ASSERT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Count(), 1);
+  EXPECT_EQ(loaded->Symbols()->Symbol(0)->FillDrawCommands()->Command(0)->X(2), 20);
 }
