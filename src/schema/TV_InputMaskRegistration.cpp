@@ -3,10 +3,10 @@
 #include "config/TV_UserRights.h"
 #include "config/VorlixConfig.h"
 #include "config/VorlixSClassRegistration.h"
+#include "core/older/SObj_LocType.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
-#include "core/older/SObj_LocType.h"
 #include "editors/base/TV_MaskDisplaySize.h"
 #include "schema/TV_FieldValidate.h"
 #include "schema/TV_Mask.h"
@@ -52,7 +52,9 @@ namespace {
 constexpr qint16 OlderRegistrationStreamClassID = 2083;
 constexpr qint32 MaskRightType = 4;
 
-qint32 MaskTypeIndex(TVorlixMaskType AMaskType) { return static_cast<qint32>(AMaskType); }
+qint32 MaskTypeIndex(TVorlixMaskType AMaskType) {
+  return static_cast<qint32>(AMaskType);
+}
 
 TVClass_InputMaskRegistration* RegistrationAbove(const TV_Vorlix* AObject) {
   return static_cast<TVClass_InputMaskRegistration*>(
@@ -63,16 +65,26 @@ TVClass_InputMaskRegistration* RegistrationAbove(const TV_Vorlix* AObject) {
 // primary masks (for every other kind).
 TVorlixMaskType OlderMaskType(qint32 ACode) {
   switch (ACode & ~256) {
-  case 2: return TVorlixMaskType::vmaskt_LayerData;
-  case 3: return TVorlixMaskType::vmaskt_FilterData;
-  case 4: return TVorlixMaskType::vmaskt_GeneralDataWellDesign;
-  case 5: return TVorlixMaskType::vmaskt_GeneralDataLayerData;
-  case 6: return TVorlixMaskType::vmaskt_GridData;
-  case 7: return TVorlixMaskType::vmaskt_GraphicAttributes;
-  case 8: return TVorlixMaskType::vmaskt_Documents;
-  case 9: return TVorlixMaskType::vmaskt_GeneralDataDataSequence;
-  case 10: return TVorlixMaskType::vmaskt_GeneralDataPumpTest;
-  default: return TVorlixMaskType::vmaskt_GeneralData;
+  case 2:
+    return TVorlixMaskType::vmaskt_LayerData;
+  case 3:
+    return TVorlixMaskType::vmaskt_FilterData;
+  case 4:
+    return TVorlixMaskType::vmaskt_GeneralDataWellDesign;
+  case 5:
+    return TVorlixMaskType::vmaskt_GeneralDataLayerData;
+  case 6:
+    return TVorlixMaskType::vmaskt_GridData;
+  case 7:
+    return TVorlixMaskType::vmaskt_GraphicAttributes;
+  case 8:
+    return TVorlixMaskType::vmaskt_Documents;
+  case 9:
+    return TVorlixMaskType::vmaskt_GeneralDataDataSequence;
+  case 10:
+    return TVorlixMaskType::vmaskt_GeneralDataPumpTest;
+  default:
+    return TVorlixMaskType::vmaskt_GeneralData;
   }
 }
 
@@ -86,8 +98,7 @@ void GetMaskTypeNamesAsList(QStringList& AList) {
 
 QString MaskDescriptorFileName(const QString& AFolder, const QString& ADescriptor,
                                const QString& AExtension) {
-  if (!IsSafeFileNamePart(ADescriptor))
-    throw EVorlixError::CreateResFmt(11183, {ADescriptor});
+  if (!IsSafeFileNamePart(ADescriptor)) throw EVorlixError::CreateResFmt(11183, {ADescriptor});
   return ExpandFileNameCase(AFolder + ADescriptor + AExtension);
 }
 
@@ -151,9 +162,12 @@ void TVClass_InputMaskRegistrationItems::InitClassProperties() {
   LoadClassCollection<TVClass_InputMaskRegistrationItem>();
 }
 
-QString TVClass_InputMaskRegistrationItems::GetUserClassName() const { return LoadResText(4130); }
+QString TVClass_InputMaskRegistrationItems::GetUserClassName() const {
+  return LoadResText(4130);
+}
 
-void TVClass_InputMaskRegistrationItems::GetCollectionClassInfo(TCollectionOptions& AOptions) const {
+void TVClass_InputMaskRegistrationItems::GetCollectionClassInfo(
+    TCollectionOptions& AOptions) const {
   inherited::GetCollectionClassInfo(AOptions);
   AOptions.CollectionClass = &TVClass_InputMaskRegistrationItem::StaticClass();
   AOptions.CollectionFrameOption = TCollectionFrameOption::tcfb_SearchPanel;
@@ -181,7 +195,9 @@ void TVClass_InputMaskLists::GetCollectionClassInfo(TCollectionOptions& AOptions
 
 // --- Registration: life and files -------------------------------------------------
 
-TVClass_InputMaskRegistration::~TVClass_InputMaskRegistration() { FreeRuntimeFields(); }
+TVClass_InputMaskRegistration::~TVClass_InputMaskRegistration() {
+  FreeRuntimeFields();
+}
 
 void TVClass_InputMaskRegistration::CreateRuntimeFields() {
   inherited::CreateRuntimeFields();
@@ -197,7 +213,9 @@ void TVClass_InputMaskRegistration::FreeRuntimeFields() {
   inherited::FreeRuntimeFields();
 }
 
-QString TVClass_InputMaskRegistration::GetUserClassName() const { return LoadResText(4130); }
+QString TVClass_InputMaskRegistration::GetUserClassName() const {
+  return LoadResText(4130);
+}
 
 TSTMIdf& TVClass_InputMaskRegistration::GetStmIdf(qint16& AOldStreamClassID) {
   AOldStreamClassID = OlderRegistrationStreamClassID;
@@ -349,7 +367,8 @@ void TVClass_InputMaskRegistration::RemoveRegistrationItemByDescriptor(const QSt
     RegistrationItems()->FreeCollectionItem(item);
 }
 
-TVClass_InputMaskList* TVClass_InputMaskRegistration::FindMaskList(const QString& ASearchDesc) const {
+TVClass_InputMaskList*
+TVClass_InputMaskRegistration::FindMaskList(const QString& ASearchDesc) const {
   const TVClass_InputMaskLists* lists = MaskLists();
   for (qint32 i = 0; i < lists->Count(); ++i) {
     if (SameTextAscii(lists->List(i)->Descriptor(), ASearchDesc)) return lists->List(i);
@@ -444,7 +463,8 @@ void TVClass_InputMaskRegistration::UnloadVorlixMask(const QString& ADescriptor)
 TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixMask(const QString& ADescriptor) {
   if (TVClass_Mask* mask = FindLoadVorlixMask(ADescriptor)) return mask;
   // Refused before anything changes: the descriptor names the file.
-  const QString fileName = MaskDescriptorFileName(MaskFolder(), ADescriptor, QStringLiteral(".VBM"));
+  const QString fileName =
+      MaskDescriptorFileName(MaskFolder(), ADescriptor, QStringLiteral(".VBM"));
   auto* mask = FLoadedInputMasks->AddClassToCollection<TVClass_Mask>();
   // Set first, so that the mask's language is known while its file is read.
   mask->SetDescriptor(ADescriptor);
@@ -461,7 +481,7 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixMask(const QString& ADesc
 }
 
 TVClass_Mask* TVClass_InputMaskRegistration::TryLoadVorlixMask(TVorlixMaskType AMaskType,
-                                                              const QString& ADescriptor) {
+                                                               const QString& ADescriptor) {
   TVClass_Mask* mask = LoadVorlixMask(ADescriptor);
   LastUsedMasks[MaskTypeIndex(AMaskType)] = ADescriptor;
   return mask;
@@ -480,7 +500,8 @@ TVClass_Mask* TVClass_InputMaskRegistration::TryLoadGridMask(const QString& AGri
 
 void TVClass_InputMaskRegistration::GetMaskNames(const QString& ASearchDesc,
                                                  TVorlixMaskType AMaskType,
-                                                 const QString& AInputCategory, QStringList& AList) {
+                                                 const QString& AInputCategory,
+                                                 QStringList& AList) {
   AList.clear();
   const TVClass_InputMaskList* list = FindMaskList(ASearchDesc);
   if (!list) return;
@@ -527,7 +548,7 @@ TVClass_Mask* TVClass_InputMaskRegistration::PrepareSpecificMask(
 }
 
 qint32 TVClass_InputMaskRegistration::PrimaryMaskFieldDecimals(const QString& ASearchDesc,
-                                                                const QString& AFieldName) {
+                                                               const QString& AFieldName) {
   const TVClass_Mask* mask = PrepareSpecificMask(ASearchDesc, TVorlixMaskType::vmaskt_GeneralData,
                                                  QString(), TSpecificMaskOption::smo_Primary);
   if (!mask) return 0;
@@ -569,8 +590,7 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
   // What every step that yields a mask does.
   const auto yield = [&](TVClass_Mask* AMask) {
     if (!AMask) return AMask;
-    AMskChanged = !SameTextAscii(AMask->Descriptor(), previous) ||
-                  MaskEditDimension() != dimension;
+    AMskChanged = !SameTextAscii(AMask->Descriptor(), previous) || MaskEditDimension() != dimension;
     PutIniMask(ASearchDesc, LastUsedMasks[kind], AMaskType);
     return AMask;
   };
@@ -581,22 +601,15 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
 
   if (AMaskType == TVorlixMaskType::vmaskt_GeneralData &&
       AMaskSelectionOptions.testFlag(TMaskSelectionOption::mslop_AutoSelectPrimaryMask)) {
-    if (TVClass_Mask* mask = PrepareSpecificMask(ASearchDesc, AMaskType, category,
-                                                 TSpecificMaskOption::smo_Primary))
+    if (TVClass_Mask* mask =
+            PrepareSpecificMask(ASearchDesc, AMaskType, category, TSpecificMaskOption::smo_Primary))
       return yield(mask);
   }
 
   // Candidates in the order of their display names, each once.
   QStringList candidates;
   GetMaskNames(ASearchDesc, AMaskType, category, candidates);
-  std::stable_sort(candidates.begin(), candidates.end(), [](const QString& A, const QString& B) {
-    return A.compare(B, Qt::CaseInsensitive) < 0;
-  });
-  candidates.erase(std::unique(candidates.begin(), candidates.end(),
-                               [](const QString& A, const QString& B) {
-                                 return A.compare(B, Qt::CaseInsensitive) == 0;
-                               }),
-                   candidates.end());
+  SortUniqueIgnoringCase(candidates);
   const auto hasCandidate = [&candidates](const QString& ADescriptor) {
     return std::any_of(candidates.begin(), candidates.end(), [&](const QString& AEntry) {
       return SameTextAscii(MaskDescriptorOfEntry(AEntry), ADescriptor);
@@ -636,9 +649,10 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
   }
 }
 
-TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
-    const QString& ASearchDesc, TVorlixMaskType AMaskType,
-    TMaskSelectionOptions AMaskSelectionOptions) {
+TVClass_Mask*
+TVClass_InputMaskRegistration::LoadVorlixEditMask(const QString& ASearchDesc,
+                                                  TVorlixMaskType AMaskType,
+                                                  TMaskSelectionOptions AMaskSelectionOptions) {
   bool changed = false;
   return LoadVorlixEditMask(ASearchDesc, AMaskType, AMaskSelectionOptions, changed);
 }
@@ -646,9 +660,9 @@ TVClass_Mask* TVClass_InputMaskRegistration::LoadVorlixEditMask(
 bool TVClass_InputMaskRegistration::SelectNewVorlixEditMask(const QString& ASearchDesc,
                                                             TVorlixMaskType AMaskType,
                                                             bool& AMskChanged, bool AForceDialog) {
-  const TMaskSelectionOptions options = AForceDialog
-                                            ? TMaskSelectionOptions(TMaskSelectionOption::mslop_ShowDialog)
-                                            : TMaskSelectionOptions(TMaskSelectionOption::mslop_AllowDialog);
+  const TMaskSelectionOptions options =
+      AForceDialog ? TMaskSelectionOptions(TMaskSelectionOption::mslop_ShowDialog)
+                   : TMaskSelectionOptions(TMaskSelectionOption::mslop_AllowDialog);
   return LoadVorlixEditMask(ASearchDesc, AMaskType, options, AMskChanged) != nullptr;
 }
 

@@ -177,8 +177,8 @@ public:
   void SaveInputMaskRegistration(const QString& ADestinationFolder);
 
   // --- Lookups (descriptors ignore case unless said; the first match wins)
-  TVClass_InputMaskRegistrationItem* GetRegistrationItemByDescriptor(
-      const QString& ADescriptor) const;
+  TVClass_InputMaskRegistrationItem*
+  GetRegistrationItemByDescriptor(const QString& ADescriptor) const;
   void RemoveRegistrationItemByDescriptor(const QString& ADescriptor);
   TVClass_InputMaskList* FindMaskList(const QString& ASearchDesc) const;
   QString FindMaskLink(const QString& AMaskDescriptor) const;

@@ -3,9 +3,9 @@
 #include "schema/TV_Mask.h"
 
 #include "config/VorlixSClassRegistration.h"
+#include "core/older/SObj_Masks.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixStringList.h"
-#include "core/older/SObj_Masks.h"
 #include "graphics/primitives/TV_Font.h"
 #include "schema/TV_FieldDef.h"
 #include "util/VorlixError.h"
@@ -49,7 +49,8 @@ void ConvertValidation(const TMEntryParams& AParams, TVClass_MaskItem_Edit& AEdi
       AEdit.EditValidDictionary()->SetDictionaryInputType(
           static_cast<TVAL_InpFldType>(dictionary->GetDictionaryInputType()));
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
@@ -68,7 +69,9 @@ void ConvertEntry(const TMEntry& AEntry, TVClass_MaskItems& AItems, TResourceLan
     item = label;
     break;
   }
-  case MEFrame: item = AItems.AddClassToCollection<TVClass_MaskItem_Bevel>(); break;
+  case MEFrame:
+    item = AItems.AddClassToCollection<TVClass_MaskItem_Bevel>();
+    break;
   case MEEdit: {
     auto* edit = AItems.AddClassToCollection<TVClass_MaskItem_Edit>();
     edit->SetFieldName(params.DataFld);
@@ -78,7 +81,8 @@ void ConvertEntry(const TMEntry& AEntry, TVClass_MaskItems& AItems, TResourceLan
     edit->SetRequired(params.Pflicht);
     edit->SetMultiline(params.AsMemo);
     edit->SetJoinFields(params.JoinFields);
-    if (params.CharCase <= 2) edit->SetCharCase(static_cast<TMaskItem_Edit_CharCase>(params.CharCase));
+    if (params.CharCase <= 2)
+      edit->SetCharCase(static_cast<TMaskItem_Edit_CharCase>(params.CharCase));
     edit->SetValidationType(static_cast<TVAL_VType>(params.VType));
     ConvertValidation(params, *edit);
     item = edit;
@@ -99,7 +103,8 @@ void ConvertEntry(const TMEntry& AEntry, TVClass_MaskItems& AItems, TResourceLan
     item = button;
     break;
   }
-  default: return; // plain texts have no current item
+  default:
+    return; // plain texts have no current item
   }
   item->Position()->SetBounds(AEntry.Left, AEntry.Top, AEntry.Width, AEntry.Height);
 }

@@ -55,8 +55,8 @@ void TVClass_ObjectTypeDefinitions::AfterInitClass() {
   inherited::AfterInitClass();
   SetIsNegativeAllowedFlag(true);
   AddRuntimeObjectTypeVars();
-  // Structure updates, groundwater detection and calculated-variable formulas
-  // join here once their parts exist.
+  GWater_DetectCalculations();
+  LocVar_PrepareFormulas();
 }
 
 // The stored and compared form holds no run-time variables and clear flags.

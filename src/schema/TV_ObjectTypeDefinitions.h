@@ -23,8 +23,13 @@ class TVClass_ObjectTypeVars;
 class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
+class TVClass_CalcFormula;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
+class TVClass_DictionaryRegistration;
+class TVClass_InputMaskRegistration;
+class TUGLConfigs;
+class TVE_CustomListViewHandler;
 class TVClass_VorlixTree;
 class TObjectTypeEntries;
 
@@ -33,6 +38,13 @@ enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbRe
 
 // A set of table types 0 to 255.
 using TLTO_TabSet = std::bitset<256>;
+
+// The register table to which data of an investigation type belong.
+enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
+
+enum class TGWaterCalculation : quint8;
+// How the groundwater drawing shows a found groundwater calculation.
+qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
 
 // --- Structure enumerators. Each walk starts before its first element;
 // Current is defined after a MoveNext that answered true.
@@ -203,6 +215,80 @@ public:
   // Empty when no other object type links to it, else the reason naming the linking types.
   QString CanDeleteObjectType(const QString& ADescriptor) const;
 
+  // --- Object types: predicates, copies, removal, names, links and layer queries
+  QString ObjectTypeDisplayNameIPLocalized(const QString& ADescriptor) const;
+  QString ObjectTypeDisplayNameUILocalized(const QString& ADescriptor) const;
+  bool ObjectTypeIsDocumentDescription(const QString& ADescriptor) const;
+  bool ObjectTypeIsGraphicAttribute(const QString& ADescriptor) const;
+  bool ObjectTypeHasDynamicUnits(const QString& ADescriptor) const;
+  // Whether a data structure of the object type does not allow deleting records.
+  bool ObjectTypeHasNoDeleteRecordFlags(const QString& ADescriptor) const;
+  // True also for an absent object type or one without structures.
+  bool ObjectTypeStructuresPhysicalChecked(const QString& ADescriptor) const;
+  void ObjectTypeInputCategoryInfo(const QString& ADescriptor, QString& AInputCategory,
+                                   QString& AInputCategoryName) const;
+  // The link structure (table type 12) and its investigation code of an object
+  // type with option bit 3.
+  bool ObjectTypeNeedLink(const QString& ADescriptor, TVClass_TableStructure*& ALinkStructure,
+                          QString& AInvType) const;
+  // Whether the system definitions have the object type, or the user installs it now.
+  bool CheckInstallObjectType(const QString& ADescriptor) const;
+
+  void AddObjectType(const TVClass_ObjectTypeDefinitions* ASource, const QString& ADescriptor,
+                     bool AUpdateStructures, bool ARemoveSystemData);
+  void AddObjectTypeDef(const TVClass_ObjectTypeDefinitions* ASource, const QString& ADescriptor);
+  // Removes the object type with the dictionaries, standards and masks only it
+  // used; AFiles (when given) collects the library files to delete.
+  void DeleteObjectTypeFromDefinitions(const QString& ADescriptor,
+                                       TVClass_DictionaryRegistration* ADictionaryRegistration,
+                                       TVClass_InputMaskRegistration* AInputMaskRegistration,
+                                       TUGLConfigs* AStandards, QStringList* AFiles);
+  // The same on the process-wide registrations; saves the system library.
+  void DeleteObjectTypeFromConfiguration(const QString& ADescriptor, bool ADeleteFiles);
+
+  // Appends "name [DESC]" (or the name) with the object type; -1 tests no option bit.
+  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, qint32 AOptionBit2,
+                          bool AAddDescriptor, const QString& AOnlyTheseTypes) const;
+  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, bool AAddDescriptor,
+                          const QString& AOnlyTheseTypes) const {
+    GetObjectTypeNames(AList, AOptionBit1, -1, AAddDescriptor, AOnlyTheseTypes);
+  }
+  void GetObjectTypeNames(TVorlixStringObjects& AList, const QString& AOnlyTheseTypes) const {
+    GetObjectTypeNames(AList, -1, -1, true, AOnlyTheseTypes);
+  }
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler, qint32 AOptionBit1,
+                                     qint32 AOptionBit2, const QString& AOnlyTheseTypes) const;
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler, qint32 AOptionBit1,
+                                     const QString& AOnlyTheseTypes) const {
+    ListViewUI_GetObjectTypeNames(AHandler, AOptionBit1, -1, AOnlyTheseTypes);
+  }
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler,
+                                     const QString& AOnlyTheseTypes) const {
+    ListViewUI_GetObjectTypeNames(AHandler, -1, -1, AOnlyTheseTypes);
+  }
+  qint32 CountObjectTypes(qint32 AOptionBit1, qint32 AOptionBit2) const;
+  qint32 CountObjectTypes(qint32 AOptionBit1) const { return CountObjectTypes(AOptionBit1, -1); }
+  bool HasADCTypes() const { return CountObjectTypes(7) > 0; }
+  bool HasVLQTypes() const;
+  bool HasLayerQueryObjectTypes() const;
+  QString GetObjectTypesByTabList(const QStringList& ATables, QStringList* ADescriptors,
+                                  qint32 AFirstIndex, bool AMustHaveAll) const;
+  QString GetObjectTypesByTabList(QStringList* ADescriptors, const QString& ATable) const {
+    return GetObjectTypesByTabList(QStringList{ATable}, ADescriptors, 0, true);
+  }
+  // Adds the linked object types depth first, each once.
+  void GetLinkedObjectTypes(const QString& ADescriptor, QStringList& AList) const;
+  void GetObjectTypesWithGeometryTable(QStringList& AList) const;
+
+  void GetAllInvTypes(QStringList& AList) const;
+  void GetObjectInvTypes(const QStringList& ADescriptors, QStringList& AList) const;
+  LTPRegType GetRegisterType(const QString& AInvType) const;
+  QString FindObjectTypeDescriptorForInvType(const QString& AInvTypeDescriptor) const;
+
+  QString GetLayerQueryTableDescriptor(const QString& ADescriptor) const;
+  TVClass_TableStructure* GetLayerQueryTableStructure(const QString& ADescriptor) const;
+  void GetLayerQueryFields(QStringList& AList) const;
+
   // --- Structure lookups; none raises, absence is nil or empty.
   TVClass_TableStructure* FindDefinitionsCoreStructure(const QString& ADescriptor) const;
   bool HasDefinitionsCoreStructure(const QString& ADescriptor) const {
@@ -296,13 +382,55 @@ public:
   void AddRuntimeObjectTypeVars();
   void DeleteRuntimeObjectTypeVars();
 
-  // --- Object-type names and installation (TV_ObjectTypeDefinitions_Tree.cpp)
-  // Appends per object type whose option bits AOptionBit1 and AOptionBit2 are
-  // set (-1: any) its display name, with AAddDescriptor followed by
-  // " [descriptor]". AOnlyTheseTypes: empty for all, "$VLQTYPES" for the
-  // layer-query types, else a comma-separated list of descriptors.
-  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, qint32 AOptionBit2,
-                          bool AAddDescriptor, const QString& AOnlyTheseTypes) const;
+  // --- Ground descriptions, wells and groundwater
+  void GroundDescription_GetStructureDescriptors(QStringList& AList) const;
+  QString GroundDescription_GetObjectStructureDescriptor() const;
+  bool GroundDescription_HasObjectStructure() const;
+  bool GroundDescription_Exists(const QString& AObjectTypeDescriptor) const;
+  QString GroundDescription_GetSelection(const QString& ASelection) const;
+  // Replaces the loaded layer-description standards by those of AFolder.
+  void GroundDescription_LoadConfigs(const QString& AFolder);
+  bool Well_HasVersions(const QString& AObjectTypeDescriptor) const;
+  void Well_PrepareVersions(const QString& AObjectTypeDescriptor, bool AUseDerivative);
+  void GWater_DetectCalculations();
+  TVClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDescriptor,
+                                                         const QString& ATableDescriptor,
+                                                         const QString& ADisplayName,
+                                                         quint16 ATableType, quint16 ALanguage,
+                                                         quint32 AOptions);
+
+  // --- Data sequences and units
+  void LoadDataSequenceTypes();
+  void ConvertDynamicUnitToUCSSystem();
+  qint32 ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
+  QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+
+  // --- Input categories
+  void InitalizeInputCategories();
+
+  // --- Structure checks and updates
+  // Raises at the first core structure that does not carry its system structure.
+  void CheckObjectTypeStructures();
+  void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
+
+  // --- Calculated variables and built-in formulas (rebuilt, never stored)
+  enum TLocVarFormulaOption : quint8 {
+    lvfo_Overwrite = 1,
+    lvfo_OnCreation = 2, // set once, when the object is created
+    lvfo_Plain = 4,      // the value is taken as it stands, no text macros
+  };
+  void LocVar_PrepareFormulas();
+  void LocVar_AddSystemFormulas(const TVClass_ObjectType* AObjectType);
+  // Nil for a missing structure or while the formula list class is not bound.
+  TVClass_CalcFormula* LocVar_AddFormula(TVClass_TableStructure* AStructure,
+                                         const QString& AFieldName, const QString& AFormula,
+                                         quint8 AOptions);
+  TVClass_TableStructure* LocVar_FindTargetField(const QString& AObjectTypeDescriptor,
+                                                 const QString& ATarget,
+                                                 TVClass_FieldDef*& AFieldDef,
+                                                 QString& AFieldName) const;
+  static QString LocVar_TranslateEGISMacros(const QString& AFormula);
+  // --- Object-type installation (TV_ObjectTypeDefinitions_Tree.cpp)
   // Whether the object type of these (source) definitions may be installed
   // into, and is offered for, ADestObjectTypeDefinistions (nil: empty).
   bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
@@ -348,6 +476,12 @@ private:
   static TVClass_TableStructure* FindByDescriptor(TStructureRange ARange,
                                                   const QString& AStructureDescriptor);
   void LoadOlderRecords(TVorlixStream& S);
+  // The dictionaries, layer-description standards and input masks (of the
+  // object type and of its core structures) that an object type uses; appends.
+  void CollectObjectTypeLibraryItems(const QString& ADescriptor,
+                                     const TVClass_InputMaskRegistration* AInputMaskRegistration,
+                                     QStringList& ADictionaries, QStringList& AStandards,
+                                     QStringList& AMasks) const;
 
   std::unique_ptr<TDefinitionsCoreStructures> FDefinitionsCoreStructures;
   std::unique_ptr<TDefinitionsDataStructures> FDefinitionsDataStructures;

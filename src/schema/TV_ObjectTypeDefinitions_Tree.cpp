@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString LayerQueryTypesFilter = QStringLiteral("$VLQTYPES");
-
 // The folder parts of a path; both separators count.
 QStringList PathParts(const QString& AFolder) {
   return ExcludeTrailingPathDelimiter(AFolder).split(QRegularExpression(QStringLiteral("[/\\\\]")));
@@ -50,30 +48,6 @@ TObjectTypeEntry* TObjectTypeEntries::FindEntry(const QString& ADescriptor) cons
   for (TObjectTypeEntry* entry : *this)
     if (entry->LTPDesc.compare(ADescriptor, Qt::CaseInsensitive) == 0) return entry;
   return nullptr;
-}
-
-void TVClass_ObjectTypeDefinitions::GetObjectTypeNames(TVorlixStringObjects& AList,
-                                                       qint32 AOptionBit1, qint32 AOptionBit2,
-                                                       bool AAddDescriptor,
-                                                       const QString& AOnlyTheseTypes) const {
-  const bool layerQueryTypes = AOnlyTheseTypes.compare(LayerQueryTypesFilter, Qt::CaseInsensitive) == 0;
-  QStringList filter;
-  if (!AOnlyTheseTypes.isEmpty() && !layerQueryTypes)
-    filter = AOnlyTheseTypes.toUpper().split(u',');
-  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
-  for (qint32 i = 0; i < objectTypes->Count(); ++i) {
-    TVClass_ObjectType* objectType = objectTypes->ObjectType(i);
-    const auto hasBit = [&](qint32 ABit) {
-      return ABit == -1 || (objectType->Options() >> ABit) & 1u;
-    };
-    if (!hasBit(AOptionBit1) || !hasBit(AOptionBit2)) continue;
-    const QString descriptor = objectType->Descriptor();
-    if (!filter.isEmpty() && !ListHas(filter, descriptor)) continue;
-    if (layerQueryTypes && !IsLayerQueryObjectType(descriptor)) continue;
-    QString text = objectType->DisplayNameCLDefault();
-    if (AAddDescriptor) text += QStringLiteral(" [") + descriptor + u']';
-    AList.append({text, objectType});
-  }
 }
 
 bool TVClass_ObjectTypeDefinitions::ObjectType_CanInstall(

@@ -4,9 +4,9 @@
 #include "schema/TV_InputMaskRegistration.h"
 
 #include "config/TV_UserRights.h"
+#include "core/older/SObj_Masks.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixStringList.h"
-#include "core/older/SObj_Masks.h"
 #include "editors/base/TV_MaskDisplaySize.h"
 #include "graphics/primitives/TV_Font.h"
 #include "schema/TV_FieldDef.h"
@@ -40,8 +40,8 @@ protected:
   TVClass_InputMaskRegistrationItem* Register(const QString& ADescriptor, MT AType,
                                               bool APrimary = false,
                                               const QString& AName = QString()) {
-    auto* item =
-        Registration->RegistrationItems()->AddClassToCollection<TVClass_InputMaskRegistrationItem>();
+    auto* item = Registration->RegistrationItems()
+                     ->AddClassToCollection<TVClass_InputMaskRegistrationItem>();
     item->SetDescriptor(ADescriptor);
     item->SetMaskType(AType);
     item->SetIsPrimaryMask(APrimary);
@@ -84,6 +84,10 @@ TEST_F(InputMaskRegistration, FileRoundTripsWithItsHeaderAndTakesTheSnapshot) {
   auto* item = Register(QStringLiteral("BORGEN"), MT::vmaskt_SubLayerData, true);
   item->SetIsMapsModuleMask(true);
   Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("BORGEN"));
+  // An item of older data with a plain name only.
+  Registration->RegistrationItems()
+      ->AddClassToCollection<TVClass_InputMaskRegistrationItem>()
+      ->SetPlainDisplayName(QStringLiteral("Plain"));
   Registration->SaveInputMaskRegistration(Syslib);
 
   QFile file(Syslib + QStringLiteral("MSKREG.SYS"));
@@ -94,7 +98,11 @@ TEST_F(InputMaskRegistration, FileRoundTripsWithItsHeaderAndTakesTheSnapshot) {
 
   auto read = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
   read->LoadVorlixClassFromFile(file.fileName(), true);
-  ASSERT_EQ(read->RegistrationItems()->Count(), 1);
+  ASSERT_EQ(read->RegistrationItems()->Count(), 2);
+  // Reading moves the plain name into the localized names.
+  EXPECT_EQ(read->RegistrationItems()->Item(1)->DisplayName_LocalizeStrings()->GetUIString(
+                TResourceLanguage::vstr_automatic),
+            "Plain");
   const TVClass_InputMaskRegistrationItem* loaded = read->RegistrationItems()->Item(0);
   EXPECT_EQ(loaded->Descriptor(), "BORGEN");
   EXPECT_EQ(loaded->MaskType(), MT::vmaskt_SubLayerData);
@@ -103,7 +111,7 @@ TEST_F(InputMaskRegistration, FileRoundTripsWithItsHeaderAndTakesTheSnapshot) {
   EXPECT_EQ(loaded->DisplayNameCLDefault(), "BORGEN");
   EXPECT_TRUE(read->InputMaskListHasItem(QStringLiteral("BOR"), QStringLiteral("borgen")));
   // Reading ends with the snapshot of what was read.
-  ASSERT_EQ(read->SavedRegistrationItems()->Count(), 1);
+  ASSERT_EQ(read->SavedRegistrationItems()->Count(), 2);
   EXPECT_EQ(read->SavedMaskLists()->Count(), 1);
 }
 
@@ -240,12 +248,14 @@ TEST_F(InputMaskRegistration, EditMaskIsRememberedAndChangedOnlyWhenItChanges) {
   EXPECT_TRUE(changed);
   EXPECT_EQ(Registration->GetIniMask(QStringLiteral("BOR"), MT::vmaskt_LayerData), "Z2");
 
-  EXPECT_EQ(Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {}, changed),
-            first);
+  EXPECT_EQ(
+      Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {}, changed),
+      first);
   EXPECT_FALSE(changed);
   SetMaskEditDimension(1);
-  EXPECT_EQ(Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {}, changed),
-            first);
+  EXPECT_EQ(
+      Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {}, changed),
+      first);
   EXPECT_FALSE(changed); // the dimension did not change during this call
 
   // The dialog decides and the mask counts as changed, even when it is the same.
@@ -273,7 +283,8 @@ TEST_F(InputMaskRegistration, LayerAndSublayerMasksAreRememberedApart) {
   Register(QStringLiteral("LAYER"), MT::vmaskt_LayerData, false, QStringLiteral("B"));
   Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("OTHER"));
   Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("LAYER"));
-  TVClass_Mask* mask = Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {});
+  TVClass_Mask* mask =
+      Registration->LoadVorlixEditMask(QStringLiteral("BOR"), MT::vmaskt_LayerData, {});
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->Descriptor(), "LAYER");
 }
@@ -321,8 +332,8 @@ TEST_F(InputMaskRegistration, UserRightsHideAndShowMasks) {
     right->SetSel(ASelector);
   };
   addRight(4, QStringLiteral("secret=0"), QString());
-  addRight(4, QStringLiteral("OPEN=x"), QString());     // not a number: no right
-  addRight(3, QStringLiteral("OPEN=0"), QString());     // another kind of right
+  addRight(4, QStringLiteral("OPEN=x"), QString()); // not a number: no right
+  addRight(3, QStringLiteral("OPEN=0"), QString()); // another kind of right
   addRight(4, QStringLiteral("SECRET=1"), QStringLiteral("Group=Lab"));
 
   Registration->SetUserRights(rights.get(), QString());
@@ -404,4 +415,25 @@ TEST_F(InputMaskRegistration, OlderMaskFileIsConverted) {
   const auto* button = dynamic_cast<TVClass_MaskItem_Button*>(items->CollectionItemClass(3));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->ButtonID(), 7);
+}
+
+TEST_F(InputMaskRegistration, OlderMaskOfACyrillicObjectTypeReadsCodePage1251) {
+  const TSTMIdf saved = StmIdf(QStringLiteral("Vorlix20-MASK"));
+  TSObjBytes b;
+  b.Rec(2022).AnsiStr("Vorlix20-MASK").U8(4).U8(0);
+  b.Desc("OLD", 9).AnsiStr("\xC1\xEE\xF0").I32(0).I32(640).I32(480).Bool(true).AnsiStr("");
+  b.Rec(50).I32(0);
+  WriteFileBytes(b);
+  Registration->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("OLD"));
+  for (qint32 language : {-1, 22}) {
+    SCOPED_TRACE(language);
+    Registration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID = [language](const QString&) {
+      return language;
+    };
+    TVClass_Mask* mask = Registration->LoadVorlixMask(QStringLiteral("OLD"));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->Name() == QString::fromUtf8("Бор"), language == 22);
+    Registration->UnloadVorlixMask(QStringLiteral("OLD"));
+  }
+  StmIdf(QStringLiteral("Vorlix20-MASK")) = saved;
 }

@@ -889,3 +889,32 @@ QString TVClass_Record::GetUserClassName() const {
   if (classData->IsClassType(1011)) result = QStringLiteral("Geometrie");
   return result;
 }
+
+// ---------------------------------------------------------------------------
+// Tree nodes and frames
+
+VORLIX_IMPLEMENT_CLASS(TVFrame_SingleRecordView, TV_Vorlix, {})
+
+qint32 TVClass_Record::GetImageIndex() const {
+  return dynamic_cast<const TVClass_Table*>(RecordClassData()) ? 129 : 506;
+}
+
+void TVClass_Record::TreeViewUI_CreateChildNodes() {
+  TV_Vorlix* classData = RecordClassData();
+  if (!classData) return;
+  if (dynamic_cast<TVClass_Table*>(classData)) {
+    TreeViewUI_AddChildClass(classData);
+  } else if (classData->IsClassType(342)) {
+    // A table collection shows its tables directly below the record.
+    for (qint32 i = 0; i < classData->Count(); ++i)
+      TreeViewUI_AddChildClass(classData->CollectionItemClass(i));
+  }
+}
+
+TV_VorlixClass TVClass_Record::GetFrameClass(TV_Vorlix* /*AReferenzType*/) const {
+  return &TVFrame_SingleRecordView::StaticClass();
+}
+
+TVorlixFrameClass TVClass_Record::GetDisplayCompareFrame() const {
+  return VorlixFrameClassNamed(QStringLiteral("TVFrame_SingleRecordView"));
+}

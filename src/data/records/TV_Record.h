@@ -23,6 +23,7 @@ class TVClass_TableStructure;
 class TVClass_Record;
 class TVDO_DF_DataRecord;
 class TVDO_DF_ExecuteCommand;
+class TVClass_VMesImportRecordInfo;
 
 // The record interface through which tables hand out their rows. The typed
 // operations have their base behaviour here, over GetValue and SetValue, so
@@ -329,6 +330,19 @@ public:
   static QString GenerateDisplayName(quint16 ATabType, const QStringList& AFieldValues);
   bool CollectionCompareItemID(QString& AID) const override;
   QString GetUserClassName() const override;
+  // 129 with a table as class data, else 506.
+  qint32 GetImageIndex() const override;
+  // An attached table, or the tables of an attached table collection, become child nodes.
+  void TreeViewUI_CreateChildNodes() override;
+  TV_VorlixClass GetFrameClass(TV_Vorlix* AReferenzType) const override;
+  TVorlixFrameClass GetDisplayCompareFrame() const override;
+
+  // --- Import state (the class data of an import record)
+  // Nil when the class data is no import record information.
+  TVClass_VMesImportRecordInfo* VMesImportRecordInfo() const;
+  bool VMesImportStateImport() const;
+  // Clears the values marked invalid; values missing where required stay.
+  void ClearInvalidValues();
 
   void BeforeTVStore() override;
   void AfterTVStore() override;
@@ -351,4 +365,121 @@ private:
                         QList<qint32>& AUpdateFields, bool& AChanged);
 
   std::unique_ptr<TMEMClass_RecordValues> FMEMValues;
+};
+
+// The marker class whose frame shows one record.
+class TVFrame_SingleRecordView : public TV_Vorlix {
+  VORLIX_CLASS(TVFrame_SingleRecordView, TV_Vorlix)
+};
+
+// --- Import state of measurement records -------------------------------------------
+
+enum TVMesImportValueValidState : quint8 {
+  vmivs_IsValid = 0,
+  vmivs_IsInValid = 1,
+  vmivs_IsInValidEmpty = 2,
+};
+enum TVMesImportValueUpdateState : quint8 {
+  vmius_WithoutParameter = 0,
+  vmius_New = 1,
+  vmius_Keep = 2,
+  vmius_Update = 3,
+  vmius_NoUpdate = 4,
+  vmius_Calculate = 5,
+};
+enum TVMesImportRecordState : quint8 {
+  vmirs_WithoutMesParamLink = 0,
+  vmirs_WithoutMesPointLink = 1,
+  vmirs_WithoutData = 2,
+  vmirs_UpdateIgnore = 3,
+  vmirs_NewIgnore = 4,
+  vmirs_NotPlausible = 5,
+  vmirs_NewImport = 6,
+  vmirs_UpdateImport = 7,
+  vmirs_WithoutSampleData = 8,
+  vmirs_ErrorInSampleData = 9,
+  vmirs_ExistingSampleData = 10,
+};
+
+// Colour values of the import grid: red in the low byte.
+using TVorlixColorValue = quint32;
+
+// The state of one field of one import record.
+class TVClass_VMesImportRecordValueInfo : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_VMesImportRecordValueInfo, TV_Vorlix)
+public:
+  qint16 FieldIndex() const { return GetPVInt16(1); }
+  void SetFieldIndex(qint16 AValue) { SetPVInt16(1, AValue); }
+  TVMesImportValueValidState ValidState() const {
+    return static_cast<TVMesImportValueValidState>(GetPVByte(2));
+  }
+  void SetValidState(TVMesImportValueValidState AValue) { SetPVByte(2, AValue); }
+  QString ValidMessage() const { return GetPVString(3); }
+  void SetValidMessage(const QString& AValue) { SetPVString(3, AValue); }
+  TVMesImportValueUpdateState UpdateState() const {
+    return static_cast<TVMesImportValueUpdateState>(GetPVByte(4));
+  }
+  void SetUpdateState(TVMesImportValueUpdateState AValue) { SetPVByte(4, AValue); }
+  QString OldValue() const { return GetPVString(5); }
+  void SetOldValue(const QString& AValue) { SetPVString(5, AValue); }
+
+  QString GetCellHint() const;
+};
+
+class TVClass_VMesImportRecordValueInfos : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_VMesImportRecordValueInfos, TV_Vorlix)
+public:
+  TVClass_VMesImportRecordValueInfo* Item(qint32 AIndex) const {
+    return static_cast<TVClass_VMesImportRecordValueInfo*>(CollectionItemClass(AIndex));
+  }
+  TVClass_VMesImportRecordValueInfo* FindValueInfo(qint32 AFieldIndex) const;
+  TVClass_VMesImportRecordValueInfo* AddValidInfo(qint32 AFieldIndex,
+                                                  TVMesImportValueValidState AValidState,
+                                                  const QString& AValidMessage);
+  TVClass_VMesImportRecordValueInfo* AddUpdateInfo(qint32 AFieldIndex,
+                                                   TVMesImportValueUpdateState AUpdateState);
+  bool HasValidState(TVMesImportValueValidState AValidState) const;
+  bool HasUpdateState(TVMesImportValueUpdateState AUpdateState) const;
+  // A field linked to an import column starts valid and new, an unlinked one without
+  // parameter; an info of the field overrides both.
+  void GetFieldStates(qint32 AFieldIndex, bool AFieldHasLink,
+                      TVMesImportValueValidState& AValidState,
+                      TVMesImportValueUpdateState& AUpdateState) const;
+  void GetCollectionClassInfo(TCollectionOptions& AOptions) const override;
+
+protected:
+  void InitClassProperties() override;
+
+private:
+  TVClass_VMesImportRecordValueInfo* ValueInfoNeeded(qint32 AFieldIndex);
+};
+
+// The checks of one import record, attached to it as its class data.
+class TVClass_VMesImportRecordInfo : public TV_Vorlix {
+  VORLIX_CLASS(TVClass_VMesImportRecordInfo, TV_Vorlix)
+public:
+  // The grey of disabled text in the default system colours.
+  static constexpr TVorlixColorValue clGrayText = 0x00808080;
+
+  TVMesImportRecordState RecordState() const {
+    return static_cast<TVMesImportRecordState>(GetPVByte(1));
+  }
+  void SetRecordState(TVMesImportRecordState AValue) { SetPVByte(1, AValue); }
+  TVClass_VMesImportRecordValueInfos* ValueInfos() const {
+    return GetChild<TVClass_VMesImportRecordValueInfos>(2);
+  }
+  QString PlausiMessage() const { return GetPVString(3); }
+  void SetPlausiMessage(const QString& AValue) { SetPVString(3, AValue); }
+  bool NeedINVZBEG() const { return GetPVBoolean(4); }
+  void SetNeedINVZBEG(bool AValue) { SetPVBoolean(4, AValue); }
+  bool NeedINVZEND() const { return GetPVBoolean(5); }
+  void SetNeedINVZEND(bool AValue) { SetPVBoolean(5, AValue); }
+  bool NeedINVZNAME() const { return GetPVBoolean(6); }
+  void SetNeedINVZNAME(bool AValue) { SetPVBoolean(6, AValue); }
+
+  // New or updating import: the record will be written.
+  bool IsImportState() const;
+  QString GetRecordStateText(bool AUpdateRecordsOption, bool AImportGenData) const;
+  void GetCellDrawInfo(qint32 AFieldIndex, bool AFieldHasLink, TVorlixColorValue& ABackGroundColor,
+                       TVorlixColorValue& ATextColor) const;
 };

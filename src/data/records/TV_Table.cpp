@@ -1291,6 +1291,38 @@ void TVClass_Table::GetLayerTopBottom(const TVClass_Record* ALayerRecord, double
   GetLayerTopBottom(ALayerRecord, ADepthFrom, ADepthTo, topCalculated, bottomCalculated);
 }
 
+bool TVClass_Table::CheckLayerRecordRange(const TVClass_Record* ALayerRecord, qint32 I,
+                                          bool IsNullBased, bool IsDepthNumb, qint32 DepthFromFld,
+                                          qint32 DepthToFld, double& ADepthFrom,
+                                          double& ADepthTo) const {
+  if (!ALayerRecord) return false;
+  const TVClass_Record* next = FindRecord(I + 1);
+  if (IsNullBased && !IsDepthNumb) {
+    // Each record stores the top of its layer: the bottom is the next record's depth.
+    ADepthTo = (next ? next : ALayerRecord)->GetValueReal(DepthToFld);
+    return next != nullptr;
+  }
+  ADepthTo = ALayerRecord->GetValueReal(DepthToFld);
+  if (IsDepthNumb || DepthFromFld != -1) {
+    const TVClass_TableStructure* structure = FindTableStructure();
+    const qint32 fromFld =
+        DepthFromFld != -1 ? DepthFromFld : (structure ? structure->GetDepthFromFldNr() : -1);
+    const double from = ALayerRecord->GetValueReal(fromFld);
+    if (!(from < 0)) return true;
+    ADepthFrom = from;
+    if (DepthFromFld != -1) return true;
+  } else {
+    const double depth = ADepthTo;
+    if (!(depth < 0)) return true;
+    // A layer above the reference level stores its top.
+    ADepthFrom = depth;
+    ADepthTo = next ? next->GetValueReal(DepthToFld) : 0.0;
+    if (!next) return true;
+  }
+  if (ADepthTo > 0) ADepthTo = 0.0;
+  return true;
+}
+
 TVClass_Record* TVClass_Table::FindRecordByINVID(const QString& ASearchINVID) const {
   qint32 index = -1;
   return FindRecordByINVID(ASearchINVID, index);
@@ -1419,6 +1451,13 @@ void TVClass_Table::ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AVal
   }
   if (kind == TVAL_VType::VMemoV || !AValidInfo.IsValid || AContent.isEmpty()) return;
   switch (kind) {
+  case TVAL_VType::VPxPV:
+    if (!ValidatePictureContent(validate->ValidatePicture(), AContent, AValidInfo) &&
+        field->IsRequired() && !Edit_RequiredCheckSuspended) {
+      AValidInfo.InvalidEmpty = true;
+      fail(LoadResText(1637));
+    }
+    return;
   case TVAL_VType::VRealV: {
     double value = 0.0;
     if (ARecordCheck && !TryTextToFloat(QString(AContent).replace(',', '.'), value))

@@ -19,6 +19,7 @@ class TVClass_FieldDefs;
 class TVClass_TableStructure;
 class TVDO_DF_DataRecords;
 class TTV_ValidInfo;
+class TVorlixEditSpellChecker;
 
 // The table as the access layer fills and reads it.
 class IVorlixTable {
@@ -315,9 +316,25 @@ public:
                          bool& ATopCalculated, bool& ABottomCalculated) const;
   void GetLayerTopBottom(const TVClass_Record* ALayerRecord, double& ADepthFrom,
                          double& ADepthTo) const;
+  // The depth range of the layer record at I for the layer queries; see the source for the rules.
+  bool CheckLayerRecordRange(const TVClass_Record* ALayerRecord, qint32 I, bool IsNullBased,
+                             bool IsDepthNumb, qint32 DepthFromFld, qint32 DepthToFld,
+                             double& ADepthFrom, double& ADepthTo) const;
   TVClass_Record* FindRecordByINVID(const QString& ASearchINVID) const;
   TVClass_Record* FindRecordByINVID(const QString& ASearchINVID, qint32& AIndex) const;
   void ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID);
+  // Master data go when the location is not listed, measurement tables lose unlisted records.
+  void RemoveRecordsNotInINVIDList(const QStringList* AINVIDList, const QString& ALocationINVID);
+  // Among the records of AINVID: the last earlier, the last equal and the first later
+  // sampling time.
+  void FindBoundRecords(double ASearchDateTime, const QString& AINVID,
+                        TVClass_Record*& ABeforeRecord, TVClass_Record*& AExactRecord,
+                        TVClass_Record*& AAfterRecord) const;
+  // Measurements of one sample at one time: AList gets "SMPID|SMPID|...", ANameList the
+  // key text, a tab and the count in parentheses.
+  void FindMultipleMesRecords(QStringList& AList, QStringList& ANameList, bool AUseSmpName) const;
+  void GetMultipleMesRecords(const QString& AListEntry,
+                             TVorlixObjectRefCollection<TVClass_Record>& ARecords) const;
   qint32 GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
                    const TVClass_Record* AExcludeRecord, bool AUseGap) const;
   qint32 DetailRecordCount(qint32 ADetailKeyIndex, const QString& AMasterKey) const;
@@ -340,8 +357,31 @@ public:
                                         const QList<qint32>& AFields, TTV_ValidInfo& AValidInfo);
   bool Edit_ValidDuplicateDepths(TVClass_Record* AValidateRecord, TTV_ValidInfo& AValidInfo,
                                  const QString& ACurrentDepth) const;
+  // The record check of every field of the records to import; failures go into the
+  // records' import information.
+  void EDIT_ValidateImportData(const QList<qint32>* AIgnoreFields = nullptr);
+  // Marks under the faulty parts of AEditSpellChecker.FContent for field InFieldIndex.
+  void Edit_SpellFieldContent(TVorlixEditSpellChecker& AEditSpellChecker,
+                              TTV_ValidInfo& AValidInfo) const;
 
   // --- Editing support
+  // Stored texts in the user's form: the text for an edit control and for a display control.
+  QString Edit_ContentToEditControl(const TVClass_Record* AEditRecord, qint32 AFieldIndex) const;
+  QString Edit_ContentToDisplayControl(const TVClass_Record* AEditRecord, qint32 AFieldIndex) const;
+  // Stores a control's text in the stored form; true when the record changed. AEditDateTime
+  // above 0 is the value of a date or time control.
+  bool Edit_ContentFromControl(TVClass_Record* AEditRecord, qint32 AFieldIndex,
+                               const QString& AEditContent, double AEditDateTime,
+                               QList<qint32>& AUpdateFields);
+  // Fills the fields that follow from the changed one.
+  void Edit_FieldContentChanged(TVClass_Record* AEditRecord, qint32 AFieldIndex,
+                                QList<qint32>& ACalculatedFields, QString& ACalculationMessage);
+  // The next test id of a sample record; empty when none can be made.
+  QString Edit_GetNewV1TestID(const TVClass_Record* AEditRecord) const;
+  // Before a whole object is copied: new identity, identifying fields emptied.
+  void BeforeDuplicateObject();
+  void Edit_AfterRecordDuplicate(TVClass_Record* AEditRecord);
+  void Edit_AfterRecordsDuplicate();
   // False for a write-locked table, a missing field or a read-only field.
   bool EDIT_CanEditField(qint32 AFieldIndex) const;
   // AFixedCols: the 1-based list position of the last fixed column, 0 for none.
@@ -380,5 +420,10 @@ private:
   void ValidateContent(TVClass_Record* ARecord, TTV_ValidInfo& AValidInfo, QString AContent,
                        bool ARecordCheck, QString& AEditContent);
   void LayerFields(qint32& ALayerIDFld, qint32& ALayerCntFld) const;
+  void ContentToControls(const TVClass_Record* AEditRecord, qint32 AFieldIndex, QString& AEditText,
+                         QString& ADisplayText) const;
+  // The picture-mask step of a field check; false when the content is only the empty mask.
+  static bool ValidatePictureContent(const QString& AEditMask, const QString& AContent,
+                                     TTV_ValidInfo& AValidInfo);
   std::unique_ptr<TTable_Records> FRecords;
 };

@@ -1,6 +1,7 @@
 #include "data/records/TV_Record.h"
 
 #include "data/records/TV_MesValueExtension.h"
+#include "data/records/TV_Table.h"
 #include "database/VDO_CORE_Commands.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include "VorlixFakeTreeView.h"
 
 namespace {
 
@@ -469,4 +471,23 @@ TEST(TV_Record, RecordInterfaceOnAPlainRow) {
   EXPECT_TRUE(record.CompareRecordValues_Intf(&other, 0, 1));
   EXPECT_FALSE(record.CompareRecordValues_Intf(&other, 0, 2));
   EXPECT_TRUE(record.CompareRecordValues_Intf(&other, 3, 2));
+}
+
+TEST(TV_Record, AnAttachedTableIsTheRecordsChildNode) {
+  auto record = TV_Vorlix::CreateRoot<TVClass_Record>();
+  EXPECT_EQ(record->GetImageIndex(), 506);
+  EXPECT_EQ(record->GetFrameClass(nullptr), &TVFrame_SingleRecordView::StaticClass());
+  ASSERT_NE(record->GetDisplayCompareFrame(), nullptr);
+  EXPECT_EQ(record->GetDisplayCompareFrame()->Name(), "TVFrame_SingleRecordView");
+
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  table->SetDataDescriptor("LAYERS");
+  record->SetRecordClassData(std::move(table));
+  EXPECT_EQ(record->GetImageIndex(), 129);
+  TFakeTreeView view;
+  record->TreeViewUI_AddRootClassTree(&view);
+  const QStringList outline = view.Outline();
+  ASSERT_GE(outline.size(), 2);
+  EXPECT_EQ(outline[1], "  LAYERS");
+  record->TreeViewUI_ClearConnection();
 }
