@@ -159,9 +159,10 @@ template <class TLoad> bool LoadOptional(const QString& AFileName, TLoad ALoad) 
 void LoadObjectTypeDefinitions(const QString& ASyslibFolder) {
   auto& definitions = *Data().ObjectTypeDefinitions;
   definitions.LoadVorlixClassFromFile(ASyslibFolder + QStringLiteral("LTPDEF.SYS"), true);
-  TVClass_ObjectTypes* objectTypes = definitions.ObjectTypes();
-  for (qint32 i = 0; i < objectTypes->Count(); ++i)
-    objectTypes->ObjectType(i)->LoadDataSequenceTypes();
+  definitions.CheckObjectTypeStructures();
+  definitions.InitalizeInputCategories();
+  definitions.LoadDataSequenceTypes();
+  definitions.ConvertDynamicUnitToUCSSystem();
 }
 
 void LoadDictionaryRegistration(const QString& ASyslibFolder) {
@@ -170,6 +171,7 @@ void LoadDictionaryRegistration(const QString& ASyslibFolder) {
       ASyslibFolder + QString::fromLatin1(TVClass_DictionaryRegistration::RegistrationFileName),
       true);
   registration->AddRuntimeDictionaries();
+  SystemObjectTypeDefinitions()->GroundDescription_LoadConfigs(ASyslibFolder);
   SystemUGLConfigs().RestoreUserSettings();
   UGL_AddDictionariesToSystemRegistration();
   SetVorlixDictionaryAccess(&DictionaryAccess());
