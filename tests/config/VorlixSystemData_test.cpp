@@ -178,6 +178,19 @@ TEST_F(SystemDataTest, MissingSystemLibraryFolderRaises5032) {
   EXPECT_FALSE(SystemDataLoaded());
 }
 
+TEST_F(SystemDataTest, TheSystemLibraryIsWhereTheConfigurationSays) {
+  Installed();
+  const QString library = Path(QStringLiteral("shared/LIB"));
+  ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("shared"))));
+  ASSERT_TRUE(QDir().rename(Root + QStringLiteral("SYSLIB"), library));
+  ConfigWithIni("[System]\nSysPath=" + library.toUtf8() + "\n");
+  FreeVorlixConfig();
+
+  EXPECT_EQ(StartUpError(), QString());
+  EXPECT_TRUE(SystemDataLoaded());
+  EXPECT_FALSE(QFileInfo::exists(Root + QStringLiteral("SYSLIB")));
+}
+
 TEST_F(SystemDataTest, MissingOrDamagedRequiredFileStopsWithItsTextChain) {
   for (const char* name :
        {"LTPDEF.SYS", "DICREG.SYS", "MSKREG.SYS", "INVDEF.SYS", "IMEXFLTR.SYS", "VORLDEF.SGN"}) {
