@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
   try {
     LoadLocaleFormatSettings();
     RegisterClassIDs();
-    RegisterStreamObjectClasses();
     RegisterVorlixClipboardFormat();
     InitStringTable();
     CreateVorlixConfig(QString());
+    RegisterStreamObjectClasses();
     // First start: the default configuration ini, then the configuration as
     // it says, then the folders and system files it names.
     if (InstallDefaultConfiguration(VorlixConfig()->ConfigSystem()->ProgramDataFolder())) {

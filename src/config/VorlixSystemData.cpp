@@ -12,8 +12,17 @@
 #include "config/VorlixConfig.h"
 #include "config/VorlixSClassRegistration.h"
 #include "core/VorlixTranslationTypes.h"
+#include "core/older/SObj_Query.h"
+#include "graphics/document/TV_UserPalettes.h"
+#include "graphics/editor/TV_QVLayouts.h"
+#include "graphics/logconfig/TV_ColorPalette.h"
+#include "graphics/primitives/TV_BrushStylePalette.h"
+#include "graphics/primitives/TV_DrawColorTable.h"
+#include "graphics/primitives/TV_PenStylePalette.h"
+#include "graphics/primitives/TV_SignLib.h"
 #include "graphics/document/TV_PaperSizes.h"
 #include "data/object/TV_ObjectTypes.h"
+#include "data/records/TV_MesValueExtensions.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "query/TSVQ_LayerQueries.h"
 #include "query/TV_VQSystemQueries.h"
@@ -106,6 +115,7 @@ struct TSystemData {
   std::unique_ptr<TVClass_ObjectTypeUpdates> ObjectTypeUpdates;
   std::unique_ptr<TVClass_MeasurementDescription> MeasurementDescription;
   std::unique_ptr<TVClass_SystemPaperSizes> PaperSizes;
+  std::unique_ptr<TSVO_SEPFltrs> SEPFilters;
   qint32 EditDimension = 0;
   bool Loaded = false;
 };
@@ -149,9 +159,10 @@ template <class TLoad> bool LoadOptional(const QString& AFileName, TLoad ALoad) 
 void LoadObjectTypeDefinitions(const QString& ASyslibFolder) {
   auto& definitions = *Data().ObjectTypeDefinitions;
   definitions.LoadVorlixClassFromFile(ASyslibFolder + QStringLiteral("LTPDEF.SYS"), true);
-  TVClass_ObjectTypes* objectTypes = definitions.ObjectTypes();
-  for (qint32 i = 0; i < objectTypes->Count(); ++i)
-    objectTypes->ObjectType(i)->LoadDataSequenceTypes();
+  definitions.CheckObjectTypeStructures();
+  definitions.InitalizeInputCategories();
+  definitions.LoadDataSequenceTypes();
+  definitions.ConvertDynamicUnitToUCSSystem();
 }
 
 void LoadDictionaryRegistration(const QString& ASyslibFolder) {
@@ -160,6 +171,7 @@ void LoadDictionaryRegistration(const QString& ASyslibFolder) {
       ASyslibFolder + QString::fromLatin1(TVClass_DictionaryRegistration::RegistrationFileName),
       true);
   registration->AddRuntimeDictionaries();
+  SystemObjectTypeDefinitions()->GroundDescription_LoadConfigs(ASyslibFolder);
   SystemUGLConfigs().RestoreUserSettings();
   UGL_AddDictionariesToSystemRegistration();
   SetVorlixDictionaryAccess(&DictionaryAccess());
@@ -229,6 +241,10 @@ void CreateSystemRoots() {
   Roots().Structures = TV_Vorlix::CreateGlobal<TVClass_SystemStructures>();
   InitTempFileList();
   Roots().HTTP = std::make_unique<TVorlixHTTP>(ReadVorlixHTTPSettings());
+  InitQVLayouts();
+  InitColorPalettes();
+  InitPenStylePalette();
+  InitBrushStylePalette();
 }
 
 void FreeSystemRoots() {
@@ -237,6 +253,10 @@ void FreeSystemRoots() {
   Roots().Structures.reset();
   DeleteTempFiles();
   Roots().HTTP.reset();
+  FreeQVLayouts();
+  FreeColorPalettes();
+  FreePenStylePalette();
+  FreeBrushStylePalette();
   FreeGlobalTranslationTypes();
 }
 
@@ -274,6 +294,21 @@ void LoadSystemData(bool AProcessMessages) {
   LoadMeasurementDescription(syslib);
   ProcessMessages(AProcessMessages);
 
+  // Without the catalogue measured values show their method numbers only.
+  SetMesValueExtensions(TV_Vorlix::CreateGlobal<TVClass_MesValueExtensions>());
+  try {
+    MesValueExtensions()->Initialize();
+  } catch (...) {
+    SetMesValueExtensions(nullptr);
+  }
+  ProcessMessages(AProcessMessages);
+
+  CreateSymbolRegistry();
+  CreateSignRegistry();
+  InitDrawColorTable();
+  CreateUserPalettes();
+  ProcessMessages(AProcessMessages);
+
   CreateVorlixUsersAndGroups();
   TVClass_UsersAndGroups::LoadConfigFile();
   CreateVorlixMethodRestrictions();
@@ -292,6 +327,8 @@ void LoadSystemData(bool AProcessMessages) {
   CreateVorlixDataSeqImportFilters();
   VorlixDataSeqImportFilters()->LoadSystemFiltersOrDefaults(syslib);
   ProcessMessages(AProcessMessages);
+
+  data.SEPFilters = LoadSEPFilters();
 
   CreateVorlixLayerQueries();
   VorlixLayerQueries()->LoadSyntaxClasses(*SystemObjectTypeDefinitions());
@@ -326,24 +363,41 @@ void FreeSystemData() {
   SetSystemInputMaskRegistration(nullptr);
   AdoptSystemObjectTypeDefinitions(nullptr);
   data.ObjectTypeUpdates.reset();
+  data.SEPFilters.reset();
   FreeVorlixDataSeqImportFilters();
   SystemUGLConfigs().FreeAll();
   FreeVorlixOstrelConfig();
   FreeVorlixUsersAndGroups();
   FreeVorlixMethodRestrictions();
   FreeVorlixGrainConfiguration();
+  FreeSymbolRegistry();
+  FreeSignRegistry();
+  FreeDrawColorTable();
+  FreeUserPalettes();
   FreeVorlixLayerQueries();
   FreeVorlixPublications();
   FreeVorlixSystemQueries();
   UnitSystemUsers().MeasurementDataTypes = nullptr;
   SetSystemMeasurementDescription(nullptr);
   data.MeasurementDescription.reset();
+  SetMesValueExtensions(nullptr);
   FreeVorlixReportPlugins();
   data.PaperSizes.reset();
   SetVorlixUnitSystem(nullptr);
   SetVorlixUnitSystemsHolder(nullptr);
   SetCurrentUnitSystem(QString());
   data.EditDimension = 0;
+}
+
+std::unique_ptr<TSVO_SEPFltrs> LoadSEPFilters() {
+  return LoadSEPFiltersFile(ConfigSystem().SyslibFolder() + QStringLiteral("IMEXFLTR.SYS"));
+}
+
+void CopySEPFilters(const QString& ASourceFolder, const QString& ADestFolder, bool AReload) {
+  const QString name = QStringLiteral("IMEXFLTR.SYS");
+  const bool copied = UpdateFileCopy(ExpandFileNameCase(IncludeTrailingPathDelimiter(ASourceFolder) + name),
+                                     IncludeTrailingPathDelimiter(ADestFolder) + name, ufcNotOlder);
+  if (copied && AReload && Data().SEPFilters) Data().SEPFilters = LoadSEPFilters();
 }
 
 void ConnectSystemDataEvents() {
@@ -369,6 +423,10 @@ TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates() {
 
 TVClass_SystemPaperSizes* SystemPaperSizes() {
   return Data().PaperSizes.get();
+}
+
+TSVO_SEPFltrs* SystemSEPFilters() {
+  return Data().SEPFilters.get();
 }
 
 TVClass_VorlixApplication* SystemApplication() {
@@ -412,6 +470,12 @@ QStringList SystemDataSummary() {
                  .arg(masks->RegistrationItems()->Count());
   if (const TVClass_MeasurementDescription* description = SystemMeasurementDescription())
     lines << QStringLiteral("Measurement data types: %1").arg(description->DataTypes()->Count());
+  if (const TSGN_SgnReg* signs = SignRegistry())
+    lines << QStringLiteral("Sign libraries loaded: %1").arg(signs->LoadedCount());
+  if (const TSGN_SymReg* symbols = SymbolRegistry())
+    lines << QStringLiteral("Symbol libraries loaded: %1").arg(symbols->LoadedCount());
+  if (const TSVO_SEPFltrs* sepFilters = SystemSEPFilters())
+    lines << QStringLiteral("SEP import filters: %1").arg(sepFilters->Count());
   if (const TVClass_UsersAndGroups* users = VorlixUsersAndGroups())
     lines << QStringLiteral("Users: %1, groups: %2")
                  .arg(users->Users()->Count())

@@ -11,6 +11,7 @@
 #include "schema/TV_ObjectTypeDefinitions.h"
 
 class IDictionaryFinder;
+class TSVO_SEPFltrs;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_StructureDefinition;
 class TVClass_SystemPaperSizes;
@@ -36,6 +37,13 @@ void FreeSystemData();
 // Connects the events between the global objects after they are loaded.
 void ConnectSystemDataEvents();
 
+// The SEP import filters of SyslibFolder + "IMEXFLTR.SYS"; raises 1626, 1629
+// or 1630 under 1686 when the file is missing or damaged.
+std::unique_ptr<TSVO_SEPFltrs> LoadSEPFilters();
+// Copies "IMEXFLTR.SYS" from ASourceFolder to ADestFolder unless the target
+// is newer; after a copy with AReload the global filters are read again.
+void CopySEPFilters(const QString& ASourceFolder, const QString& ADestFolder, bool AReload);
+
 // --- The global objects and program-wide values (nil, 0 or false while the
 // system data are not loaded)
 // SystemObjectTypeDefinitions() itself lives with the definitions.
@@ -43,6 +51,7 @@ void ConnectSystemDataEvents();
 void AdoptSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);
 TVClass_ObjectTypeUpdates* SystemObjectTypeUpdates();
 TVClass_SystemPaperSizes* SystemPaperSizes();
+TSVO_SEPFltrs* SystemSEPFilters();
 TVClass_VorlixApplication* SystemApplication();
 TVClass_StructureDefinition* SystemStructureDefinition();
 TVClass_SystemStructures* SystemStructures();

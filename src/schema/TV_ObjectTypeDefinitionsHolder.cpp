@@ -43,9 +43,9 @@ void TVClass_ObjectTypeDefinitionsHolder::LoadStructures(const QString& AFolderN
   const QString folder = IncludeTrailingPathDelimiter(AFolderName);
   TVClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
   definitions->LoadVorlixClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
-  TVClass_ObjectTypes* objectTypes = definitions->ObjectTypes();
-  for (qint32 i = 0; i < objectTypes->Count(); ++i)
-    objectTypes->ObjectType(i)->LoadDataSequenceTypes();
+  definitions->CheckObjectTypeStructures();
+  definitions->InitalizeInputCategories();
+  definitions->LoadDataSequenceTypes();
   InputMaskRegistration()->LoadVorlixClassFromFile(
       folder + QString::fromLatin1(TVClass_InputMaskRegistration::RegistrationFileName), true);
   MeasurementDescription()->DESCRIPTION_LoadFromFolder(folder, QString());
@@ -57,6 +57,7 @@ void TVClass_ObjectTypeDefinitionsHolder::LoadStructures(const QString& AFolderN
 void TVClass_ObjectTypeDefinitionsHolder::SaveStructures(const QString& AFolderName) {
   const QString folder = IncludeTrailingPathDelimiter(AFolderName);
   TVClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+  definitions->CheckObjectTypeStructures();
   definitions->SaveUpdates(folder);
   definitions->DeleteRuntimeObjectTypeVars();
   // Not SaveInputMaskRegistration: the registration's snapshot stays as it was.

@@ -6,6 +6,9 @@
 #include "config/TV_UsersAndGroups.h"
 #include "graphics/document/TV_PaperSizes.h"
 #include "config/VorlixSystemData.h"
+#include "core/older/SObj_Query.h"
+#include "data/records/TV_MesValueExtensions.h"
+#include "graphics/primitives/TV_SignLib.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "schema/TV_InputMaskRegistration.h"
 #include "measure/TV_UnitSystems.h"
@@ -35,6 +38,7 @@ protected:
   // The program's start: the configuration (installed on the first start),
   // the roots and the system data.
   void StartUp() {
+    RegisterStreamObjectClasses();
     CreateVorlixConfig(QString());
     if (InstallDefaultConfiguration(VorlixConfig()->ConfigSystem()->ProgramDataFolder())) {
       CreateVorlixConfig(QString());
@@ -91,7 +95,8 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   StartUp();
   EXPECT_TRUE(SystemDataLoaded());
   for (const char* name : {"VORLIX.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS",
-                           "SYSLIB/INVDEF.SYS", "SYSLIB/MSKREG.SYS", "CONFIG/", "LAYOUTS/", "QUERYDEF/", "SOURCE/"})
+                           "SYSLIB/INVDEF.SYS", "SYSLIB/MSKREG.SYS", "SYSLIB/IMEXFLTR.SYS", "SYSLIB/VORLDEF.SGN",
+                           "SYSLIB/VORLDEF.SYM", "CONFIG/", "LAYOUTS/", "QUERYDEF/", "SOURCE/"})
     EXPECT_TRUE(PathEntryExists(Root + QString::fromLatin1(name))) << name;
 
   ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
@@ -106,6 +111,11 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_NE(SystemApplication(), nullptr);
   EXPECT_NE(SystemStructureDefinition(), nullptr);
   EXPECT_NE(SystemObjectTypeUpdates(), nullptr);
+  EXPECT_NE(SystemSEPFilters(), nullptr);
+  EXPECT_NE(MesValueExtensions(), nullptr);
+  ASSERT_NE(SignRegistry(), nullptr);
+  EXPECT_NE(SignRegistry()->FindSignLib(QStringLiteral("VORLDEF")), nullptr);
+  EXPECT_NE(SymbolRegistry(), nullptr);
   ASSERT_NE(VorlixUnitSystem(), nullptr);
   ASSERT_NE(VorlixUnitSystemsHolder(), nullptr);
   // Without a "VORLIXUNITSSYSTEMS.SYS" only the predefined systems.
@@ -128,6 +138,10 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_EQ(VorlixDataSeqImportFilters(), nullptr);
   EXPECT_EQ(SystemPaperSizes(), nullptr);
   EXPECT_EQ(SystemApplication(), nullptr);
+  EXPECT_EQ(SystemSEPFilters(), nullptr);
+  EXPECT_EQ(MesValueExtensions(), nullptr);
+  EXPECT_EQ(SignRegistry(), nullptr);
+  EXPECT_EQ(SymbolRegistry(), nullptr);
   EXPECT_EQ(VorlixUnitSystem(), nullptr);
   EXPECT_EQ(UnitSystemUsers().ObjectTypeDefinitions, nullptr);
 }
@@ -164,8 +178,22 @@ TEST_F(SystemDataTest, MissingSystemLibraryFolderRaises5032) {
   EXPECT_FALSE(SystemDataLoaded());
 }
 
+TEST_F(SystemDataTest, TheSystemLibraryIsWhereTheConfigurationSays) {
+  Installed();
+  const QString library = Path(QStringLiteral("shared/LIB"));
+  ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("shared"))));
+  ASSERT_TRUE(QDir().rename(Root + QStringLiteral("SYSLIB"), library));
+  ConfigWithIni("[System]\nSysPath=" + library.toUtf8() + "\n");
+  FreeVorlixConfig();
+
+  EXPECT_EQ(StartUpError(), QString());
+  EXPECT_TRUE(SystemDataLoaded());
+  EXPECT_FALSE(QFileInfo::exists(Root + QStringLiteral("SYSLIB")));
+}
+
 TEST_F(SystemDataTest, MissingOrDamagedRequiredFileStopsWithItsTextChain) {
-  for (const char* name : {"LTPDEF.SYS", "DICREG.SYS", "MSKREG.SYS", "INVDEF.SYS"}) {
+  for (const char* name :
+       {"LTPDEF.SYS", "DICREG.SYS", "MSKREG.SYS", "INVDEF.SYS", "IMEXFLTR.SYS", "VORLDEF.SGN"}) {
     for (bool damaged : {false, true}) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(name),
                                                damaged ? "damaged" : "missing").toStdString());
@@ -195,6 +223,7 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   Overwrite(QStringLiteral("CONFIG/VORLIXUNITCONVERSION.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("SYSLIB/PAPERSIZES.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("SYSLIB/SONIFLTR.SYS"), QByteArray("damaged"));
+  Overwrite(QStringLiteral("SYSLIB/MESVALEXT.SYS"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/GrainConf.vxc"), QByteArray("damaged"));
   Overwrite(QStringLiteral("CONFIG/OstrelConfig.set"), QByteArray("damaged"));
   const auto before = Snapshot();
@@ -204,6 +233,7 @@ TEST_F(SystemDataTest, DamagedOptionalFilesGiveDefaultsAndStayAsTheyWere) {
   EXPECT_EQ(VorlixUnitSystemsHolder()->UnitSystems()->Count(), PredefinedUnitSystemCount);
   EXPECT_FALSE(VorlixUnitSystem()->HasUnitDefinitions());
   EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+  EXPECT_EQ(MesValueExtensions(), nullptr) << "left out without a message";
   ASSERT_NE(VorlixDataSeqImportFilters(), nullptr);
   EXPECT_GT(VorlixDataSeqImportFilters()->Count(), 0) << "the built-in filters";
   ASSERT_NE(VorlixGrainConfiguration(), nullptr);
@@ -231,6 +261,28 @@ TEST_F(SystemDataTest, DictionaryRegistrationAnswersSchemaAndCodeStringServices)
   EXPECT_EQ(VorlixDictionaryAccess()->TRANSLATE_Content(QStringLiteral("xyz"), QStringLiteral("GEO"),
                                                         0, TWB_WhatText::Klartext, {}, false, 0),
             QStringLiteral("xyz"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SystemDataTest, CopiedSEPFiltersReplaceTheGlobalOnesOnlyWhenCopied) {
+  StartUp();
+  const QString syslib = Root + QStringLiteral("SYSLIB/");
+  const QString source = Root + QStringLiteral("install/");
+  ASSERT_TRUE(QDir().mkpath(source));
+  ASSERT_TRUE(QFile::copy(syslib + "IMEXFLTR.SYS", source + "IMEXFLTR.SYS"));
+  // The installed file is newer: nothing is copied, the filters stay.
+  SetFileDateTime(source + "IMEXFLTR.SYS", TDateTime(GetFileDateTime(syslib + "IMEXFLTR.SYS").Value - 1.0));
+  const TSVO_SEPFltrs* before = SystemSEPFilters();
+  CopySEPFilters(source, syslib, true);
+  EXPECT_EQ(SystemSEPFilters(), before);
+
+  SetFileDateTime(source + "IMEXFLTR.SYS", TDateTime(GetFileDateTime(syslib + "IMEXFLTR.SYS").Value + 1.0));
+  CopySEPFilters(source, syslib, true);
+  EXPECT_NE(SystemSEPFilters(), before) << "read again after the copy";
+  ASSERT_NE(SystemSEPFilters(), nullptr);
 }
 
 } // namespace

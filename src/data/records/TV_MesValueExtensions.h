@@ -1,52 +1,46 @@
-// The program-wide catalogue of measured-value methods, matrices and
-// laboratories, kept in "MESVALEXT.SYS" of the system library folder; the
-// method list of the older "METHODEN.SYS" is taken over once and that file
-// removed after the new one is written.
+// The program's one catalogue of measured-value qualifiers ("MESVALEXT.SYS"
+// of the system library folder): the methods that method numbers stand for,
+// the matrices and the laboratories. The older method list "METHODEN.SYS" is
+// taken over once.
 #pragma once
 
 #include "core/TV_OBJ.h"
 
 #include <QString>
 
-class TVClass_MesValueLaboratories;
-class TVClass_MesValueMatrixes;
 class TVClass_MesValueMethods;
+class TVClass_MesValueMatrixes;
+class TVClass_MesValueLaboratories;
 
 class TVClass_MesValueExtensions : public TV_Vorlix, public IVorlixStream {
   VORLIX_CLASS(TVClass_MesValueExtensions, TV_Vorlix)
 public:
-  static inline const QString FileName = QStringLiteral("MESVALEXT.SYS");
-  static inline const QString LegacyFileName = QStringLiteral("METHODEN.SYS");
-
   TVClass_MesValueMethods* Methods() const;
   TVClass_MesValueMatrixes* Matrixes() const;
   TVClass_MesValueLaboratories* Laboratories() const;
 
-  // Loads "MESVALEXT.SYS" when it exists, then takes over "METHODEN.SYS" when that exists.
+  // Loads "MESVALEXT.SYS" when it exists, then takes over "METHODEN.SYS"
+  // when that exists (saved, then deleted; a failed save keeps the older file).
   void Initialize();
   void SaveStandard();
-  // Adds the methods of the older file whose numbers are new here, saves, and
-  // deletes the older file only when the save succeeded.
-  void ConvertLegacyMethods(const QString& AFileName);
+  // The name of the method AMethodID (a number above 0 as text) of the
+  // program's catalogue; empty otherwise.
+  static QString GetMethodNameByID(const QString& AMethodID);
 
+  // "Vorlix-MESVALEXT" 2.0, old stream class id 0.
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
-  // Streams of version 1 hold 8-bit texts.
+  // Version 1 holds single-byte texts.
   void LoadVorlixClassFromStream(TVorlixStream& S) override;
-  QString GetUserClassName() const override;
-  qint32 GetImageIndex() const override { return 70; }
-  qint32 GetHelpClassID(TV_Vorlix* /*AReferenzType*/) const override { return 8103; }
 
-  // The system library folder with a trailing separator; empty without configuration.
-  static QString SystemFolder();
+  qint32 GetImageIndex() const override { return 70; }
+
+private:
+  void ConvertLegacyMethods(const QString& AFileName);
 };
 
-// The program-wide catalogue; nil until created.
+// The program's catalogue; nil while there is none.
 TVClass_MesValueExtensions* MesValueExtensions();
-// Creates and initialises the catalogue when there is none. A failing
-// initialisation passes its error on unless ASilent; the instance stays either way.
+void SetMesValueExtensions(std::unique_ptr<TVClass_MesValueExtensions> AExtensions);
+// Creates and initialises the catalogue when there is none. With ASilent an
+// error of Initialize is dropped; either way the new catalogue stays.
 TVClass_MesValueExtensions* EnsureMesValueExtensions(bool ASilent);
-// Start-up form: an instance whose initialisation fails is freed again.
-void CreateMesValueExtensions();
-void FreeMesValueExtensions();
-// The name of the method whose number the text holds; empty for anything else.
-QString GetMethodNameByID(const QString& AMethodId);

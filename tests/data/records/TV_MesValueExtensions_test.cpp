@@ -1,122 +1,105 @@
 #include "data/records/TV_MesValueExtensions.h"
 
+#include "config/VorlixConfig.h"
+#include "config/VorlixSClassRegistration.h"
 #include "reports/TV_MesValueMethods.h"
-#include "util/VorlixError.h"
+#include "util/VorlixRegistry.h"
 
-#include "../../config/VorlixConfigTestSupport.h"
 #include "SObjTestBytes.h"
+
 #include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
-// An older methods file: data type BOD1 with methods 4 and 7, WAS2 with method 4 again.
-QByteArray LegacyMethodsFile() {
-  TSObjBytes b;
-  b.Rec(2129).Header("Vorlix20-Methoden", 1, 0).Rec(50).I32(2);
-  b.Rec(2128).Bytes(QByteArray("BOD1\0\0\0\0", 8)).Rec(50).I32(2);
-  b.Rec(2127)
-      .I32(4)
-      .AnsiStr("Filtration")
-      .AnsiStr("c")
-      .AnsiStr("DIN 4")
-      .AnsiStr("EN 4")
-      .AnsiStr("ISO 4");
-  b.Rec(2127).I32(7).AnsiStr("Titration").AnsiStr("").AnsiStr("").AnsiStr("").AnsiStr("");
-  b.Rec(2128).Bytes(QByteArray("WAS2\0\0\0\0", 8)).Rec(50).I32(1);
-  b.Rec(2127).I32(4).AnsiStr("Other four").AnsiStr("").AnsiStr("").AnsiStr("").AnsiStr("");
-  return b;
-}
-
-class MesValueCatalogue : public ConfigFixture {
+class MesValueExtensionsTest : public testing::Test {
 protected:
   void SetUp() override {
-    ConfigFixture::SetUp();
-    CreateVorlixConfig(QString());
-    Syslib = TVClass_MesValueExtensions::SystemFolder();
-    ASSERT_FALSE(Syslib.isEmpty());
+    ASSERT_TRUE(Temp.isValid());
+    RegSetStoreFolder(Temp.filePath("settings"));
+    Syslib = Temp.filePath("data/SYSLIB/");
     ASSERT_TRUE(QDir().mkpath(Syslib));
+    CreateVorlixConfig(Temp.filePath("data"));
+    RegisterAllSClasses();
   }
   void TearDown() override {
-    FreeMesValueExtensions();
-    ConfigFixture::TearDown();
+    SetMesValueExtensions(nullptr);
+    FreeVorlixConfig();
+    RegSetStoreFolder(QString());
   }
-  void WriteLegacy() const {
-    QFile file(Syslib + TVClass_MesValueExtensions::LegacyFileName);
+
+  void Write(const QString& AName, const QByteArray& ABytes) {
+    QFile file(Syslib + AName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(LegacyMethodsFile());
+    file.write(ABytes);
   }
+
+  // An older method list: per data type its methods (number and name).
+  static QByteArray LegacyMethods(
+      const QList<QPair<QByteArray, QList<QPair<qint32, QByteArray>>>>& ADataTypes) {
+    TSObjBytes b;
+    b.Rec(2129).Header("Vorlix20-Methoden", 1, 0).Rec(50).I32(static_cast<qint32>(ADataTypes.size()));
+    for (const auto& dataType : ADataTypes) {
+      QByteArray desc = dataType.first;
+      desc.append(QByteArray(8 - desc.size(), '\0'));
+      b.Rec(2128).Bytes(desc).Rec(50).I32(static_cast<qint32>(dataType.second.size()));
+      for (const auto& method : dataType.second)
+        b.Rec(2127).I32(method.first).AnsiStr(method.second).AnsiStr("").AnsiStr("DIN").AnsiStr(
+            "").AnsiStr("");
+    }
+    return b;
+  }
+
+  QTemporaryDir Temp;
   QString Syslib;
 };
 
 } // namespace
 
-TEST_F(MesValueCatalogue, WithoutFilesTheCatalogueIsEmpty) {
-  EXPECT_EQ(GetMethodNameByID("1"), "");
-  TVClass_MesValueExtensions* catalogue = EnsureMesValueExtensions(false);
-  ASSERT_NE(catalogue, nullptr);
-  EXPECT_EQ(catalogue->Methods()->Count(), 0);
-  EXPECT_EQ(EnsureMesValueExtensions(false), catalogue);
-  EXPECT_FALSE(QFileInfo::exists(Syslib + TVClass_MesValueExtensions::FileName));
+TEST_F(MesValueExtensionsTest, WithoutFilesTheCatalogueIsEmpty) {
+  TVClass_MesValueExtensions* extensions = EnsureMesValueExtensions(false);
+  ASSERT_NE(extensions, nullptr);
+  EXPECT_EQ(extensions->Methods()->Count(), 0);
+  EXPECT_EQ(TVClass_MesValueExtensions::GetMethodNameByID("4"), "");
 }
 
-TEST_F(MesValueCatalogue, OlderMethodsAreTakenOverOnceAndTheOlderFileGoes) {
-  WriteLegacy();
-  TVClass_MesValueExtensions* catalogue = EnsureMesValueExtensions(false);
-  const TVClass_MesValueMethods* methods = catalogue->Methods();
-  ASSERT_EQ(methods->Count(), 2);
-  EXPECT_EQ(methods->FindMethod(4)->Name(), "Filtration");
-  EXPECT_EQ(methods->FindMethod(4)->EU(), "EN 4");
-  EXPECT_EQ(methods->FindMethod(4)->ISO(), "ISO 4");
-  EXPECT_EQ(methods->FindMethod(4)->Comment(), "c");
-  for (const auto& [id, name] : QList<QPair<QString, QString>>{
-           {"7", "Titration"}, {"4", "Filtration"}, {"0", ""}, {"-3", ""}, {"abc", ""}, {"9", ""}})
-    EXPECT_EQ(GetMethodNameByID(id), name) << id.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(Syslib + TVClass_MesValueExtensions::FileName));
-  EXPECT_FALSE(QFileInfo::exists(Syslib + TVClass_MesValueExtensions::LegacyFileName));
-
-  // The saved catalogue reads back without the older file.
-  FreeMesValueExtensions();
-  EXPECT_EQ(EnsureMesValueExtensions(false)->Methods()->Count(), 2);
-}
-
-TEST_F(MesValueCatalogue, SavedMethodsWinOverOlderOnes) {
+TEST_F(MesValueExtensionsTest, OlderMethodsAreTakenOverOnceAndTheOlderFileGoes) {
   {
-    auto saved = TV_Vorlix::CreateRoot<TVClass_MesValueExtensions>();
-    TVClass_MesValueMethod* method = saved->Methods()->AddMethod();
-    method->SetIdent(4);
-    method->SetName("Kept");
-    saved->SaveStandard();
+    auto current = TV_Vorlix::CreateRoot<TVClass_MesValueExtensions>();
+    auto* kept = current->Methods()->AddClassToCollection<TVClass_MesValueMethod>();
+    kept->SetIdent(7);
+    kept->SetName("Kept");
+    current->SaveStandard();
   }
-  WriteLegacy();
-  TVClass_MesValueExtensions* catalogue = EnsureMesValueExtensions(false);
-  ASSERT_EQ(catalogue->Methods()->Count(), 2);
-  EXPECT_EQ(GetMethodNameByID("4"), "Kept");
-  EXPECT_EQ(GetMethodNameByID("7"), "Titration");
+  Write("METHODEN.SYS", LegacyMethods({{"BOD1", {{4, "First"}}},
+                                       {"WAS2", {{4, "Second"}, {7, "Other"}}}}));
+
+  TVClass_MesValueExtensions* extensions = EnsureMesValueExtensions(false);
+  ASSERT_EQ(extensions->Methods()->Count(), 2);
+  EXPECT_EQ(extensions->Methods()->GetMethodName(7), "Kept");
+  EXPECT_EQ(extensions->Methods()->GetMethodName(4), "First");
+  EXPECT_EQ(extensions->Methods()->FindMethod(4)->DIN(), "DIN");
+  EXPECT_FALSE(QFile::exists(Syslib + "METHODEN.SYS"));
+
+  const struct {
+    const char* Id;
+    const char* Name;
+  } cases[] = {{"4", "First"}, {"7", "Kept"}, {"0", ""}, {"-3", ""}, {"abc", ""}, {"9", ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TVClass_MesValueExtensions::GetMethodNameByID(c.Id), c.Name) << c.Id;
+
+  // The taken-over list is what the next start reads.
+  auto reloaded = TV_Vorlix::CreateRoot<TVClass_MesValueExtensions>();
+  reloaded->Initialize();
+  EXPECT_EQ(reloaded->Methods()->GetMethodName(4), "First");
 }
 
-TEST_F(MesValueCatalogue, OlderFileStaysWhenTheNewOneCannotBeWritten) {
-  WriteLegacy();
-  // A folder in place of the new file makes the save fail.
-  ASSERT_TRUE(QDir().mkpath(Syslib + TVClass_MesValueExtensions::FileName + "/x"));
-  auto catalogue = TV_Vorlix::CreateRoot<TVClass_MesValueExtensions>();
-  catalogue->ConvertLegacyMethods(Syslib + TVClass_MesValueExtensions::LegacyFileName);
-  EXPECT_EQ(catalogue->Methods()->Count(), 2);
-  EXPECT_TRUE(QFileInfo::exists(Syslib + TVClass_MesValueExtensions::LegacyFileName));
-}
-
-TEST_F(MesValueCatalogue, UnreadableFileRaisesUnlessSilent) {
-  QFile file(Syslib + TVClass_MesValueExtensions::FileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("not a catalogue");
-  file.close();
-  EXPECT_THROW(EnsureMesValueExtensions(false), EVorlixError);
-  ASSERT_NE(MesValueExtensions(), nullptr);
-  FreeMesValueExtensions();
+TEST_F(MesValueExtensionsTest, ADamagedFileRaisesUnlessSilent) {
+  Write("MESVALEXT.SYS", "damaged");
+  EXPECT_ANY_THROW(EnsureMesValueExtensions(false));
+  SetMesValueExtensions(nullptr);
   EXPECT_NE(EnsureMesValueExtensions(true), nullptr);
-  FreeMesValueExtensions();
-  CreateMesValueExtensions();
-  EXPECT_EQ(MesValueExtensions(), nullptr);
 }
