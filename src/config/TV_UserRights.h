@@ -24,6 +24,9 @@ public:
   void SetRightTyp(qint32 AValue) { SetPV<TV_PropertyInt32>(3, AValue); }
   QString RightVal() const { return PV<TV_PropertyString>(5); }
   void SetRightVal(const QString& AValue) { SetPV<TV_PropertyString>(5, AValue); }
+  // What the right applies to: empty for the whole database, else "Group=..." or "Query=...".
+  QString Sel() const { return PV<TV_PropertyString>(7); }
+  void SetSel(const QString& AValue) { SetPV<TV_PropertyString>(7, AValue); }
 
   // Takes the first seven columns of a row into properties 1 to 7 in column
   // order; a missing or null column reads as 0 or empty.

@@ -9,6 +9,7 @@
 #include "measure/TV_UnitSystems.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_SchemaServices.h"
 #include "schema/TV_TableStructure.h"
 #include "util/Ext_Str_Text.h"
@@ -118,7 +119,6 @@ VORLIX_IMPLEMENT_CLASS(TVClass_Mask, TV_Vorlix, {
 
 namespace {
 
-constexpr quint16 InputMaskRegistrationClassID = 936;
 constexpr qint32 DefaultPixelsPerInch = 96;
 
 // Halves go to the even neighbour.
@@ -577,8 +577,9 @@ TSTMIdf& TVClass_Mask::GetStmIdf(qint16& AOldStreamClassID) {
 }
 
 qint32 TVClass_Mask::GetLanguageID() const {
-  if (TV_Vorlix* registration = GetParentClass(InputMaskRegistrationClassID))
-    return registration->GetChildClassLanguageID(&ClassType());
+  // The registration knows the language of the object type that links the mask.
+  if (const auto* registration = GetParentClass<TVClass_InputMaskRegistration>())
+    return registration->GetChildClassLanguageID(this);
   return -1;
 }
 

@@ -340,6 +340,8 @@ public:
                               TIntegerList& AFieldIndexList);
 
   TSTMIdf& GetStmIdf(qint16& AOldStreamClassID) override;
+  // Files up to major version 4 hold the older mask record, converted here.
+  void LoadVorlixClassFromStream(TVorlixStream& S) override;
   QString GetUserClassName() const override { return Name(); }
   qint32 GetImageIndex() const override { return 107; }
   qint32 GetLanguageID() const override;
@@ -348,4 +350,7 @@ public:
 
 protected:
   void AssignRuntime(const TV_Vorlix* ASource) override;
+
+private:
+  void LoadOlderMask(TVorlixStream& S);
 };

@@ -26,6 +26,10 @@ class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
+class TVClass_DictionaryRegistration;
+class TVClass_InputMaskRegistration;
+class TUGLConfigs;
+class TVE_CustomListViewHandler;
 
 // Register of the measuring point whose object name the measurement data editor shows.
 enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
@@ -36,6 +40,8 @@ using TLTO_TabSet = std::bitset<256>;
 enum class TGWaterCalculation : quint8;
 // How the groundwater drawing shows a found groundwater calculation.
 qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
+// The register table to which data of an investigation type belong.
+enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
 
 // --- Structure enumerators. Each walk starts before its first element;
 // Current is defined after a MoveNext that answered true.
@@ -205,6 +211,80 @@ public:
   bool ObjectTypeHasInvType(const QString& ADescriptor, const QString& AInvType) const;
   // Empty when no other object type links to it, else the reason naming the linking types.
   QString CanDeleteObjectType(const QString& ADescriptor) const;
+
+  // --- Object types: predicates, copies, removal, names, links and layer queries
+  QString ObjectTypeDisplayNameIPLocalized(const QString& ADescriptor) const;
+  QString ObjectTypeDisplayNameUILocalized(const QString& ADescriptor) const;
+  bool ObjectTypeIsDocumentDescription(const QString& ADescriptor) const;
+  bool ObjectTypeIsGraphicAttribute(const QString& ADescriptor) const;
+  bool ObjectTypeHasDynamicUnits(const QString& ADescriptor) const;
+  // Whether a data structure of the object type does not allow deleting records.
+  bool ObjectTypeHasNoDeleteRecordFlags(const QString& ADescriptor) const;
+  // True also for an absent object type or one without structures.
+  bool ObjectTypeStructuresPhysicalChecked(const QString& ADescriptor) const;
+  void ObjectTypeInputCategoryInfo(const QString& ADescriptor, QString& AInputCategory,
+                                   QString& AInputCategoryName) const;
+  // The link structure (table type 12) and its investigation code of an object
+  // type with option bit 3.
+  bool ObjectTypeNeedLink(const QString& ADescriptor, TVClass_TableStructure*& ALinkStructure,
+                          QString& AInvType) const;
+  // Whether the system definitions have the object type, or the user installs it now.
+  bool CheckInstallObjectType(const QString& ADescriptor) const;
+
+  void AddObjectType(const TVClass_ObjectTypeDefinitions* ASource, const QString& ADescriptor,
+                     bool AUpdateStructures, bool ARemoveSystemData);
+  void AddObjectTypeDef(const TVClass_ObjectTypeDefinitions* ASource, const QString& ADescriptor);
+  // Removes the object type with the dictionaries, standards and masks only it
+  // used; AFiles (when given) collects the library files to delete.
+  void DeleteObjectTypeFromDefinitions(const QString& ADescriptor,
+                                       TVClass_DictionaryRegistration* ADictionaryRegistration,
+                                       TVClass_InputMaskRegistration* AInputMaskRegistration,
+                                       TUGLConfigs* AStandards, QStringList* AFiles);
+  // The same on the process-wide registrations; saves the system library.
+  void DeleteObjectTypeFromConfiguration(const QString& ADescriptor, bool ADeleteFiles);
+
+  // Appends "name [DESC]" (or the name) with the object type; -1 tests no option bit.
+  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, qint32 AOptionBit2,
+                          bool AAddDescriptor, const QString& AOnlyTheseTypes) const;
+  void GetObjectTypeNames(TVorlixStringObjects& AList, qint32 AOptionBit1, bool AAddDescriptor,
+                          const QString& AOnlyTheseTypes) const {
+    GetObjectTypeNames(AList, AOptionBit1, -1, AAddDescriptor, AOnlyTheseTypes);
+  }
+  void GetObjectTypeNames(TVorlixStringObjects& AList, const QString& AOnlyTheseTypes) const {
+    GetObjectTypeNames(AList, -1, -1, true, AOnlyTheseTypes);
+  }
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler, qint32 AOptionBit1,
+                                     qint32 AOptionBit2, const QString& AOnlyTheseTypes) const;
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler, qint32 AOptionBit1,
+                                     const QString& AOnlyTheseTypes) const {
+    ListViewUI_GetObjectTypeNames(AHandler, AOptionBit1, -1, AOnlyTheseTypes);
+  }
+  void ListViewUI_GetObjectTypeNames(TVE_CustomListViewHandler& AHandler,
+                                     const QString& AOnlyTheseTypes) const {
+    ListViewUI_GetObjectTypeNames(AHandler, -1, -1, AOnlyTheseTypes);
+  }
+  qint32 CountObjectTypes(qint32 AOptionBit1, qint32 AOptionBit2) const;
+  qint32 CountObjectTypes(qint32 AOptionBit1) const { return CountObjectTypes(AOptionBit1, -1); }
+  bool HasADCTypes() const { return CountObjectTypes(7) > 0; }
+  bool HasVLQTypes() const;
+  bool HasLayerQueryObjectTypes() const;
+  QString GetObjectTypesByTabList(const QStringList& ATables, QStringList* ADescriptors,
+                                  qint32 AFirstIndex, bool AMustHaveAll) const;
+  QString GetObjectTypesByTabList(QStringList* ADescriptors, const QString& ATable) const {
+    return GetObjectTypesByTabList(QStringList{ATable}, ADescriptors, 0, true);
+  }
+  // Adds the linked object types depth first, each once.
+  void GetLinkedObjectTypes(const QString& ADescriptor, QStringList& AList) const;
+  void GetObjectTypesWithGeometryTable(QStringList& AList) const;
+
+  void GetAllInvTypes(QStringList& AList) const;
+  void GetObjectInvTypes(const QStringList& ADescriptors, QStringList& AList) const;
+  LTPRegType GetRegisterType(const QString& AInvType) const;
+  QString FindObjectTypeDescriptorForInvType(const QString& AInvTypeDescriptor) const;
+
+  QString GetLayerQueryTableDescriptor(const QString& ADescriptor) const;
+  TVClass_TableStructure* GetLayerQueryTableStructure(const QString& ADescriptor) const;
+  void GetLayerQueryFields(QStringList& AList) const;
 
   // --- Structure lookups; none raises, absence is nil or empty.
   TVClass_TableStructure* FindDefinitionsCoreStructure(const QString& ADescriptor) const;
@@ -379,9 +459,19 @@ private:
   static TVClass_TableStructure* FindByDescriptor(TStructureRange ARange,
                                                   const QString& AStructureDescriptor);
   void LoadOlderRecords(TVorlixStream& S);
+  // The dictionaries, layer-description standards and input masks (of the
+  // object type and of its core structures) that an object type uses; appends.
+  void CollectObjectTypeLibraryItems(const QString& ADescriptor,
+                                     const TVClass_InputMaskRegistration* AInputMaskRegistration,
+                                     QStringList& ADictionaries, QStringList& AStandards,
+                                     QStringList& AMasks) const;
 
   std::unique_ptr<TDefinitionsCoreStructures> FDefinitionsCoreStructures;
   std::unique_ptr<TDefinitionsDataStructures> FDefinitionsDataStructures;
   std::unique_ptr<TObjectTypeCoreStructures> FObjectTypeCoreStructures;
   std::unique_ptr<TObjectTypeDataStructures> FObjectTypeDataStructures;
 };
+
+// The definitions of the system library; nil until set at start-up.
+TVClass_ObjectTypeDefinitions* SystemObjectTypeDefinitions();
+void SetSystemObjectTypeDefinitions(std::unique_ptr<TVClass_ObjectTypeDefinitions> ADefinitions);

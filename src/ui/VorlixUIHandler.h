@@ -35,6 +35,10 @@ public:
   using TOnCompareClasses = std::function<bool(TV_Vorlix* ALeft, TV_Vorlix* ARight,
                                                const TVorlixCompareClassesTexts& ATexts)>;
   TOnCompareClasses UIOnCompareClasses;
+  // Offers to install a missing object type (descriptor, display name); true when it was installed.
+  using TOnInstallObjectType =
+      std::function<bool(const QString& ADescriptor, const QString& ADisplayName)>;
+  TOnInstallObjectType UIOnInstallObjectType;
 };
 
 // The program's one table.

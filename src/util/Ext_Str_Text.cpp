@@ -650,3 +650,14 @@ QString WrapTextLines(const QString& AText, qint32 AMaximum) {
     wrapped.append(WrapOneLine(line, AMaximum));
   return wrapped.join(QStringLiteral("\r\n"));
 }
+
+void SortUniqueIgnoringCase(QStringList& AList) {
+  std::stable_sort(AList.begin(), AList.end(), [](const QString& A, const QString& B) {
+    return A.compare(B, Qt::CaseInsensitive) < 0;
+  });
+  AList.erase(std::unique(AList.begin(), AList.end(),
+                          [](const QString& A, const QString& B) {
+                            return A.compare(B, Qt::CaseInsensitive) == 0;
+                          }),
+              AList.end());
+}

@@ -213,6 +213,8 @@ qint32 IndexOfNameBeforeBracket(const QStringList& AList, const QString& AText,
                                 bool ACaseSensitive);
 qint32 IndexOfTabText(const QStringList& AList, const QString& AText);
 void ReverseLines(QStringList& AList);
+// Sorts the list ignoring case and keeps the first of entries equal but for case.
+void SortUniqueIgnoringCase(QStringList& AList);
 // The lines in the system code page, each followed by CR LF.
 QByteArray StringsToByteArray(const QStringList& AList);
 

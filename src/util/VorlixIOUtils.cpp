@@ -104,6 +104,12 @@ QString IncludeTrailingPathDelimiter(const QString& AFolder) {
   return AFolder + DelimiterOf(AFolder);
 }
 
+bool IsSafeFileNamePart(const QString& AName) {
+  const QString trimmed = AName.trimmed();
+  return !trimmed.isEmpty() && !trimmed.contains(u'/') && !trimmed.contains(u'\\') &&
+         !trimmed.contains(QStringLiteral(".."));
+}
+
 QString ExcludeTrailingPathDelimiter(const QString& AFolder) {
   QString result = AFolder;
   while (result.size() > 1 && IsPathDelimiter(result.back()))

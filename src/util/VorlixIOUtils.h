@@ -42,6 +42,10 @@ QString ExtractFilePath(const QString& AFileName);
 QString ExtractFileName(const QString& AFileName);
 // From the last point after the last delimiter, the point included; empty when there is none.
 QString ExtractFileExt(const QString& AFileName);
+// A name (a descriptor) that becomes part of a file name in a given folder:
+// not empty, and holding no path delimiter and no "..", so that it cannot
+// reach outside that folder.
+bool IsSafeFileNamePart(const QString& AName);
 
 // The one place where a stored name meets the file system: "\" becomes "/", and
 // each component that exists in another letter case is replaced by the

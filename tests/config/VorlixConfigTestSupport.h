@@ -56,3 +56,15 @@ private:
   QTemporaryDir FTemp;
   QByteArray FSavedRoot;
 };
+
+// The configuration of a temporary program-data folder, with its system library folder made.
+class SyslibFixture : public ConfigFixture {
+protected:
+  void SetUp() override {
+    ConfigFixture::SetUp();
+    CreateVorlixConfig(QString());
+    Syslib = VorlixConfig()->ConfigSystem()->SyslibFolder();
+    ASSERT_TRUE(QDir().mkpath(Syslib));
+  }
+  QString Syslib; // with a trailing delimiter
+};

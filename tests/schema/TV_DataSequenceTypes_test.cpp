@@ -28,17 +28,7 @@ TVClass_DataSequenceType* AddType(TVClass_DataSequenceTypes& AList, const QStrin
   return type;
 }
 
-// The configuration of a temporary program-data folder, with its system library folder.
-class DataSequenceTypesFiles : public ConfigFixture {
-protected:
-  void SetUp() override {
-    ConfigFixture::SetUp();
-    CreateVorlixConfig(QString());
-    Syslib = VorlixConfig()->ConfigSystem()->SyslibFolder();
-    ASSERT_TRUE(QDir().mkpath(Syslib));
-  }
-  QString Syslib;
-};
+using DataSequenceTypesFiles = SyslibFixture;
 
 } // namespace
 

@@ -57,7 +57,7 @@ void TVAL_DictValid::Load(TSReader& S) {
   Options = S.ReadInt32();
 }
 
-TVAL_InpFldType TVAL_DictValid::GetDictionaryInputType() const {
+TSVAL_InpFldType TVAL_DictValid::GetDictionaryInputType() const {
   if (Options == -1) return TV_NoDict;
   const auto bit = [this](int n) { return (Options >> n) & 1; };
   if (bit(1) && bit(2)) return TVKK_NoEditC;
@@ -74,7 +74,7 @@ TVAL_InpFldType TVAL_DictValid::GetDictionaryInputType() const {
 // Mask entries
 
 TMEntry::TMEntry(TMaskEType AEType, const QString& AEText, qint16 AX, qint16 AY, qint16 AW,
-                 qint16 AH, const QString& ADataFld, TVAL_VType AVType)
+                 qint16 AH, const QString& ADataFld, TSVAL_VType AVType)
     : Left(AX), Top(AY), Height(AH), Width(AW), Align(1),
       Border(HasBorderByDefault(AEType) ? 1 : 0) {
   Params.EType = AEType;

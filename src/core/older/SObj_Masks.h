@@ -54,7 +54,9 @@ public:
   QStringList LookUpStr;
 };
 
-enum TVAL_InpFldType : quint8 {
+// The older records' own copies of the validation and dictionary-input
+// kinds; the schema's enumerations of the same values carry the plain names.
+enum TSVAL_InpFldType : quint8 {
   TV_NoDict,
   TVQC_Single,
   TVQC_Multi,
@@ -72,7 +74,7 @@ public:
   TVAL_DictValid() = default;
   explicit TVAL_DictValid(qint32 AOptions) : Options(AOptions) {}
   void Load(TSReader& S) override;
-  TVAL_InpFldType GetDictionaryInputType() const;
+  TSVAL_InpFldType GetDictionaryInputType() const;
 
   qint32 Options = 0; // dictionary options
 };
@@ -81,7 +83,7 @@ public:
 
 enum TMaskEType : quint8 { METext, MEStatic, MEFrame, MEEdit, MEVarText, MERadio, MEButton };
 
-enum TVAL_VType : quint8 {
+enum TSVAL_VType : quint8 {
   VNoV,
   VPxPV,
   VRangeV,
@@ -101,7 +103,7 @@ struct TMEntryParams {
   quint8 EType = 0; // TMaskEType
   QString EText;
   QString DataFld;                // the data field
-  quint8 VType = 0;               // TVAL_VType
+  quint8 VType = 0;               // TSVAL_VType
   std::unique_ptr<TSObject> VObj; // the validator
   QString ShortHlp;
   QString LongHlp;
@@ -117,7 +119,7 @@ class TMEntry : public TSObject {
 public:
   TMEntry() = default;
   TMEntry(TMaskEType AEType, const QString& AEText, qint16 AX, qint16 AY, qint16 AW, qint16 AH,
-          const QString& ADataFld, TVAL_VType AVType);
+          const QString& ADataFld, TSVAL_VType AVType);
   void Load(TSReader& S) override;
 
   TMEntryParams Params;

@@ -93,9 +93,7 @@ std::unique_ptr<TVClass_DictionaryRegistration>& SystemRegistrationHolder() {
 // --- Files ---------------------------------------------------------------------------
 
 bool IsDictionaryDescriptorFileSafe(const QString& ADescriptor) {
-  const QString trimmed = ADescriptor.trimmed();
-  return !trimmed.isEmpty() && !trimmed.contains(u'/') && !trimmed.contains(u'\\') &&
-         !trimmed.contains(QStringLiteral(".."));
+  return IsSafeFileNamePart(ADescriptor);
 }
 
 QString DictionaryDescriptorFileName(const QString& AFolder, const QString& ADescriptor,

@@ -183,7 +183,7 @@ TEST_F(OlderMasks, ValidatorsByKind) {
 TEST(OlderMaskValidators, DictionaryInputType) {
   const struct {
     qint32 Options;
-    TVAL_InpFldType Type;
+    TSVAL_InpFldType Type;
   } cases[] = {
       {-1, TV_NoDict},    {7, TVKK_NoEditC}, {6, TVKK_NoEditC}, {3, TVKK_EditK},
       {2, TVKK_NoEditK},  {25, TVQK_Multi},  {9, TVQK_Multi},   {24, TVQK_SingleNorm},
