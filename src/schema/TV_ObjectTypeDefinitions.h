@@ -24,6 +24,7 @@ class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
+class TIntegerList;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistration;
@@ -40,6 +41,8 @@ using TLTO_TabSet = std::bitset<256>;
 enum class TGWaterCalculation : quint8;
 // How the groundwater drawing shows a found groundwater calculation.
 qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
+// Sorted ignoring letter case, each entry once.
+QStringList SortedWithoutDuplicates(const QStringList& AList);
 // The register table to which data of an investigation type belong.
 enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
 
@@ -427,6 +430,42 @@ public:
                                                  TVClass_FieldDef*& AFieldDef,
                                                  QString& AFieldName) const;
   static QString LocVar_TranslateEGISMacros(const QString& AFormula);
+
+  // --- Dictionaries of the object types
+  // Appends; with ALoadTabsDictionaries only the tables of ALoadTabs (all when
+  // empty) that are not in ASkipTabs give their dictionaries.
+  void BuildDictionaryList(const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries,
+                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                           QStringList& ADictionaries, QStringList* AUGLConfigs,
+                           TIntegerList* AUGLLanguages) const;
+  void BuildDefinitionDictionaryList(QStringList& ADictionaries, QStringList* AUGLConfigs) const;
+  void RemoveNeededDictionariesFromList(QStringList* ADictionaries, QStringList* AUGLConfigs) const;
+  bool DICT_IsObjectTypeDictionary(const QString& ADesc) const;
+  bool DICT_DictionaryIsEPSG(const QString& ADicDesc) const;
+  bool IsUGLDictionary(const QString& ADicDesc) const;
+  enum TOTD_Action : quint8 { otd_Add, otd_Delete, otd_Find };
+  // Works on the system definitions, whatever definitions it is called on.
+  bool DoObjectTypeDictionary(const QString& AObjectTypeDesc, const QString& ADicDesc,
+                              TOTD_Action AAction) const;
+
+  // --- Input masks and installation copies (folders end with a delimiter)
+  bool NeedMask(const QString& AMaskDesc) const;
+  void RemoveNeededInputMasksFromList(QStringList& AInputMaskList) const;
+  void BuildObjectTypeMaskList(const QString& AObjectTypeDescriptor, QStringList& AList,
+                               const TVClass_InputMaskRegistration* ASourceRegistration,
+                               TVClass_InputMaskRegistration* ADestinationRegistration) const;
+  void CopyObjectTypeMasks(const QString& ObjectTypeDescriptor,
+                           const TVClass_InputMaskRegistration* SourceMaskRegistration,
+                           TVClass_InputMaskRegistration* DestinationMaskRegistration,
+                           const QString& SourceFolder, const QString& DestinationFolder) const;
+  void CopyObjectTypeDictionaries(const QString& AObjectTypeDescriptor,
+                                  const TVClass_DictionaryRegistration* ASourceDIC,
+                                  TVClass_DictionaryRegistration* ADestinationDIC,
+                                  const QString& ASPath, const QString& ADPath) const;
+  void CopyObjectTypeSign(const QString& AObjectTypeDescriptor, const QString& ASPath,
+                          const QString& ADPath) const;
+  void CopyObjectTypeFormulas(const QString& AObjectTypeDescriptor, const QString& ASPath,
+                              const QString& ADPath) const;
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;
