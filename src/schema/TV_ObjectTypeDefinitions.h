@@ -25,6 +25,7 @@ class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TIntegerList;
+class TVClass_StringList;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistration;
@@ -39,6 +40,7 @@ enum class TMesPointRegType { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbRe
 using TLTO_TabSet = std::bitset<256>;
 
 enum class TGWaterCalculation : quint8;
+enum class TObjectEditorType : quint8;
 // How the groundwater drawing shows a found groundwater calculation.
 qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
 // Sorted ignoring letter case, each entry once.
@@ -412,6 +414,38 @@ public:
   // Raises at the first core structure that does not carry its system structure.
   void CheckObjectTypeStructures();
   void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
+  // Migrates older structures in place; running it again changes nothing.
+  void CheckStructureUpdate();
+  bool ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDescriptor) const;
+  bool ObjectType_Identical(const QString& AObjectTypeDescriptor,
+                            const TVClass_ObjectTypeDefinitions* AObjectTypeDefinitions) const;
+  bool CheckObjectTypeConditions(const TVClass_StringList* AConditions) const;
+  QString CheckAllFldCnt() const;
+  QString CheckInvTypes() const;
+  // Appends "TABLE:  WORD" per field named like a reserved word.
+  bool SearchReservedWords(QStringList& AFoundList) const;
+  bool ObjectType_AllowEditor(const QString& AObjectTypeDescriptor,
+                              TObjectEditorType AEditorType) const;
+  bool ObjectType_HasLayerComponents(const QString& AObjectTypeDescriptor,
+                                     const QString& ATableDescriptor) const;
+  bool ObjectType_HasLayerVersions(const QString& AObjectTypeDescriptor) const;
+  bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
+                             const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool ObjectType_ShowInstall(const QString& AObjectTypeDesc,
+                              const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool NeedsENISO0002FILUpdate() const;
+  void AddFieldPrjID();
+  void RemoveFieldPrjID();
+  bool RenameField(const QString& ATableDesc, const QString& AOldFldName,
+                   const QString& ANewFldName);
+  void ObjectType_ChangeTableDescriptor(const QString& AOldDesc, const QString& ANewDesc,
+                                        bool AKeepOldReference);
+  void ObjectType_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+  void InsertStructures(const TVClass_TableStructures* ATableStructures);
+  void ResetGeneralDataDefaults(TVClass_ObjectTypeDefinitions* ADestination) const;
+  // A whole set of definitions is never copied through the clipboard.
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 
   // --- Calculated variables and built-in formulas (rebuilt, never stored)
   enum TLocVarFormulaOption : quint8 {
