@@ -7,6 +7,7 @@
 #include "core/TV_OBJ.h"
 #include "core/VorlixStreams.h"
 #include "measure/TV_UnitSystems.h"
+#include "schema/TV_SchemaTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,22 @@ enum class TObjectEditorType : quint8;
 qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
 // Sorted ignoring letter case, each entry once.
 QStringList SortedWithoutDuplicates(const QStringList& AList);
+
+// What table lists contain.
+enum TLTO_BuildTableListOption : quint8 {
+  lbtlo_ExcludeUnvisible,
+  lbtlo_AddImageIndex,
+  lbtlo_OnlyCalculatedTables,
+  lbtlo_LocalizeIPName,
+  lbtlo_LocalizeUIName,
+  lbtlo_UGL_AddDescriptionTypes,
+  lbtlo_CoreTablesOnly,
+  lbtlo_Descriptor,
+};
+using TLTO_BuildTableListOptions = TVorlixSet<TLTO_BuildTableListOption>;
+// Tables that object queries may use, and tables for which input masks are registered.
+const TLTO_TabSet& QueryTableTypes();
+const TLTO_TabSet& MaskTableTypes();
 // The register table to which data of an investigation type belong.
 enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
 
@@ -409,6 +426,37 @@ public:
 
   // --- Input categories
   void InitalizeInputCategories();
+  QString GetTableDisplayName(const QString& AStructureDescriptor) const;
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions, const QString& APrefix,
+                        qint32 AFirstField, qint32 ALastField) const;
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const {
+    GetFieldNamesExt(ATableDescriptor, AList, AOptions, QString(), AFirstField, -1);
+  }
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions) const {
+    GetFieldNamesExt(ATableDescriptor, AList, AOptions, QString(), -1, -1);
+  }
+  // The fields of all tables of the object type whose type is in the set, sorted, each once.
+  void GetFieldNamesExt(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                        TVorlixStringObjects& AList, TLTO_BuildFieldListOptions AOptions,
+                        qint32 AFirstField) const;
+  // An empty object type means all object types.
+  void AddTableNames(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
+                     const TLTO_TabSet& ATabSet, TLTO_BuildTableListOptions AOptions) const;
+  qint32 CountTables(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                     TLTO_BuildTableListOptions AOptions) const;
+  qint32 CountGeneralDataCoreTables(const QString& AObjectTypeDescriptor) const;
+  void AddQueryObjectTypeTables(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
+                                const TLTO_TabSet& ATabSet, const QString& APrefix) const;
+  TVClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDescriptor,
+                                         const QString& AFieldName) const;
+  bool GeneralDataGridAllowed(const QString& AObjectTypeDescriptor) const;
+  // The main general-data table with the fields of the other ones it lacks.
+  void GeneralDataBuildTableStructure(const QString& AObjectTypeDescriptor,
+                                      TVClass_TableStructure* ATarget) const;
+  QString FindObjectTypeDescriptorByGenDataStructureDesc(const QString& AStructureDescriptor) const;
 
   // --- Structure checks and updates
   // Raises at the first core structure that does not carry its system structure.

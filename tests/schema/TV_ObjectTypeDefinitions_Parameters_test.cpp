@@ -54,4 +54,86 @@ TEST_F(Parameters, DynamicUnitsOfCoreFieldsAreConverted) {
   EXPECT_EQ(volume->Field_ParameterViews()->Count(), 1);
 }
 
+QStringList Texts(const TVorlixStringObjects& AList) {
+  QStringList texts;
+  for (const TVorlixStringObject& item : AList) texts << item.Text;
+  return texts;
+}
+
+TLTO_TabSet Types(std::initializer_list<size_t> ATypes) {
+  TLTO_TabSet set;
+  for (size_t type : ATypes) set.set(type);
+  return set;
+}
+
+class Lists : public Parameters {
+protected:
+  void SetUp() override {
+    Parameters::SetUp();
+    Main = AddTable("HEAD", 1, {"LOCID", "PRJ", "NAME", "DEPTH"});
+    Main->GetDescription()->SetOption(TVClass_TableDescription::to_IsMainTab, true);
+    Main->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew("Head");
+    TVClass_TableStructure* extra = AddTable("EXTRA", 1, {"LOCID", "PRJ", "NAME", "OWNER"});
+    extra->GetDescription()->SetOption(TVClass_TableDescription::to_UnVisible, true);
+    extra->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew("Extra");
+    AddTable("LAYERS", 2, {"LOCID", "PRJ", "SOIL"});
+    AddTable("SND", 11, {"LOCID"}); // not a query table type
+    AddType("BORE", {"EXTRA", "HEAD", "LAYERS", "SND"});
+    AddType("EMPTY", {});
+  }
+  TVClass_TableStructure* Main = nullptr;
+};
+
+TEST_F(Lists, TableEntriesFollowTheOptions) {
+  TVorlixStringObjects list;
+  Defs->AddTableNames("BORE", list, Types({1}), {});
+  EXPECT_EQ(Texts(list), QStringList({"Extra [EXTRA]", "Head [HEAD]"}));
+  EXPECT_EQ(list[1].Object, Main);
+  list.clear();
+  Defs->AddTableNames("bore", list, Types({1, 2}),
+                      {lbtlo_ExcludeUnvisible, lbtlo_Descriptor, lbtlo_AddImageIndex});
+  const QString headImage = QString::number(Main->GetImageIndex());
+  const QString layerImage =
+      QString::number(Defs->FindDefinitionsCoreStructure("LAYERS")->GetImageIndex());
+  EXPECT_EQ(Texts(list), QStringList({headImage + "\tHEAD", layerImage + "\tLAYERS"}));
+  EXPECT_EQ(Defs->CountTables("", Types({1, 2, 11}), {lbtlo_CoreTablesOnly}), 4);
+  EXPECT_EQ(Defs->CountGeneralDataCoreTables("BORE"), 2);
+  EXPECT_EQ(Defs->CountTables("MISSING", Types({1}), {}), 0);
+}
+
+TEST_F(Lists, FieldNamesOfAnObjectTypeAreSortedOnce) {
+  TVorlixStringObjects list;
+  Defs->GetFieldNamesExt("BORE", Types({1}), list, {lbtvo_FieldNames}, 2);
+  EXPECT_EQ(Texts(list), QStringList({"DEPTH", "NAME", "OWNER"}));
+  list.clear();
+  Defs->GetFieldNamesExt("layers", list, {lbtvo_FieldNames}, "L", 2, -1);
+  EXPECT_EQ(Texts(list), QStringList({"L.SOIL"}));
+}
+
+TEST_F(Lists, QueryTablesPutTheMainTablesFirst) {
+  TVorlixStringObjects list{{"stale", nullptr}};
+  Defs->AddQueryObjectTypeTables("BORE", list, Types({1, 2, 11}), "Q");
+  EXPECT_EQ(Texts(list), QStringList({"Q_LOC_HEAD", "Q_LOC_LOCREG", "Q_LOC_EXTRA", "Q_LOC_LAYERS"}));
+  Defs->AddQueryObjectTypeTables("EMPTY", list, Types({1}), "Q");
+  EXPECT_EQ(Texts(list), QStringList({"Q_LOC_LOCREG"}));
+  Defs->AddQueryObjectTypeTables("MISSING", list, Types({1}), "Q");
+  EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(Lists, MergedGeneralDataKeepsTheMainTablesFields) {
+  Main->GetFieldDefs()->FindFieldDef("NAME")->SetField_Len(40);
+  Defs->FindDefinitionsCoreStructure("EXTRA")->GetFieldDefs()->FindFieldDef("NAME")->SetField_Len(10);
+  auto target = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+  Defs->GeneralDataBuildTableStructure("bore", target.get());
+  EXPECT_EQ(target->GetStructureDescriptor(), "BORE");
+  EXPECT_EQ(target->GetFieldDefs()->Count(), 5);
+  EXPECT_EQ(target->GetFieldDefs()->FindFieldDef("NAME")->Field_Len(), 40);
+  EXPECT_TRUE(target->GetFieldDefs()->HasField("OWNER"));
+  EXPECT_EQ(Defs->FindGeneralDataField("BORE", "OWNER")->Field_Name(), "OWNER");
+  EXPECT_EQ(Defs->FindObjectTypeDescriptorByGenDataStructureDesc("extra"), "BORE");
+  EXPECT_EQ(Defs->FindObjectTypeDescriptorByGenDataStructureDesc("LAYERS"), QString());
+  EXPECT_TRUE(Defs->GeneralDataGridAllowed("BORE"));
+  EXPECT_FALSE(Defs->GeneralDataGridAllowed("EMPTY"));
+}
+
 } // namespace
