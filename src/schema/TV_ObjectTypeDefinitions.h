@@ -27,6 +27,8 @@ class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TIntegerList;
 class TVClass_StringList;
+class TVClass_VorlixTree;
+class TVClass_VorlixTreeNode;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistration;
@@ -457,6 +459,16 @@ public:
   void GeneralDataBuildTableStructure(const QString& AObjectTypeDescriptor,
                                       TVClass_TableStructure* ATarget) const;
   QString FindObjectTypeDescriptorByGenDataStructureDesc(const QString& AStructureDescriptor) const;
+  // Parameter trees of layout, report and chart editors; an empty object type means all.
+  void BuildObjectTypeParameters(TVClass_VorlixTree* ATree, TVClass_VorlixTreeNode* AParentNode,
+                                 const QString& AObjectTypeDescriptor,
+                                 const QString& ATableDescriptor, qint32 AVarType1,
+                                 qint32 AVarType2, TLTO_BuildFieldListOptions AOptions,
+                                 const QString& ASpecialPrefix) const;
+  // The investigation type of the object type's table of that type.
+  QString BuildInvTypeParameters(TVClass_VorlixTree* ATree, const QString& AObjectTypeDescriptor,
+                                 qint32 ATableType, TLTO_BuildFieldListOptions AOptions) const;
+  bool UseGeotechnicalProjectStructure() const;
 
   // --- Structure checks and updates
   // Raises at the first core structure that does not carry its system structure.
