@@ -25,6 +25,9 @@ class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
+class TVClass_CalcFormulas;
+enum TFormulaCalculationOption : quint8;
+using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
 class TIntegerList;
 class TVClass_StringList;
 class TVClass_VorlixTree;
@@ -469,6 +472,29 @@ public:
   QString BuildInvTypeParameters(TVClass_VorlixTree* ATree, const QString& AObjectTypeDescriptor,
                                  qint32 ATableType, TLTO_BuildFieldListOptions AOptions) const;
   bool UseGeotechnicalProjectStructure() const;
+
+  // --- Formulas, rules and dependencies. A descriptor names a core table, or
+  // else an object type whose general-data tables count. Destinations are
+  // appended to, never cleared.
+  bool GetObjectFormulas(const QString& AStructureDescriptor,
+                         TFormulaCalculationOptions AFormulaCalculationOptions,
+                         TVClass_CalcFormulas* ADestinationFormulas) const;
+  bool HasObjectFormulas(const QString& AStructureDescriptor,
+                         TFormulaCalculationOptions AFormulaCalculationOptions) const;
+  bool GetObjectPlausibilities(const QString& AStructureDescriptor,
+                               TV_Vorlix* ADestinationPlausibilities) const;
+  bool GetObjectFieldDependencyDefs(const QString& AStructureDescriptor,
+                                    TV_Vorlix* ADestinationFieldDependencyDefs) const;
+  bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+  bool OBJECTTYPES_HasSystemDataType(const QString& ADataTypeDesc) const;
+  bool ObjectType_GeneralDataVorlixClass(const QString& AObjectTypeDescriptor,
+                                         QString& AGenDataStructureDesc) const;
+  bool ObjectType_GeneralDataVorlixClass(const QString& AObjectTypeDescriptor) const {
+    QString descriptor;
+    return ObjectType_GeneralDataVorlixClass(AObjectTypeDescriptor, descriptor);
+  }
+  QString GetHExtHint() const;
+  void DisplayDependencies(const QString& AObjectTypeDescriptor, TVClass_VorlixTree* AVorlixTree) const;
 
   // --- Structure checks and updates
   // Raises at the first core structure that does not carry its system structure.
