@@ -30,6 +30,7 @@ enum TFormulaCalculationOption : quint8;
 using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
 class TIntegerList;
 class TVClass_StringList;
+class TVClass_DataSequenceTypesHolder;
 class TVClass_VorlixTree;
 class TVClass_VorlixTreeNode;
 class TVClass_IDList;
@@ -428,6 +429,22 @@ public:
   void ConvertDynamicUnitToUCSSystem();
   qint32 ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
   QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+  TVClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjecttypeDesc) const;
+  bool HasObjectTypeDataSequenceTypes(const QString& AObjecttypeDesc) const;
+  // Gives a register depth field the units of the object types' depth fields
+  // with the most parameter views.
+  void ApplyDepthRegisterFieldUnits(TVClass_FieldDef* AFieldDef) const;
+  void Internal_AddDisplayUnitsToMeter();
+  void DetectUnknownUnitSymbols(QStringList& AProtokoll) const;
+  bool CanHaveUnits(const QString& AObjectTypeDescriptor) const;
+  // Appends copies of the object type's unit tables holding only their floating-point fields.
+  void AddTableStructuresForUnits(const QString& AObjectTypeDescriptor,
+                                  TVClass_TableStructures* ADestinationStructures) const;
+  bool HasDynamicUnits() const;
+  bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+  // "1.0.0" for a missing object type.
+  QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
+  QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
 
   // --- Input categories
   void InitalizeInputCategories();

@@ -54,6 +54,50 @@ TEST_F(Parameters, DynamicUnitsOfCoreFieldsAreConverted) {
   EXPECT_EQ(volume->Field_ParameterViews()->Count(), 1);
 }
 
+TVClass_FieldDef* DepthField(TVClass_TableStructure* ATable, const QString& AName,
+                             const QString& AUnit, qint32 AViews) {
+  TVClass_FieldDef* field = ATable->GetFieldDefs()->AddIntFieldDef(AName, AName);
+  field->SetField_Type("N");
+  field->SetField_Len(10);
+  field->SetField_Dec(2);
+  field->SetField_Unit(AUnit);
+  for (qint32 i = 0; i < AViews; ++i)
+    field->Field_ParameterViews()->AddView(AUnit + QString::number(i), "10.2", QString());
+  return field;
+}
+
+TEST_F(Parameters, RegisterDepthTakesTheUnitsWithMostViews) {
+  TVClass_TableStructure* head = AddTable("HEAD", 1);
+  DepthField(head, "ZCOORDB", "m", 1);
+  DepthField(head, "INVZBEG", "cm", 2);
+  DepthField(AddTable("FILTER", 8), "ZCOORDE", "mm", 2); // as many views: the first stays
+  DepthField(AddTable("LAYERS", 2), "ZCOORDB", "km", 5); // not a register table
+  AddType("BORE", {"HEAD", "FILTER", "LAYERS"});
+  auto target = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+  TVClass_FieldDef* field = DepthField(target.get(), "ZCOORDB", "", 0);
+  Defs->ApplyDepthRegisterFieldUnits(field);
+  EXPECT_EQ(field->Field_Unit(), "cm");
+  EXPECT_EQ(field->Field_ParameterViews()->Count(), 2);
+  Defs->ApplyDepthRegisterFieldUnits(nullptr);
+}
+
+TEST_F(Parameters, UnitTablesKeepOnlyFloatingPointFields) {
+  TVClass_TableStructure* head = AddTable("HEAD", 1, {"LOCID", "NAME"});
+  DepthField(head, "DEPTH", "m", 0);
+  AddTable("TEXTS", 16, {"LOCID"});
+  AddTable("SNDREG", 10, {"LOCID"}); // cannot have units
+  AddType("BORE", {"HEAD", "TEXTS", "SNDREG"})->SetLinkInfo(QString());
+  auto target = TV_Vorlix::CreateRoot<TVClass_TableStructures>();
+  Defs->AddTableStructuresForUnits("BORE", target.get());
+  ASSERT_EQ(target->Count(), 2);
+  ASSERT_EQ(target->Structure(0)->GetFieldDefs()->Count(), 1);
+  EXPECT_EQ(target->Structure(0)->GetFieldDefs()->Field(0)->Field_Name(), "DEPTH");
+  EXPECT_EQ(target->Structure(1)->GetFieldDefs()->Count(), 0);
+  EXPECT_EQ(Defs->OBJECTTYPE_LinkInfo("BORE"), QString());
+  EXPECT_EQ(Defs->OBJECTTYPE_LinkInfo("MISSING"), "1.0.0");
+  EXPECT_EQ(Defs->OBJECTTYPE_VersionStr("MISSING"), "1.0.0");
+}
+
 QStringList Texts(const TVorlixStringObjects& AList) {
   QStringList texts;
   for (const TVorlixStringObject& item : AList) texts << item.Text;
