@@ -1,5 +1,6 @@
 #include "ObjectTypeDefinitionsFixture.h"
 
+#include "data/records/TV_CalcFormula.h"
 #include "schema/TV_InputMaskRegistration.h"
 #include "util/VorlixError.h"
 
@@ -119,6 +120,27 @@ TEST_F(Masks, OnlyMasksOfKnownLinksAreNeeded) {
   Defs->RemoveNeededInputMasksFromList(candidates);
   SetSystemInputMaskRegistration(nullptr);
   EXPECT_EQ(candidates, QStringList({"ONLYTHERE", "FREE"}));
+}
+
+TEST_F(Masks, FormulaFilesAreCopiedOnlyWhenTheyStayInTheirFolder) {
+  auto* formulas =
+      dynamic_cast<TVClass_CalcFormulas*>(Defs->FindDefinitionsCoreStructure("HEAD")->GetCalcFormulas());
+  ASSERT_NE(formulas, nullptr);
+  auto* formula = formulas->AddClassToCollection<TVClass_CalcFormula>();
+  formula->SetDestination("DEM");
+  formula->SetFormula("$EGIS(Method=GetPointValue Band=1)$");
+  WriteFile("from/DEM.geojson", "dem");
+  Defs->CopyObjectTypeFormulas("BORE", From, To);
+  EXPECT_EQ(Read(To + "DEM.geojson"), "dem");
+
+  auto* hostile = formulas->AddClassToCollection<TVClass_CalcFormula>();
+  hostile->SetDestination("../escape");
+  hostile->SetFormula("$EGIS(Method=GetPointValue Band=1)$");
+  WriteFile("escape.geojson", "outside");
+  QFile::remove(To + "DEM.geojson");
+  EXPECT_THROW(Defs->CopyObjectTypeFormulas("BORE", From, To + "sub/"), EVorlixError);
+  EXPECT_FALSE(QDir(To + "sub").exists());
+  EXPECT_TRUE(Entries(To).isEmpty());
 }
 
 } // namespace
