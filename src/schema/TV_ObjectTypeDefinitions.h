@@ -489,6 +489,8 @@ public:
   QString BuildInvTypeParameters(TVClass_VorlixTree* ATree, const QString& AObjectTypeDescriptor,
                                  qint32 ATableType, TLTO_BuildFieldListOptions AOptions) const;
   bool UseGeotechnicalProjectStructure() const;
+  // Takes texts, variables and parameter views over from the system definitions.
+  void AddSystemObjectTypeParameters();
 
   // --- Formulas, rules and dependencies. A descriptor names a core table, or
   // else an object type whose general-data tables count. Destinations are

@@ -1,12 +1,15 @@
 // Input categories of the object types, the table and field lists of dialogs
 // and queries, and the merged general data of an object type.
 #include "config/VorlixConfig.h"
+#include "core/VorlixLocalizeStrings.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "schema/dictionaries/TV_TreeNodeData.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
 #include "schema/dictionaries/UGL_REG.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/TV_InputCategories.h"
+#include "schema/TV_ObjectTypeVars.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
@@ -224,4 +227,41 @@ QString TVClass_ObjectTypeDefinitions::FindObjectTypeDescriptorByGenDataStructur
     }
   }
   return QString();
+}
+
+void TVClass_ObjectTypeDefinitions::AddSystemObjectTypeParameters() {
+  const TVClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+  if (!system || system == this) return;
+  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
+  for (qint32 i = 0; i < objectTypes->Count(); ++i) {
+    TVClass_ObjectType* objectType = objectTypes->ObjectType(i);
+    const TVClass_ObjectType* source = system->FindObjectType(objectType->Descriptor(), false);
+    if (!source) continue;
+    objectType->ObjectTypeVars()->AssignClass(source->ObjectTypeVars());
+    objectType->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
+  }
+  GWater_DetectCalculations();
+  LocVar_PrepareFormulas();
+  for (TVClass_TableStructure* structure : DefinitionsCoreStructures().Walk()) {
+    const TVClass_TableStructure* source =
+        system->FindDefinitionsCoreStructure(structure->GetStructureDescriptor());
+    TVClass_FieldDefs* fields = structure->GetFieldDefs();
+    if (source) {
+      structure->GetDescription()->GetDisplayName_LocalizeStrings()->AssignClass(
+          source->GetDescription()->GetDisplayName_LocalizeStrings());
+      if (source->HasCodeScanSupport()) {
+        if (TVClass_FieldDef* field =
+                fields->FindFieldDef(source->GetCodeScanConfig()->NewRecordCodeField()))
+          field->SetEditOnce(true);
+      }
+    }
+    const TResourceLanguage language = structure->GetDescription()->ResourceLanguage();
+    for (qint32 f = 0; f < fields->Count(); ++f) {
+      TVClass_FieldDef* field = fields->Field(f);
+      const TVClass_FieldDef* systemField =
+          source ? source->GetFieldDefs()->FindFieldDef(field->Field_Name()) : nullptr;
+      field->PrepareLocalizeStrings(systemField, language);
+      field->AssignSystemParameterViews(systemField);
+    }
+  }
 }

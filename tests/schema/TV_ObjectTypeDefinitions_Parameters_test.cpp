@@ -1,6 +1,8 @@
 #include "ObjectTypeDefinitionsFixture.h"
 
+#include "core/VorlixLocalizeStrings.h"
 #include "schema/TV_InputCategories.h"
+#include "schema/TV_ObjectTypeVars.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,37 @@ TEST_F(Parameters, UnitTablesKeepOnlyFloatingPointFields) {
   EXPECT_EQ(Defs->OBJECTTYPE_LinkInfo("BORE"), QString());
   EXPECT_EQ(Defs->OBJECTTYPE_LinkInfo("MISSING"), "1.0.0");
   EXPECT_EQ(Defs->OBJECTTYPE_VersionStr("MISSING"), "1.0.0");
+}
+
+TEST_F(Parameters, SystemTextsAndVariablesAreTakenOver) {
+  auto system = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  TVClass_TableStructure* systemHead = system->AddCoreTableStructure("HEAD");
+  systemHead->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew("System head");
+  systemHead->GetDescription()->SetTab_Type(1);
+  systemHead->GetFieldDefs()->AddIntFieldDef("NAME", "System name");
+  auto* systemBore = system->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  systemBore->SetDescriptor("BORE");
+  systemBore->SetCoreTableDescriptors({"HEAD"});
+  systemBore->DisplayName_LocalizeStrings()->SetupNew("System bore");
+  auto* var = systemBore->ObjectTypeVars()->AddClassToCollection<TVClass_ObjectTypeVar>();
+  var->SetDescriptor("NAMEVAR");
+  var->SetVarType(15);
+  var->SetObjectTypeVarValue("$LOCID$");
+  var->DisplayName_LocalizeStrings()->SetupNew("NAME");
+  SetSystemObjectTypeDefinitions(std::move(system));
+
+  TVClass_TableStructure* head = AddTable("HEAD", 1, {"LOCID", "NAME"});
+  head->GetDescription()->SetOption(TVClass_TableDescription::to_IsMainTab, true);
+  head->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew("Old head");
+  TVClass_ObjectType* bore = AddType("BORE", {"HEAD"});
+  Defs->AddSystemObjectTypeParameters();
+  SetSystemObjectTypeDefinitions(nullptr);
+
+  EXPECT_EQ(bore->DisplayNameCLDefault(), "System bore");
+  ASSERT_EQ(bore->ObjectTypeVars()->Count(), 1);
+  EXPECT_EQ(head->GetDescription()->GetDisplayNameCLDefault(), "System head");
+  ASSERT_NE(head->LocVarFormulas(), nullptr);
+  EXPECT_EQ(head->LocVarFormulas()->Count(), 1);
 }
 
 QStringList Texts(const TVorlixStringObjects& AList) {
