@@ -50,6 +50,8 @@ enum class TVAL_InpFldType : quint8 {
 // True when AName equals one of the reserved words of SQL and of the database
 // systems, ignoring case.
 bool IsReservedFieldWord(const QString& AName);
+// The reserved word as the list spells it; empty when the name is none.
+QString FindReservedFieldWord(const QString& AName);
 
 // The field as the database layer and the field lists reach it without
 // knowing the class.

@@ -143,9 +143,11 @@ constexpr std::array<QStringView, 900> ReservedWords{
 
 } // namespace
 
-bool IsReservedFieldWord(const QString& AName) {
+QString FindReservedFieldWord(const QString& AName) {
   for (QStringView word : ReservedWords) {
-    if (QStringView(AName).compare(word, Qt::CaseInsensitive) == 0) return true;
+    if (QStringView(AName).compare(word, Qt::CaseInsensitive) == 0) return word.toString();
   }
-  return false;
+  return QString();
 }
+
+bool IsReservedFieldWord(const QString& AName) { return !FindReservedFieldWord(AName).isEmpty(); }

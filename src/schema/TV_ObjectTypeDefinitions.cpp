@@ -55,6 +55,7 @@ void TVClass_ObjectTypeDefinitions::AfterInitClass() {
   inherited::AfterInitClass();
   SetIsNegativeAllowedFlag(true);
   AddRuntimeObjectTypeVars();
+  CheckStructureUpdate();
   GWater_DetectCalculations();
   LocVar_PrepareFormulas();
 }

@@ -8,6 +8,7 @@
 #include "core/VorlixStreams.h"
 #include "measure/TV_MesPointRegType.h"
 #include "measure/TV_UnitSystems.h"
+#include "schema/TV_SchemaTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,14 @@ class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
+class TVClass_CalcFormulas;
+enum TFormulaCalculationOption : quint8;
+using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
+class TIntegerList;
+class TVClass_StringList;
+class TVClass_DataSequenceTypesHolder;
+class TVClass_VorlixTree;
+class TVClass_VorlixTreeNode;
 class TVClass_IDList;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_DictionaryRegistration;
@@ -41,12 +50,30 @@ class TIntegerList;
 // A set of table types 0 to 255.
 using TLTO_TabSet = std::bitset<256>;
 
-// The register table to which data of an investigation type belong.
-enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
-
 enum class TGWaterCalculation : quint8;
+enum class TObjectEditorType : quint8;
 // How the groundwater drawing shows a found groundwater calculation.
 qint32 GWaterCalculationDrawType(TGWaterCalculation ACalculationType);
+// Sorted ignoring letter case, each entry once.
+QStringList SortedWithoutDuplicates(const QStringList& AList);
+
+// What table lists contain.
+enum TLTO_BuildTableListOption : quint8 {
+  lbtlo_ExcludeUnvisible,
+  lbtlo_AddImageIndex,
+  lbtlo_OnlyCalculatedTables,
+  lbtlo_LocalizeIPName,
+  lbtlo_LocalizeUIName,
+  lbtlo_UGL_AddDescriptionTypes,
+  lbtlo_CoreTablesOnly,
+  lbtlo_Descriptor,
+};
+using TLTO_BuildTableListOptions = TVorlixSet<TLTO_BuildTableListOption>;
+// Tables that object queries may use, and tables for which input masks are registered.
+const TLTO_TabSet& QueryTableTypes();
+const TLTO_TabSet& MaskTableTypes();
+// The register table to which data of an investigation type belong.
+enum class LTPRegType : quint8 { rt_LOCREG = 0, rt_FILREG = 1, rt_PRBREG = 2 };
 
 // --- Structure enumerators. Each walk starts before its first element;
 // Current is defined after a MoveNext that answered true.
@@ -379,16 +406,7 @@ public:
   bool FindVorlixADCTab(const QString& AShortTabName,
                         TVClass_TableStructure* ATableStructure) const;
   qint32 FindInvTypeTranslationID(const QString& AInvTypeDescriptor) const;
-  // --- Dictionary usage
-  // Appends the dictionaries of the object type's core tables (with table
-  // filters when ALoadTabsDictionaries), its standards and its own list.
-  void BuildDictionaryList(const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries,
-                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries,
-                           QStringList* AUGLConfigs, TIntegerList* AUGLLanguages) const;
-  void BuildDefinitionDictionaryList(QStringList& ADictionaries, QStringList* AUGLConfigs) const;
-  // Takes out what some object type still needs; the rest may be deleted.
-  void RemoveNeededDictionariesFromList(QStringList* ADictionaries, QStringList* AUGLConfigs) const;
-  bool DICT_IsObjectTypeDictionary(const QString& ADescriptor) const;
+  // --- Dictionary usage (the lists are declared with the dictionaries below)
   // Adds a root node per object type that uses the dictionary, with its tables below.
   void DICT_DictionaryUsageTree(const TVClass_DictionaryRegistrationItem* AItem, TVClass_VorlixTree* ATree) const;
   qint32 FindObjectTypeTranslationID(const QString& AObjectTypeDescriptor) const;
@@ -420,14 +438,128 @@ public:
   void ConvertDynamicUnitToUCSSystem();
   qint32 ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
   QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+  TVClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjecttypeDesc) const;
+  bool HasObjectTypeDataSequenceTypes(const QString& AObjecttypeDesc) const;
+  // Gives a register depth field the units of the object types' depth fields
+  // with the most parameter views.
+  void ApplyDepthRegisterFieldUnits(TVClass_FieldDef* AFieldDef) const;
+  void Internal_AddDisplayUnitsToMeter();
+  void DetectUnknownUnitSymbols(QStringList& AProtokoll) const;
+  bool CanHaveUnits(const QString& AObjectTypeDescriptor) const;
+  // Appends copies of the object type's unit tables holding only their floating-point fields.
+  void AddTableStructuresForUnits(const QString& AObjectTypeDescriptor,
+                                  TVClass_TableStructures* ADestinationStructures) const;
+  bool HasDynamicUnits() const;
+  bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+  // "1.0.0" for a missing object type.
+  QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
+  QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
 
   // --- Input categories
   void InitalizeInputCategories();
+  QString GetTableDisplayName(const QString& AStructureDescriptor) const;
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions, const QString& APrefix,
+                        qint32 AFirstField, qint32 ALastField) const;
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const {
+    GetFieldNamesExt(ATableDescriptor, AList, AOptions, QString(), AFirstField, -1);
+  }
+  void GetFieldNamesExt(const QString& ATableDescriptor, TVorlixStringObjects& AList,
+                        TLTO_BuildFieldListOptions AOptions) const {
+    GetFieldNamesExt(ATableDescriptor, AList, AOptions, QString(), -1, -1);
+  }
+  // The fields of all tables of the object type whose type is in the set, sorted, each once.
+  void GetFieldNamesExt(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                        TVorlixStringObjects& AList, TLTO_BuildFieldListOptions AOptions,
+                        qint32 AFirstField) const;
+  // An empty object type means all object types.
+  void AddTableNames(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
+                     const TLTO_TabSet& ATabSet, TLTO_BuildTableListOptions AOptions) const;
+  qint32 CountTables(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                     TLTO_BuildTableListOptions AOptions) const;
+  qint32 CountGeneralDataCoreTables(const QString& AObjectTypeDescriptor) const;
+  void AddQueryObjectTypeTables(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
+                                const TLTO_TabSet& ATabSet, const QString& APrefix) const;
+  TVClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDescriptor,
+                                         const QString& AFieldName) const;
+  bool GeneralDataGridAllowed(const QString& AObjectTypeDescriptor) const;
+  // The main general-data table with the fields of the other ones it lacks.
+  void GeneralDataBuildTableStructure(const QString& AObjectTypeDescriptor,
+                                      TVClass_TableStructure* ATarget) const;
+  QString FindObjectTypeDescriptorByGenDataStructureDesc(const QString& AStructureDescriptor) const;
+  // Parameter trees of layout, report and chart editors; an empty object type means all.
+  void BuildObjectTypeParameters(TVClass_VorlixTree* ATree, TVClass_VorlixTreeNode* AParentNode,
+                                 const QString& AObjectTypeDescriptor,
+                                 const QString& ATableDescriptor, qint32 AVarType1,
+                                 qint32 AVarType2, TLTO_BuildFieldListOptions AOptions,
+                                 const QString& ASpecialPrefix) const;
+  // The investigation type of the object type's table of that type.
+  QString BuildInvTypeParameters(TVClass_VorlixTree* ATree, const QString& AObjectTypeDescriptor,
+                                 qint32 ATableType, TLTO_BuildFieldListOptions AOptions) const;
+  bool UseGeotechnicalProjectStructure() const;
+  // Takes texts, variables and parameter views over from the system definitions.
+  void AddSystemObjectTypeParameters();
+
+  // --- Formulas, rules and dependencies. A descriptor names a core table, or
+  // else an object type whose general-data tables count. Destinations are
+  // appended to, never cleared.
+  bool GetObjectFormulas(const QString& AStructureDescriptor,
+                         TFormulaCalculationOptions AFormulaCalculationOptions,
+                         TVClass_CalcFormulas* ADestinationFormulas) const;
+  bool HasObjectFormulas(const QString& AStructureDescriptor,
+                         TFormulaCalculationOptions AFormulaCalculationOptions) const;
+  bool GetObjectPlausibilities(const QString& AStructureDescriptor,
+                               TV_Vorlix* ADestinationPlausibilities) const;
+  bool GetObjectFieldDependencyDefs(const QString& AStructureDescriptor,
+                                    TV_Vorlix* ADestinationFieldDependencyDefs) const;
+  bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+  bool OBJECTTYPES_HasSystemDataType(const QString& ADataTypeDesc) const;
+  bool ObjectType_GeneralDataVorlixClass(const QString& AObjectTypeDescriptor,
+                                         QString& AGenDataStructureDesc) const;
+  bool ObjectType_GeneralDataVorlixClass(const QString& AObjectTypeDescriptor) const {
+    QString descriptor;
+    return ObjectType_GeneralDataVorlixClass(AObjectTypeDescriptor, descriptor);
+  }
+  QString GetHExtHint() const;
+  void DisplayDependencies(const QString& AObjectTypeDescriptor, TVClass_VorlixTree* AVorlixTree) const;
 
   // --- Structure checks and updates
   // Raises at the first core structure that does not carry its system structure.
   void CheckObjectTypeStructures();
   void UpdateParameterViews(const TVClass_ObjectTypeDefinitions* SourceObjectTypeDefinitions);
+  // Migrates older structures in place; running it again changes nothing.
+  void CheckStructureUpdate();
+  bool ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDescriptor) const;
+  bool ObjectType_Identical(const QString& AObjectTypeDescriptor,
+                            const TVClass_ObjectTypeDefinitions* AObjectTypeDefinitions) const;
+  bool CheckObjectTypeConditions(const TVClass_StringList* AConditions) const;
+  QString CheckAllFldCnt() const;
+  QString CheckInvTypes() const;
+  // Appends "TABLE:  WORD" per field named like a reserved word.
+  bool SearchReservedWords(QStringList& AFoundList) const;
+  bool ObjectType_AllowEditor(const QString& AObjectTypeDescriptor,
+                              TObjectEditorType AEditorType) const;
+  bool ObjectType_HasLayerComponents(const QString& AObjectTypeDescriptor,
+                                     const QString& ATableDescriptor) const;
+  bool ObjectType_HasLayerVersions(const QString& AObjectTypeDescriptor) const;
+  bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
+                             const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool ObjectType_ShowInstall(const QString& AObjectTypeDesc,
+                              const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  bool NeedsENISO0002FILUpdate() const;
+  void AddFieldPrjID();
+  void RemoveFieldPrjID();
+  bool RenameField(const QString& ATableDesc, const QString& AOldFldName,
+                   const QString& ANewFldName);
+  void ObjectType_ChangeTableDescriptor(const QString& AOldDesc, const QString& ANewDesc,
+                                        bool AKeepOldReference);
+  void ObjectType_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+  void InsertStructures(const TVClass_TableStructures* ATableStructures);
+  void ResetGeneralDataDefaults(TVClass_ObjectTypeDefinitions* ADestination) const;
+  // A whole set of definitions is never copied through the clipboard.
+  void GetClipboardInfo(TV_VorlixClass AClipboardClass,
+                        TTV_ClipboardInfo& AClipboardInfo) const override;
 
   // --- Calculated variables and built-in formulas (rebuilt, never stored)
   enum TLocVarFormulaOption : quint8 {
@@ -446,13 +578,7 @@ public:
                                                  TVClass_FieldDef*& AFieldDef,
                                                  QString& AFieldName) const;
   static QString LocVar_TranslateEGISMacros(const QString& AFormula);
-  // --- Object-type installation (TV_ObjectTypeDefinitions_Tree.cpp)
-  // Whether the object type of these (source) definitions may be installed
-  // into, and is offered for, ADestObjectTypeDefinistions (nil: empty).
-  bool ObjectType_CanInstall(const QString& AObjectTypeDesc,
-                             const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
-  bool ObjectType_ShowInstall(const QString& AObjectTypeDesc,
-                              const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const;
+  // --- Tree of object-type files (TV_ObjectTypeDefinitions_Tree.cpp)
   // Refills AEntries with the object types of every "LTPDEF.SYS" below
   // ASourceFolder and adds their folders and object types to ATree; the
   // definitions' own content is not used. ASelection: comma-separated
@@ -460,6 +586,42 @@ public:
   void BuildObjectTypesTV(const QString& ASourceFolder, TVClass_VorlixTree* ATree,
                           TObjectTypeEntries& AEntries, const QString& ASelection,
                           quint8 AOptions) const;
+
+  // --- Dictionaries of the object types
+  // Appends; with ALoadTabsDictionaries only the tables of ALoadTabs (all when
+  // empty) that are not in ASkipTabs give their dictionaries.
+  void BuildDictionaryList(const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries,
+                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                           QStringList& ADictionaries, QStringList* AUGLConfigs,
+                           TIntegerList* AUGLLanguages) const;
+  void BuildDefinitionDictionaryList(QStringList& ADictionaries, QStringList* AUGLConfigs) const;
+  void RemoveNeededDictionariesFromList(QStringList* ADictionaries, QStringList* AUGLConfigs) const;
+  bool DICT_IsObjectTypeDictionary(const QString& ADesc) const;
+  bool DICT_DictionaryIsEPSG(const QString& ADicDesc) const;
+  bool IsUGLDictionary(const QString& ADicDesc) const;
+  enum TOTD_Action : quint8 { otd_Add, otd_Delete, otd_Find };
+  // Works on the system definitions, whatever definitions it is called on.
+  bool DoObjectTypeDictionary(const QString& AObjectTypeDesc, const QString& ADicDesc,
+                              TOTD_Action AAction) const;
+
+  // --- Input masks and installation copies (folders end with a delimiter)
+  bool NeedMask(const QString& AMaskDesc) const;
+  void RemoveNeededInputMasksFromList(QStringList& AInputMaskList) const;
+  void BuildObjectTypeMaskList(const QString& AObjectTypeDescriptor, QStringList& AList,
+                               const TVClass_InputMaskRegistration* ASourceRegistration,
+                               TVClass_InputMaskRegistration* ADestinationRegistration) const;
+  void CopyObjectTypeMasks(const QString& ObjectTypeDescriptor,
+                           const TVClass_InputMaskRegistration* SourceMaskRegistration,
+                           TVClass_InputMaskRegistration* DestinationMaskRegistration,
+                           const QString& SourceFolder, const QString& DestinationFolder) const;
+  void CopyObjectTypeDictionaries(const QString& AObjectTypeDescriptor,
+                                  const TVClass_DictionaryRegistration* ASourceDIC,
+                                  TVClass_DictionaryRegistration* ADestinationDIC,
+                                  const QString& ASPath, const QString& ADPath) const;
+  void CopyObjectTypeSign(const QString& AObjectTypeDescriptor, const QString& ASPath,
+                          const QString& ADPath) const;
+  void CopyObjectTypeFormulas(const QString& AObjectTypeDescriptor, const QString& ASPath,
+                              const QString& ADPath) const;
 
   // --- IVorlixObjectTypeUnitSystems
   bool HasUnitSystem(const QString& AGUID) const override;

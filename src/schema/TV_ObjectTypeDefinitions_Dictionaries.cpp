@@ -1,25 +1,120 @@
-// Which object types use a dictionary: their own dictionary lists and the
-// dictionary fields of their core tables.
-#include "schema/TV_ObjectTypeDefinitions.h"
-
+// The code dictionaries an object type needs: those of its fields, of the
+// layer-description standards of its class-data tables and of its own list.
 #include "config/VorlixConfig.h"
-#include "core/VorlixResText.h"
 #include "core/VorlixStringList.h"
-#include "core/VorlixTree.h"
 #include "data/object/TV_ObjectTypes.h"
+#include "schema/dictionaries/UGL_REG.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectType.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
-#include "schema/dictionaries/TV_DictionaryRegistration.h"
-#include "schema/dictionaries/UGL_REG.h"
 #include "util/V3_TC.h"
+#include "core/VorlixResText.h"
+#include "core/VorlixTree.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 
-bool TVClass_ObjectTypeDefinitions::DICT_IsObjectTypeDictionary(const QString& ADescriptor) const {
+// Sorted ignoring case, each entry once; the lists of needed items are kept so.
+QStringList SortedWithoutDuplicates(const QStringList& AList) {
+  QStringList result = AList;
+  result.sort(Qt::CaseInsensitive);
+  for (qsizetype i = result.size() - 1; i > 0; --i) {
+    if (result[i].compare(result[i - 1], Qt::CaseInsensitive) == 0) result.removeAt(i);
+  }
+  return result;
+}
+
+void TVClass_ObjectTypeDefinitions::BuildDictionaryList(
+    const QString& AObjectTypeDescriptor, bool ALoadTabsDictionaries, const TLTO_TabSet& ALoadTabs,
+    const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries, QStringList* AUGLConfigs,
+    TIntegerList* AUGLLanguages) const {
+  const TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDescriptor, false);
+  if (!objectType) return;
+  for (TVClass_TableStructure* structure :
+       ObjectTypeCoreStructures(AObjectTypeDescriptor, -1).Walk()) {
+    const TVClass_TableDescription* description = structure->GetDescription();
+    const quint16 type = description->Tab_Type();
+    if (ALoadTabsDictionaries &&
+        ((ALoadTabs.any() && !ALoadTabs.test(type)) || ASkipTabs.test(type)))
+      continue;
+    structure->GetFieldDefs()->GetDictionaryList(&ADictionaries);
+    if (!description->GetIsClassData()) continue;
+    SystemUGLConfigs().GetDictionaryList(structure->GetStructureDescriptor(), ADictionaries,
+                                         AUGLLanguages);
+    if (AUGLConfigs) AUGLConfigs->append(structure->GetStructureDescriptor());
+  }
+  QStringList own;
+  objectType->ObjectTypeDictionaries()->GetItems(own, false);
+  ADictionaries.append(own);
+  const TVClass_VorlixConfig* config = VorlixConfig();
+  if (config && config->ConfigSpecialFunctions()->FNetworkZIBO &&
+      objectType->Descriptor().compare(u"ABDBSEP3", Qt::CaseInsensitive) == 0)
+    ADictionaries << QStringLiteral("SHDGK5") << QStringLiteral("SHDGK5R");
+}
+
+void TVClass_ObjectTypeDefinitions::BuildDefinitionDictionaryList(QStringList& ADictionaries,
+                                                                  QStringList* AUGLConfigs) const {
   const TVClass_ObjectTypes* objectTypes = ObjectTypes();
-  for (qint32 i = 0; objectTypes && i < objectTypes->Count(); ++i) {
-    const TVClass_StringList* own = objectTypes->ObjectType(i)->ObjectTypeDictionaries();
-    if (own && own->HasString(ADescriptor, true)) return true;
+  for (qint32 i = 0; i < objectTypes->Count(); ++i)
+    BuildDictionaryList(objectTypes->ObjectType(i)->Descriptor(), false, {}, {}, ADictionaries,
+                        AUGLConfigs, nullptr);
+}
+
+void TVClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(
+    QStringList* ADictionaries, QStringList* AUGLConfigs) const {
+  QStringList dictionaries;
+  QStringList standards;
+  BuildDefinitionDictionaryList(dictionaries, &standards);
+  const auto removeNeeded = [](QStringList* AList, const QStringList& ANeeded) {
+    if (!AList) return;
+    AList->removeIf([&](const QString& AEntry) { return ANeeded.contains(AEntry, Qt::CaseInsensitive); });
+  };
+  removeNeeded(ADictionaries, SortedWithoutDuplicates(dictionaries));
+  removeNeeded(AUGLConfigs, SortedWithoutDuplicates(standards));
+}
+
+bool TVClass_ObjectTypeDefinitions::DICT_IsObjectTypeDictionary(const QString& ADesc) const {
+  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
+  for (qint32 i = 0; i < objectTypes->Count(); ++i) {
+    if (objectTypes->ObjectType(i)->ObjectTypeDictionaries()->HasString(ADesc, true)) return true;
+  }
+  return false;
+}
+
+bool TVClass_ObjectTypeDefinitions::DICT_DictionaryIsEPSG(const QString& ADicDesc) const {
+  for (TVClass_TableStructure* structure : DefinitionsCoreStructures().Walk()) {
+    if (structure->GetDescription()->Tab_Type() != 1) continue;
+    const TVClass_FieldDef* epsg = structure->GetFieldDefs()->FindFieldDef(QStringLiteral("EPSG"));
+    if (epsg && epsg->Field_Dic().compare(ADicDesc, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool TVClass_ObjectTypeDefinitions::IsUGLDictionary(const QString& ADicDesc) const {
+  for (TVClass_TableStructure* structure : DefinitionsDataStructures().Walk()) {
+    if (!structure->GetDescription()->GetIsClassData()) continue;
+    QStringList dictionaries;
+    SystemUGLConfigs().GetDictionaryList(structure->GetStructureDescriptor(), dictionaries,
+                                         nullptr);
+    if (dictionaries.contains(ADicDesc, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+bool TVClass_ObjectTypeDefinitions::DoObjectTypeDictionary(const QString& AObjectTypeDesc,
+                                                           const QString& ADicDesc,
+                                                           TOTD_Action AAction) const {
+  const TVClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+  const TVClass_ObjectType* objectType =
+      system ? system->FindObjectType(AObjectTypeDesc, false) : nullptr;
+  if (!objectType) return false;
+  TVClass_StringList* list = objectType->ObjectTypeDictionaries();
+  switch (AAction) {
+  case otd_Add: list->AddString(ADicDesc); return false;
+  case otd_Delete:
+    while (list->HasString(ADicDesc, true)) list->DeleteString(ADicDesc, true);
+    return false;
+  case otd_Find: return list->HasString(ADicDesc, true);
   }
   return false;
 }
@@ -56,51 +151,4 @@ void TVClass_ObjectTypeDefinitions::DICT_DictionaryUsageTree(const TVClass_Dicti
     const TVClass_StringList* own = objectType->ObjectTypeDictionaries();
     if (own && own->HasString(dictionary, true)) addRoot();
   }
-}
-
-void TVClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDescriptor,
-                                                        bool ALoadTabsDictionaries, const TLTO_TabSet& ALoadTabs,
-                                                        const TLTO_TabSet& ASkipTabs, QStringList& ADictionaries,
-                                                        QStringList* AUGLConfigs, TIntegerList* AUGLLanguages) const {
-  const TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDescriptor, false);
-  if (!objectType) return;
-  for (TVClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDescriptor, -1).Walk()) {
-    const TVClass_TableDescription* table = structure->GetDescription();
-    if (ALoadTabsDictionaries && table) {
-      const quint16 type = table->Tab_Type();
-      if ((ALoadTabs.any() && !(type < ALoadTabs.size() && ALoadTabs.test(type))) ||
-          (type < ASkipTabs.size() && ASkipTabs.test(type)))
-        continue;
-    }
-    if (structure->GetFieldDefs()) structure->GetFieldDefs()->GetDictionaryList(&ADictionaries);
-    if (table && table->GetIsClassData()) {
-      SystemUGLConfigs().GetDictionaryList(structure->StructureDescriptor(), ADictionaries, AUGLLanguages);
-      if (AUGLConfigs) AUGLConfigs->append(structure->StructureDescriptor());
-    }
-  }
-  if (const TVClass_StringList* own = objectType->ObjectTypeDictionaries())
-    for (qint32 i = 0; i < own->Count(); ++i) ADictionaries.append(own->GetString(i));
-  const TVClass_VorlixConfig* config = VorlixConfig();
-  if (config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->FNetworkZIBO &&
-      objectType->Descriptor() == QLatin1String("ABDBSEP3"))
-    ADictionaries << QStringLiteral("SHDGK5") << QStringLiteral("SHDGK5R");
-}
-
-void TVClass_ObjectTypeDefinitions::BuildDefinitionDictionaryList(QStringList& ADictionaries,
-                                                                  QStringList* AUGLConfigs) const {
-  const TVClass_ObjectTypes* objectTypes = ObjectTypes();
-  for (qint32 i = 0; objectTypes && i < objectTypes->Count(); ++i)
-    BuildDictionaryList(objectTypes->ObjectType(i)->Descriptor(), false, {}, {}, ADictionaries, AUGLConfigs,
-                        nullptr);
-}
-
-void TVClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(QStringList* ADictionaries,
-                                                                     QStringList* AUGLConfigs) const {
-  QStringList neededDictionaries;
-  QStringList neededStandards;
-  BuildDefinitionDictionaryList(neededDictionaries, &neededStandards);
-  if (ADictionaries)
-    ADictionaries->removeIf([&](const QString& AEntry) { return neededDictionaries.contains(AEntry, Qt::CaseInsensitive); });
-  if (AUGLConfigs)
-    AUGLConfigs->removeIf([&](const QString& AEntry) { return neededStandards.contains(AEntry, Qt::CaseInsensitive); });
 }

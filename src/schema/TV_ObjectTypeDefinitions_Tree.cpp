@@ -50,28 +50,6 @@ TObjectTypeEntry* TObjectTypeEntries::FindEntry(const QString& ADescriptor) cons
   return nullptr;
 }
 
-bool TVClass_ObjectTypeDefinitions::ObjectType_CanInstall(
-    const QString& AObjectTypeDesc,
-    const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const {
-  const TVClass_ObjectType* source = FindObjectType(AObjectTypeDesc, false);
-  if (!source) return false;
-  const TVClass_ObjectType* destination =
-      ADestObjectTypeDefinistions ? ADestObjectTypeDefinistions->FindObjectType(AObjectTypeDesc, false)
-                                  : nullptr;
-  return destination ? destination->VersionIsLower(source->VersionStr()) : source->CanInstall();
-}
-
-bool TVClass_ObjectTypeDefinitions::ObjectType_ShowInstall(
-    const QString& AObjectTypeDesc,
-    const TVClass_ObjectTypeDefinitions* ADestObjectTypeDefinistions) const {
-  const TVClass_ObjectType* source = FindObjectType(AObjectTypeDesc, false);
-  if (!source) return false;
-  if (ADestObjectTypeDefinistions &&
-      ADestObjectTypeDefinistions->FindObjectType(AObjectTypeDesc, false))
-    return true;
-  return source->CanInstall() || source->VersionStr() == QStringLiteral("1.0.0");
-}
-
 void TVClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& ASourceFolder,
                                                        TVClass_VorlixTree* ATree,
                                                        TObjectTypeEntries& AEntries,

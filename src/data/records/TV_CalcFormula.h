@@ -19,6 +19,21 @@ enum TCalcFormulaAction : quint16 { tcfa_Nothing = 0, tcfa_CopyRecord = 1 };
 // calculated.
 enum TCalcFormulaDTL : quint8 { tcfdtl_max = 0, tcfdtl_min = 1, tcfdtl_zero = 2, tcfdtl_value = 3 };
 
+// The occasion on which formulas are calculated.
+enum TFormulaCalculationOption : quint8 {
+  trecfcopt_EmptyValuesToZero,
+  trecfcopt_OnRecordDuplicate,
+  trecfcopt_DataTypeLabCondition,
+  trecfcopt_WithoutChildDataTypes,
+  trecfcopt_ObjectTable,
+  trecfcopt_ObjectCodeScanRecord,
+  trecfcopt_ObjectCreate,
+  trecfcopt_ObjectEdit,
+  trecfcopt_ObjectChange,
+  trecfcopt_ObjectNewGUIDs,
+};
+using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
+
 enum TFormulaCalculationState : quint8 {
   tfcalcs_Unknown,
   tfcalcs_NotCalculatedOnlyComplete,

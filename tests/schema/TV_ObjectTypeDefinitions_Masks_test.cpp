@@ -1,0 +1,146 @@
+#include "ObjectTypeDefinitionsFixture.h"
+
+#include "data/records/TV_CalcFormula.h"
+#include "schema/TV_InputMaskRegistration.h"
+#include "util/VorlixError.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+class Masks : public DefinitionsFixture {
+protected:
+  void SetUp() override {
+    DefinitionsFixture::SetUp();
+    AddTable("HEAD", 1);
+    AddTable("LAYERS", 2);
+    AddType("BORE", {"HEAD", "LAYERS"});
+    Source = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+    Destination = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+    From = Path("from/");
+    To = Path("to/");
+    QDir().mkpath(From);
+    QDir().mkpath(To);
+  }
+  static void Register(TVClass_InputMaskRegistration& ARegistration, const QString& ALink,
+                       const QStringList& AMasks) {
+    auto* list = ARegistration.MaskLists()->AddClassToCollection<TVClass_InputMaskList>();
+    list->SetDescriptor(ALink);
+    for (const QString& mask : AMasks) list->MaskDescriptors()->AddString(mask);
+  }
+  static TVClass_InputMaskRegistrationItem* Item(TVClass_InputMaskRegistration& ARegistration,
+                                                 const QString& ADesc, const QString& AName) {
+    auto* item =
+        ARegistration.RegistrationItems()->AddClassToCollection<TVClass_InputMaskRegistrationItem>();
+    item->SetDescriptor(ADesc);
+    item->SetPlainDisplayName(AName);
+    return item;
+  }
+  static QByteArray Read(const QString& AFile) {
+    QFile file(AFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+  static QStringList Entries(const QString& AFolder) {
+    return QDir(AFolder).entryList(QDir::Files, QDir::Name);
+  }
+
+  std::unique_ptr<TVClass_InputMaskRegistration> Source;
+  std::unique_ptr<TVClass_InputMaskRegistration> Destination;
+  QString From;
+  QString To;
+};
+
+TEST_F(Masks, MasksOfTablesAndObjectTypeAreCopiedOnceWithTheirRegistration) {
+  Register(*Source, "HEAD", {"M1", "M2"});
+  Register(*Source, "LAYERS", {"m2"});
+  Register(*Source, "BORE", {"M3"});
+  Register(*Source, "OTHER", {"MX"});
+  Item(*Source, "M1", "First");
+  Item(*Source, "M3", "Third");
+  Item(*Destination, "M3", "Old third");
+  Register(*Destination, "HEAD", {"M2"});
+  for (const char* name : {"M1.VBM", "M1.VBM2", "M2.VBM", "M3.VBM", "MX.VBM"})
+    WriteFile(QString("from/") + name, QByteArray("source ") + name);
+  // A newer target stays.
+  WriteFile("to/M2.VBM", "newer");
+  QFile newer(To + "M2.VBM");
+  ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+  newer.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+  newer.close();
+
+  QStringList list;
+  Defs->BuildObjectTypeMaskList("BORE", list, Source.get(), nullptr);
+  EXPECT_EQ(list, QStringList({"M1", "M2", "m2", "M3"}));
+
+  Defs->CopyObjectTypeMasks("BORE", Source.get(), Destination.get(), From, To);
+  EXPECT_EQ(Entries(To),
+            QStringList({"M1.VBM", "M1.VBM2", "M2.VBM", "M3.VBM", "MSKREG.SYS"}));
+  EXPECT_EQ(Read(To + "M1.VBM2"), "source M1.VBM2");
+  EXPECT_EQ(Read(To + "M2.VBM"), "newer");
+  QStringList head;
+  Destination->FindMaskList("HEAD")->MaskDescriptors()->GetItems(head, false);
+  EXPECT_EQ(head, QStringList({"M2", "M1"}));
+  ASSERT_NE(Destination->FindMaskList("BORE"), nullptr);
+  EXPECT_EQ(Destination->FindMaskList("OTHER"), nullptr);
+  EXPECT_EQ(Destination->GetRegistrationItemByDescriptor("M1")->PlainDisplayName(), "First");
+  EXPECT_EQ(Destination->GetRegistrationItemByDescriptor("M3")->PlainDisplayName(), "Third");
+  EXPECT_EQ(Destination->RegistrationItems()->Count(), 2);
+}
+
+TEST_F(Masks, DescriptorsThatLeaveTheFolderStopTheCopyBeforeAnythingChanges) {
+  WriteFile("evil.VBM", "outside");
+  WriteFile("from/M1.VBM", "m1");
+  for (const char* hostile : {"../evil", "..\\evil", "sub/evil", "..", "a..b"}) {
+    SCOPED_TRACE(hostile);
+    auto source = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+    Register(*source, "HEAD", {"M1", hostile});
+    QString message;
+    try {
+      Defs->CopyObjectTypeMasks("BORE", source.get(), Destination.get(), From, To + "sub/");
+    } catch (const EVorlixError& error) {
+      message = error.Errors().join('\n');
+    }
+    EXPECT_TRUE(message.contains(hostile)) << message.toStdString();
+    EXPECT_EQ(Destination->MaskLists()->Count(), 0);
+    EXPECT_FALSE(QDir(To + "sub").exists());
+    EXPECT_TRUE(Entries(To).isEmpty());
+  }
+}
+
+TEST_F(Masks, OnlyMasksOfKnownLinksAreNeeded) {
+  auto registration = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+  Register(*registration, "NOTHERE", {"ONLYTHERE", "SHARED"});
+  Register(*registration, "layers", {"SHARED"});
+  Register(*registration, "BORE", {"GEN"});
+  SetSystemInputMaskRegistration(std::move(registration));
+  QStringList candidates{"ONLYTHERE", "gen", "Shared", "FREE"};
+  Defs->RemoveNeededInputMasksFromList(candidates);
+  SetSystemInputMaskRegistration(nullptr);
+  EXPECT_EQ(candidates, QStringList({"ONLYTHERE", "FREE"}));
+}
+
+TEST_F(Masks, FormulaFilesAreCopiedOnlyWhenTheyStayInTheirFolder) {
+  auto* formulas =
+      dynamic_cast<TVClass_CalcFormulas*>(Defs->FindDefinitionsCoreStructure("HEAD")->GetCalcFormulas());
+  ASSERT_NE(formulas, nullptr);
+  auto* formula = formulas->AddClassToCollection<TVClass_CalcFormula>();
+  formula->SetDestination("DEM");
+  formula->SetFormula("$EGIS(Method=GetPointValue Band=1)$");
+  WriteFile("from/DEM.geojson", "dem");
+  Defs->CopyObjectTypeFormulas("BORE", From, To);
+  EXPECT_EQ(Read(To + "DEM.geojson"), "dem");
+
+  auto* hostile = formulas->AddClassToCollection<TVClass_CalcFormula>();
+  hostile->SetDestination("../escape");
+  hostile->SetFormula("$EGIS(Method=GetPointValue Band=1)$");
+  WriteFile("escape.geojson", "outside");
+  QFile::remove(To + "DEM.geojson");
+  EXPECT_THROW(Defs->CopyObjectTypeFormulas("BORE", From, To + "sub/"), EVorlixError);
+  EXPECT_FALSE(QDir(To + "sub").exists());
+  EXPECT_TRUE(Entries(To).isEmpty());
+}
+
+} // namespace
