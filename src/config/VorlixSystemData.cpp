@@ -180,7 +180,9 @@ void LoadDictionaryRegistration(const QString& ASyslibFolder) {
 void LoadMeasurementDescription(const QString& ASyslibFolder) {
   TVClass_MeasurementDescription& description = *Data().MeasurementDescription;
   description.DESCRIPTION_LoadFromFolder(ASyslibFolder, QString());
+  description.FIXInvalidFieldDefGroup();
   description.COMPLEX_PARAMID_RepairAll();
+  description.DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
   SetSystemMeasurementDescription(&description);
   UnitSystemUsers().MeasurementDataTypes = description.DataTypes();
 }
@@ -401,6 +403,13 @@ void CopySEPFilters(const QString& ASourceFolder, const QString& ADestFolder, bo
 }
 
 void ConnectSystemDataEvents() {
+  TVClass_DictionaryRegistration* dictionaries = SystemDictionaryRegistration();
+  const TVClass_MeasurementDescription* description = SystemMeasurementDescription();
+  if (dictionaries && description)
+    dictionaries->OnGLOBAL_MeasurementDescription_DictionaryUsed =
+        [description](TVClass_DictionaryRegistrationItem* AItem) {
+          return description->GLOBAL_Event_DictionaryUsed(AItem);
+        };
   TVClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
   const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
   if (masks && definitions)

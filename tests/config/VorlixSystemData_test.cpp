@@ -104,6 +104,7 @@ TEST_F(SystemDataTest, FirstStartInstallsWhatTheStartUpNeeds) {
   EXPECT_NE(SystemMeasurementDescription(), nullptr);
   ASSERT_NE(SystemInputMaskRegistration(), nullptr);
   EXPECT_TRUE(SystemInputMaskRegistration()->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID);
+  EXPECT_TRUE(SystemDictionaryRegistration()->OnGLOBAL_MeasurementDescription_DictionaryUsed);
   ASSERT_NE(VorlixUsersAndGroups(), nullptr);
   ASSERT_NE(VorlixMethodRestrictions(), nullptr);
   ASSERT_NE(SystemPaperSizes(), nullptr);
