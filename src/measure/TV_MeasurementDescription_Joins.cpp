@@ -10,7 +10,11 @@
 #include "measure/TV_MeasurementDataTypeGroups.h"
 #include "measure/TV_MeasurementDataTypes.h"
 #include "measure/TV_MeasurementInvTypes.h"
+#include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_ObjectType.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 
 #include <algorithm>
@@ -209,7 +213,7 @@ bool TVClass_MeasurementDescription::BuildParameterTree(TV_Vorlix* AObject, qint
 
 void TVClass_MeasurementDescription::BuildFormulaParameters(const TVClass_MeasurementDataType* ADataType,
                                                             TVClass_VorlixTree* ATree,
-                                                            TVClass_VorlixTreeNode* /*AParentNode*/) {
+                                                            TVClass_VorlixTreeNode* AParentNode) {
   if (!ADataType) return;
   QStringList invTypes;
   GetInvTypesOfDataType(ADataType->Descriptor(), invTypes);
@@ -226,6 +230,39 @@ void TVClass_MeasurementDescription::BuildFormulaParameters(const TVClass_Measur
   });
   for (TVClass_MeasurementDataType* type : types)
     type->BuildParameters(ATree, nullptr, QString(), TLTO_BuildFieldListOptions{lbtvo_AppendDatTypeDesc});
+
+  // The register tables of the object types that have these point types, once
+  // each, ordered by their display name and descriptor.
+  const TVClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+  const TVClass_ObjectTypes* objectTypes = definitions ? definitions->ObjectTypes() : nullptr;
+  if (!objectTypes) return;
+  struct TFoundStructure {
+    QString SortKey;
+    QString ObjectType;
+    const TVClass_TableStructure* Structure;
+  };
+  QList<TFoundStructure> structures;
+  for (const QString& invTypeDesc : invTypes) {
+    const qint32 regTabType = InvTypes()->GetRegTabType(invTypeDesc);
+    for (qint32 o = 0; o < objectTypes->Count(); ++o) {
+      const QString objectType = objectTypes->ObjectType(o)->Descriptor();
+      if (!definitions->ObjectTypeHasInvType(objectType, invTypeDesc)) continue;
+      const TVClass_TableStructure* structure =
+          definitions->FindObjectTypeDataStructure(objectType, regTabType, false, -1);
+      if (!structure) continue;
+      const QString key = structure->GetDescription()->GetDisplayNameCLDefault() + structure->StructureDescriptor();
+      if (std::none_of(structures.begin(), structures.end(),
+                       [&](const TFoundStructure& AEntry) { return AEntry.Structure == structure; }))
+        structures.append({key, objectType, structure});
+    }
+  }
+  std::stable_sort(structures.begin(), structures.end(), [](const TFoundStructure& A, const TFoundStructure& B) {
+    return A.SortKey.compare(B.SortKey, Qt::CaseInsensitive) < 0;
+  });
+  for (const TFoundStructure& found : structures)
+    definitions->BuildObjectTypeParameters(ATree, AParentNode, found.ObjectType, found.Structure->StructureDescriptor(),
+                                           -1, -1, TLTO_BuildFieldListOptions{lbtvo_addsingletable, lbtvo_AppendTabDesc},
+                                           QString());
 }
 
 // --- Parameter references ---------------------------------------------------

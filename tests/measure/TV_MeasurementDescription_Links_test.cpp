@@ -383,3 +383,58 @@ TEST(TV_MeasurementDescription, DictionaryUsageOfObjectTypesAndDataTypes) {
   EXPECT_TRUE(description->GLOBAL_Event_DictionaryUsed(item.get()));
   SetSystemObjectTypeDefinitions(nullptr);
 }
+
+namespace {
+
+void OutlineNodes(const TVClass_VorlixTreeNodes* ANodes, const QString& AIndent, QStringList& ALines) {
+  for (qint32 i = 0; i < ANodes->Count(); ++i) {
+    const TVClass_VorlixTreeNode* node = ANodes->Node(i);
+    ALines << AIndent + node->Text();
+    OutlineNodes(node->Items(), AIndent + "  ", ALines);
+  }
+}
+
+} // namespace
+
+TEST(TV_MeasurementDescription, FormulaParametersAddTheRegisterTablesOfTheObjectTypes) {
+  auto definitions = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  auto table = [&](const QString& ADesc, const QString& AName, const QString& AField) {
+    TVClass_TableStructure* structure = definitions->AddCoreTableStructure(ADesc);
+    structure->GetDescription()->SetTab_Type(1);
+    structure->GetDescription()->SetTab_InvestigationType("GWM");
+    structure->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew(AName);
+    structure->GetFieldDefs()->AddIntFieldDef(AField, AField);
+  };
+  table("WHEAD", "Wells", "DEPTH");
+  table("SHEAD", "Springs", "FLOW");
+  for (const auto& [type, core] : {std::pair{"WELL", "WHEAD"}, std::pair{"SPRING", "SHEAD"}}) {
+    auto* objectType = definitions->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+    objectType->SetDescriptor(type);
+    objectType->SetCoreTableDescriptors({core});
+  }
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  TVClass_MeasurementDataType* levels = description->DataTypes()->AddDataType("W01");
+  TVClass_MeasurementInvType* gauges = description->InvTypes()->AddInvType("GWM");
+  gauges->DataTypes()->SetItems({"W01"});
+  gauges->SetOptions(mprt_LocReg);
+
+  auto build = [&] {
+    auto tree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+    description->BuildFormulaParameters(levels, tree.get(), nullptr);
+    QStringList lines;
+    OutlineNodes(tree->Items(), QString(), lines);
+    return lines;
+  };
+  // Without the program's definitions only the data types give parameters.
+  const QStringList withoutTables = build();
+  EXPECT_TRUE(withoutTables.filter("HEAD]").isEmpty());
+  EXPECT_FALSE(withoutTables.isEmpty());
+
+  SetSystemObjectTypeDefinitions(definitions.get());
+  const QStringList lines = build();
+  SetSystemObjectTypeDefinitions(nullptr);
+  // Each register table once, after the data types, ordered by its display name.
+  EXPECT_EQ(lines.filter("[WHEAD]").size(), 1);
+  EXPECT_EQ(lines.filter("[SHEAD]").size(), 1);
+  EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"Springs   [SHEAD]", "Wells   [WHEAD]"}));
+}
