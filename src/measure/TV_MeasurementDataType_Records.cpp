@@ -60,21 +60,6 @@ double ReadFixedDateTime(const QString& AText) {
   return ComposeDateTime(date, time);
 }
 
-// Whether no norm text of the dictionary's codes occurs twice; AEmpty when none has one.
-bool DinCodesUnique(const TVClass_Dictionary& ADictionary, bool& AEmpty) {
-  QSet<QString> seen;
-  bool unique = true;
-  const TVClass_DictionaryCodes* codes = ADictionary.Codes();
-  for (qint32 i = 0; codes && i < codes->Count(); ++i) {
-    const QString norm = codes->CodeAt(i)->DefaultNormText();
-    if (norm.isEmpty()) continue;
-    if (seen.contains(norm)) unique = false;
-    seen.insert(norm);
-  }
-  AEmpty = seen.isEmpty();
-  return unique;
-}
-
 // The value after "name=" of the first line naming it, names compared ignoring case.
 QString LineValue(const QStringList& ALines, const QString& AName) {
   for (const QString& line : ALines) {
@@ -164,7 +149,7 @@ void TVClass_MeasurementDataType::EDIT_PrepareINVIDField(TVClass_TableStructure*
   bool unique = false;
   if (TVClass_Dictionary* dictionary = FindLoadedDictionary(ADictionary)) {
     bool empty = true;
-    const bool codesUnique = DinCodesUnique(*dictionary, empty);
+    const bool codesUnique = dictionary->SEARCH_UniqueDinCodes(empty);
     unique = codesUnique && !empty;
     if (dictionary->Description()) dictionary->Description()->SetDisplayName(invid->Field_Long());
     if (dictionary->MaxLongLen > 0) invid->SetField_FmtText(QString::number(dictionary->MaxLongLen + 3));
