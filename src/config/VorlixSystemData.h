@@ -11,6 +11,9 @@
 #include "schema/TV_ObjectTypeDefinitions.h"
 
 class IDictionaryFinder;
+class TVClass_DictionaryRegistration;
+class TVClass_InputMaskRegistration;
+class TVClass_MeasurementDescription;
 class TSVO_SEPFltrs;
 class TVClass_ObjectTypeDefinitions;
 class TVClass_StructureDefinition;
@@ -43,6 +46,20 @@ std::unique_ptr<TSVO_SEPFltrs> LoadSEPFilters();
 // Copies "IMEXFLTR.SYS" from ASourceFolder to ADestFolder unless the target
 // is newer; after a copy with AReload the global filters are read again.
 void CopySEPFilters(const QString& ASourceFolder, const QString& ADestFolder, bool AReload);
+
+// Installs (AExport false: into the system library folder and the global
+// objects) or exports (AExport true: into another folder and the caller's
+// objects) the object type ADescriptor from the system files of ASPath. An
+// object type the definitions have is replaced. Failing copies of layouts,
+// queries and the legend/view files are ignored; any other failure is raised
+// and what was copied before it stays.
+void InstallObjectType(const QString& ASPath, const QString& AFolder,
+                       const QString& AObjectTypeDescriptor, bool AExport,
+                       TVClass_ObjectTypeDefinitions* ADefinitions,
+                       TVClass_DictionaryRegistration* ADestinationDIC,
+                       TVClass_InputMaskRegistration* ADestinationMaskRegistration,
+                       TVClass_MeasurementDescription* ADestinationMesDescription,
+                       bool ACopyLayouts);
 
 // --- The global objects and program-wide values (nil, 0 or false while the
 // system data are not loaded)

@@ -20,6 +20,7 @@
 #include "util/VorlixError.h"
 #include "util/VorlixIOUtils.h"
 
+#include "SystemDataTestSupport.h"
 #include "VorlixConfigTestSupport.h"
 
 #include <QCryptographicHash>
@@ -35,18 +36,7 @@ protected:
     ConfigFixture::TearDown();
   }
 
-  // The program's start: the configuration (installed on the first start),
-  // the roots and the system data.
-  void StartUp() {
-    RegisterStreamObjectClasses();
-    CreateVorlixConfig(QString());
-    if (InstallDefaultConfiguration(VorlixConfig()->ConfigSystem()->ProgramDataFolder())) {
-      CreateVorlixConfig(QString());
-      InstallDefaultSystemFiles();
-    }
-    CreateSystemRoots();
-    LoadSystemData(false);
-  }
+  void StartUp() { StartUpSystemData(); }
   void ShutDown() {
     FreeSystemData();
     FreeSystemRoots();
