@@ -44,6 +44,8 @@ class TVE_CustomListViewHandler;
 class TVClass_VorlixTree;
 class TObjectTypeEntries;
 class TVClass_DictionaryRegistrationItem;
+class TVClass_DictionaryRegistrationItems;
+class TVClass_Dictionary;
 class TIntegerList;
 
 
@@ -603,6 +605,29 @@ public:
   // Works on the system definitions, whatever definitions it is called on.
   bool DoObjectTypeDictionary(const QString& AObjectTypeDesc, const QString& ADicDesc,
                               TOTD_Action AAction) const;
+  enum TDictionaryLoadOption : quint8 {
+    dilopt_CheckObjectTypeInstalled,
+    dilopt_LoadTabsDictionaries,
+    dilopt_IgnoreException,
+    dilopt_IgnoreSGNSYM
+  };
+  using TDictionaryLoadOptions = TVorlixSet<TDictionaryLoadOption>;
+  // Loads the dictionaries and the sign and symbol libraries of the object
+  // type once per run; the database dictionaries go to ADetectedDatabaseDictionaries.
+  void LoadObjectTypeDictionaries(const QString& AObjectTypeDescriptor,
+                                  TDictionaryLoadOptions ADictionaryLoadOptions,
+                                  const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                                  QStringList* ADetectedDatabaseDictionaries) const;
+  // Appends copies of the registration items of the object type's file dictionaries.
+  void GetObjectTypeDictionaries(const QString& AObjectTypeDesc,
+                                 TVClass_DictionaryRegistrationItems* ARegItems) const;
+  // The fields a layer-query clause may test, and the dictionary of one of them.
+  void SetupSVQClauselFieldNames(const QString& ALayerTableDesc, QStringList& List) const;
+  TVClass_Dictionary* GetSVQClauselFieldDictionary(const QString& ALayerTableDesc,
+                                                   const QString& AFieldName) const;
+  // Versioned well tables must not use a dictionary with measurement-point codes;
+  // the first finding goes to OnWellVersionFilterError.
+  void CheckDictionaries(const QString& ADictionaryDesc) const;
 
   // --- Input masks and installation copies (folders end with a delimiter)
   bool NeedMask(const QString& AMaskDesc) const;

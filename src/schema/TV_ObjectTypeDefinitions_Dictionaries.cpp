@@ -13,6 +13,14 @@
 #include "core/VorlixResText.h"
 #include "core/VorlixTree.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "core/VorlixStringTables.h"
+#include "core/VorlixTranslationTypes.h"
+#include "graphics/primitives/TV_SignLib.h"
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_UGL_Conf.h"
+#include "util/VorlixError.h"
+
+#include <QLocale>
 
 // Sorted ignoring case, each entry once; the lists of needed items are kept so.
 QStringList SortedWithoutDuplicates(const QStringList& AList) {
@@ -150,5 +158,143 @@ void TVClass_ObjectTypeDefinitions::DICT_DictionaryUsageTree(const TVClass_Dicti
     }
     const TVClass_StringList* own = objectType->ObjectTypeDictionaries();
     if (own && own->HasString(dictionary, true)) addRoot();
+  }
+}
+
+namespace {
+
+// The file dictionaries of the list: those stored in the database are taken out
+// (and handed to ADetected when given), as they are read with the database.
+void TakeOutDatabaseDictionaries(const TVClass_DictionaryRegistration* ARegistration,
+                                 QStringList& ADictionaries, QStringList* ADetected) {
+  ARegistration->DetectDictionaries(
+      ADictionaries, DictionarySourceBit(TDictionarySourceType::DictSourceDB), ADetected);
+}
+
+} // namespace
+
+void TVClass_ObjectTypeDefinitions::LoadObjectTypeDictionaries(
+    const QString& AObjectTypeDescriptor, TDictionaryLoadOptions ADictionaryLoadOptions,
+    const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+    QStringList* ADetectedDatabaseDictionaries) const {
+  TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDescriptor, false);
+  if (!objectType || objectType->DICSIGNLoaded) return;
+  try {
+    QStringList dictionaries;
+    TIntegerList languages;
+    BuildDictionaryList(AObjectTypeDescriptor, ADictionaryLoadOptions.Has(dilopt_LoadTabsDictionaries),
+                        ALoadTabs, ASkipTabs, dictionaries, nullptr, &languages);
+    TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    if (registration) {
+      TakeOutDatabaseDictionaries(registration, dictionaries, ADetectedDatabaseDictionaries);
+      for (const QString& dictionary : dictionaries) registration->LoadStreamDictionary(dictionary);
+    }
+    for (TVClass_TableStructure* structure :
+         ObjectTypeCoreStructures(AObjectTypeDescriptor, -1).Walk()) {
+      const qint32 language = structure->GetDescription()->Tab_Language();
+      if (!languages.contains(language)) languages.append(language);
+    }
+    const TVClass_TranslationTypes* translations = GlobalTranslationTypes();
+    if (!ADictionaryLoadOptions.Has(dilopt_IgnoreSGNSYM) && translations) {
+      // Libraries are an aid to the display: a missing one is no reason to fail.
+      TSGN_SgnReg* signs = SignRegistry();
+      TSGN_SymReg* symbols = SymbolRegistry();
+      for (const qint32 language : languages) {
+        const auto id = static_cast<quint16>(language);
+        if (signs) signs->LoadSignLib(translations->GetSignTable(id), true);
+        if (!symbols) continue;
+        symbols->LoadSymbolLib(translations->GetSymbTable(id), true);
+        if (id == 1) symbols->LoadSymbolLib(QStringLiteral("SLAYSYMB"), true);
+      }
+    }
+    objectType->DICSIGNLoaded = true;
+  } catch (...) {
+    ReRaiseWithMessageRes(std::current_exception(), 2, 2678, {objectType->DisplayNameCLDefault()},
+                          TVorlixErrorCategorie::EC_DataStructureError);
+  }
+}
+
+void TVClass_ObjectTypeDefinitions::GetObjectTypeDictionaries(
+    const QString& AObjectTypeDesc, TVClass_DictionaryRegistrationItems* ARegItems) const {
+  const TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+  if (!ARegItems || !registration) return;
+  QStringList dictionaries;
+  BuildDictionaryList(AObjectTypeDesc, false, {}, {}, dictionaries, nullptr, nullptr);
+  TakeOutDatabaseDictionaries(registration, dictionaries, nullptr);
+  for (const QString& dictionary : dictionaries) {
+    const TVClass_DictionaryRegistrationItem* item =
+        registration->GetRegistrationItemByDescriptor(dictionary);
+    if (item) ARegItems->AddClassToCollection<TVClass_DictionaryRegistrationItem>()->AssignClass(item);
+  }
+}
+
+void TVClass_ObjectTypeDefinitions::SetupSVQClauselFieldNames(const QString& ALayerTableDesc,
+                                                              QStringList& List) const {
+  if (GroundDescription_HasObjectStructure()) {
+    if (const TVClass_UGL_Conf* standard =
+            SystemUGLConfigs().FindUGLErrorMessage(DictionarySyslibFolder(), ALayerTableDesc))
+      standard->GetVLQVarNames(List);
+    return;
+  }
+  TVorlixStringObjects fields;
+  GetFieldNamesExt(ALayerTableDesc, fields, TLTO_BuildFieldListOptions{lbtvo_DictionaryFieldsOnly}, 2);
+  for (const TVorlixStringObject& field : fields) List << field.Text;
+}
+
+TVClass_Dictionary* TVClass_ObjectTypeDefinitions::GetSVQClauselFieldDictionary(
+    const QString& ALayerTableDesc, const QString& AFieldName) const {
+  std::unique_ptr<TVClass_TableStructure> temporary;
+  const TVClass_TableStructure* structure = nullptr;
+  if (GroundDescription_HasObjectStructure()) {
+    const TVClass_UGL_Conf* standard =
+        SystemUGLConfigs().FindUGLErrorMessage(DictionarySyslibFolder(), ALayerTableDesc);
+    if (standard) temporary = standard->CreateLayerTableStructure(false, nullptr);
+    structure = temporary.get();
+  } else {
+    structure = FindDefinitionsDataStructure(ALayerTableDesc);
+  }
+  if (!structure) return nullptr;
+  const TVClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(AFieldName);
+  TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+  if (!field || field->Field_Dic().isEmpty() || !registration) return nullptr;
+  try {
+    return registration->LoadStreamDictionary(field->Field_Dic());
+  } catch (const EVorlixError&) {
+    return nullptr; // a dictionary without a readable file offers no codes
+  }
+}
+
+void TVClass_ObjectTypeDefinitions::CheckDictionaries(const QString& ADictionaryDesc) const {
+  TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+  if (!registration) return;
+  const QLocale locale;
+  const QString wanted = locale.toUpper(ADictionaryDesc);
+  for (TVClass_TableStructure* structure : DefinitionsCoreStructures().Walk()) {
+    if (structure->GetDescription()->Tab_Type() != 29) continue;
+    const TVClass_FieldDefs* fields = structure->GetFieldDefs();
+    for (qint32 i = 0; i < fields->Count(); ++i) {
+      const TVClass_FieldDef* field = fields->Field(i);
+      const QString dictionaryDesc = field->Field_Dic();
+      if (dictionaryDesc.isEmpty()) continue;
+      if (!wanted.isEmpty() && locale.toUpper(field->Field_Name()) != wanted) continue;
+      bool offends = false;
+      if (const TVClass_Dictionary* loaded = registration->GetDictionaryByDescriptor(dictionaryDesc)) {
+        offends = loaded->Codes()->HasSyntaxOptionMeasurementPoint();
+      } else {
+        // Loaded only for the test, so the check leaves the registry as it was.
+        try {
+          const TVClass_Dictionary* dictionary = registration->LoadStreamDictionary(dictionaryDesc);
+          offends = dictionary && dictionary->Codes()->HasSyntaxOptionMeasurementPoint();
+        } catch (const EVorlixError&) {
+          // A dictionary that cannot be had is skipped.
+        }
+        registration->UnLoadDictionary(dictionaryDesc);
+      }
+      if (!offends) continue;
+      if (OnWellVersionFilterError)
+        OnWellVersionFilterError(
+            LoadResTextFmt(10504, {dictionaryDesc, structure->GetStructureDescriptor()}));
+      return;
+    }
   }
 }
