@@ -28,6 +28,9 @@ class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TVClass_CalcFormulas;
+class TVClass_CodeScanConfig;
+class TVClass_ObjectTypeVersionOptionSets;
+enum class TActionType : quint8;
 enum TFormulaCalculationOption : quint8;
 using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
 class TIntegerList;
@@ -454,6 +457,11 @@ public:
   // "1.0.0" for a missing object type.
   QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
   QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
+  // Appends copies of the object type's version option sets that apply to a
+  // database of version AVersionStr on AActionType; nothing for a missing type.
+  void GetObjectTypeValidVersionMessage(const QString& AObjectTypeDesc, const QString& AVersionStr,
+                                        TActionType AActionType,
+                                        TVClass_ObjectTypeVersionOptionSets* AVersionSets) const;
 
   // --- Input categories
   void InitalizeInputCategories();
@@ -521,6 +529,10 @@ public:
     QString descriptor;
     return ObjectType_GeneralDataVorlixClass(AObjectTypeDescriptor, descriptor);
   }
+  // The system table's code-scan settings when the system table supports
+  // scanning and this definitions' table of that descriptor has the scan
+  // field; nil otherwise. Not owned.
+  TVClass_CodeScanConfig* GetCodeScanSupport(const QString& AStructureDescriptor) const;
   QString GetHExtHint() const;
   void DisplayDependencies(const QString& AObjectTypeDescriptor, TVClass_VorlixTree* AVorlixTree) const;
 

@@ -4,6 +4,7 @@
 #include "core/VorlixLocalizeStrings.h"
 #include "schema/TV_InputCategories.h"
 #include "schema/TV_ObjectTypeVars.h"
+#include "schema/TV_ObjectTypeVersions.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,42 @@ TEST_F(Lists, MergedGeneralDataKeepsTheMainTablesFields) {
   EXPECT_EQ(Defs->FindObjectTypeDescriptorByGenDataStructureDesc("LAYERS"), QString());
   EXPECT_TRUE(Defs->GeneralDataGridAllowed("BORE"));
   EXPECT_FALSE(Defs->GeneralDataGridAllowed("EMPTY"));
+}
+
+TEST_F(Parameters, VersionMessagesApplyingToTheDatabaseVersionAreCopiedAndMarked) {
+  TVClass_ObjectType* bore = AddType("BORE", {});
+  bore->SetStoredDisplayName("Borehole");
+  const struct {
+    const char* Version;
+    const char* ValidVersion;
+    TActionType Action;
+  } rows[] = {
+      {"2.0.0", "1.5.0", TActionType::at_OnOpenDB}, // database 1.2.0 is not above 1.5.0: taken
+      {"1.1.0", "1.0.0", TActionType::at_OnOpenDB}, // database is above: left
+      {"1.9.0", "", TActionType::at_OnOpenDB},      // no valid version: left
+      {"1.8.0", "3.0.0", TActionType::at_None},     // other action: left
+  };
+  for (const auto& row : rows) {
+    auto* set = bore->ObjectTypeVersionOptionSets()
+                    ->AddClassToCollection<TVClass_ObjectTypeVersionOptionSet>();
+    set->SetVersionStr(row.Version);
+    set->SetValidVersion(row.ValidVersion);
+    set->SetActionType(row.Action);
+  }
+
+  auto result = TV_Vorlix::CreateRoot<TVClass_ObjectTypeVersionOptionSets>();
+  result->AddClassToCollection<TVClass_ObjectTypeVersionOptionSet>()->SetVersionStr("0.1.0");
+  Defs->GetObjectTypeValidVersionMessage("BORE", "1.2.0", TActionType::at_OnOpenDB, result.get());
+  Defs->GetObjectTypeValidVersionMessage("MISSING", "1.2.0", TActionType::at_OnOpenDB, result.get());
+
+  ASSERT_EQ(result->Count(), 2);
+  EXPECT_EQ(result->Set(0)->VersionStr(), "0.1.0");
+  const TVClass_ObjectTypeVersionOptionSet* taken = result->Set(1);
+  EXPECT_EQ(taken->VersionStr(), "2.0.0");
+  EXPECT_EQ(taken->OTLongName(), "Borehole");
+  EXPECT_EQ(taken->DBVersionStr(), "1.2.0");
+  EXPECT_EQ(taken->SysVersionStr(), bore->VersionStr());
+  EXPECT_FALSE(taken->SysVersionStr().isEmpty());
 }
 
 } // namespace
