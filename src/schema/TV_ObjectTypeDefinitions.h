@@ -29,6 +29,7 @@ class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TVClass_CalcFormulas;
 class TVClass_CodeScanConfig;
+class TVClass_Mask;
 class TVClass_ObjectTypeVersionOptionSets;
 enum class TActionType : quint8;
 enum TFormulaCalculationOption : quint8;
@@ -619,6 +620,9 @@ public:
   // --- Input masks and installation copies (folders end with a delimiter)
   bool NeedMask(const QString& AMaskDesc) const;
   void RemoveNeededInputMasksFromList(QStringList& AInputMaskList) const;
+  // Binds the mask's edit items to the fields of the table ALinkDescriptor, or
+  // for a general-data mask to the general-data fields of that object type.
+  void PrepareMaskEditFieldDefInfo(const QString& ALinkDescriptor, TVClass_Mask* AMask) const;
   void BuildObjectTypeMaskList(const QString& AObjectTypeDescriptor, QStringList& AList,
                                const TVClass_InputMaskRegistration* ASourceRegistration,
                                TVClass_InputMaskRegistration* ADestinationRegistration) const;
