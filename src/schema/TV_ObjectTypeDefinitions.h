@@ -482,6 +482,10 @@ public:
   void GetFieldNamesExt(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
                         TVorlixStringObjects& AList, TLTO_BuildFieldListOptions AOptions,
                         qint32 AFirstField) const;
+  // Refills the list view with the entries of the overload above.
+  void ListViewUI_GetFieldNamesExt(TVE_CustomListViewHandler& AHandler,
+                                   const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                                   TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const;
   // An empty object type means all object types.
   void AddTableNames(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
                      const TLTO_TabSet& ATabSet, TLTO_BuildTableListOptions AOptions) const;

@@ -12,6 +12,7 @@
 #include "schema/TV_ObjectTypeVars.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
+#include "ui/VE_CustomListViewHandler.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
@@ -106,6 +107,19 @@ void TVClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& AObjectTypeD
     if (i > 0 && names[i].Text.compare(names[i - 1].Text, Qt::CaseInsensitive) == 0) continue;
     AList.append(names[i]);
   }
+}
+
+void TVClass_ObjectTypeDefinitions::ListViewUI_GetFieldNamesExt(
+    TVE_CustomListViewHandler& AHandler, const QString& AObjectTypeDescriptor,
+    const TLTO_TabSet& ATabSet, TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const {
+  AHandler.BeginUpdate();
+  AHandler.Clear();
+  TVorlixStringObjects names;
+  GetFieldNamesExt(AObjectTypeDescriptor, ATabSet, names, AOptions, AFirstField);
+  QStringList texts;
+  for (const TVorlixStringObject& name : names) texts << name.Text;
+  AHandler.AddDescItems(texts);
+  AHandler.EndUpdate();
 }
 
 void TVClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDescriptor,

@@ -5,10 +5,42 @@
 #include "schema/TV_InputCategories.h"
 #include "schema/TV_ObjectTypeVars.h"
 #include "schema/TV_ObjectTypeVersions.h"
+#include "ui/VE_CustomListViewHandler.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Records what a list view is told; only the calls a refill makes count.
+class TTextListHandler : public TVE_CustomListViewHandler {
+public:
+  QStringList Texts{"STALE"};
+  QStringList Calls;
+  void BeginUpdate() override { Calls << "begin"; }
+  void EndUpdate() override { Calls << "end"; }
+  TVE_ListItem Add(TV_Object*, qint32, const QString&, const QString&, qint32) override {
+    return nullptr;
+  }
+  void SetImageIndex(TVE_ListItem, qint32) override {}
+  qint32 GetImageIndex(TVE_ListItem) override { return -1; }
+  void Clear() override {
+    Calls << "clear";
+    Texts.clear();
+  }
+  bool IsSelected(TVE_ListItem) override { return false; }
+  void Select(TVE_ListItem, bool) override {}
+  void GetSelectedClasses(QList<TV_Object*>&) override {}
+  bool IsVisible(TVE_ListItem) override { return false; }
+  void DeleteItems(const QList<TVE_ListItem>&) override {}
+  void UnSelectAll() override {}
+  bool GetMovedItems(qint32, TIntegerList&) override { return false; }
+  void SelectMovedItems(qint32, const TIntegerList&) override {}
+  void AddDescItem(const QString&, const QString&, TObject*) override {}
+  void AddDescItems(const QStringList& ATextList) override {
+    Calls << "items";
+    Texts << ATextList;
+  }
+};
 
 class Parameters : public DefinitionsFixture {
 protected:
@@ -249,6 +281,23 @@ TEST_F(Parameters, VersionMessagesApplyingToTheDatabaseVersionAreCopiedAndMarked
   EXPECT_EQ(taken->DBVersionStr(), "1.2.0");
   EXPECT_EQ(taken->SysVersionStr(), bore->VersionStr());
   EXPECT_FALSE(taken->SysVersionStr().isEmpty());
+}
+
+TEST_F(Parameters, ListViewIsRefilledWithTheObjectTypesFieldNames) {
+  AddTable("HEAD", 1, {"LOCID", "GUID", "NAME", "DEPTH"});
+  AddTable("HEAD2", 1, {"LOCID", "GUID", "name", "AREA"});
+  AddTable("LAYERS", 2, {"LOCID", "GUID", "SOIL"});
+  AddType("BORE", {"HEAD", "HEAD2", "LAYERS"});
+  TLTO_TabSet generalData;
+  generalData.set(1);
+
+  TTextListHandler handler;
+  Defs->ListViewUI_GetFieldNamesExt(handler, "BORE", generalData, {lbtvo_FieldNames}, 2);
+  EXPECT_EQ(handler.Calls, QStringList({"begin", "clear", "items", "end"}));
+  EXPECT_EQ(handler.Texts, QStringList({"AREA", "DEPTH", "NAME"}));
+
+  Defs->ListViewUI_GetFieldNamesExt(handler, "MISSING", generalData, {lbtvo_FieldNames}, 2);
+  EXPECT_TRUE(handler.Texts.isEmpty());
 }
 
 } // namespace
