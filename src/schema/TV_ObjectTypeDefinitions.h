@@ -513,6 +513,8 @@ public:
   bool UseGeotechnicalProjectStructure() const;
   // Takes texts, variables and parameter views over from the system definitions.
   void AddSystemObjectTypeParameters();
+  // Loads the registered masks of the mask tables into the registration's cache.
+  void PreLoadInputMasks();
 
   // --- Formulas, rules and dependencies. A descriptor names a core table, or
   // else an object type whose general-data tables count. Destinations are

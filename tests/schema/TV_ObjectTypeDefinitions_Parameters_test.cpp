@@ -3,11 +3,15 @@
 #include "config/VorlixSystemData.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "schema/TV_InputCategories.h"
+#include "schema/TV_InputMaskRegistration.h"
+#include "schema/TV_Mask.h"
 #include "schema/TV_ObjectTypeVars.h"
 #include "schema/TV_ObjectTypeVersions.h"
 #include "ui/VE_CustomListViewHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 namespace {
 
@@ -298,6 +302,42 @@ TEST_F(Parameters, ListViewIsRefilledWithTheObjectTypesFieldNames) {
 
   Defs->ListViewUI_GetFieldNamesExt(handler, "MISSING", generalData, {lbtvo_FieldNames}, 2);
   EXPECT_TRUE(handler.Texts.isEmpty());
+}
+
+TEST_F(Parameters, PreloadingLoadsTheMasksOfMaskTablesAndSkipsUnreadableOnes) {
+  CreateVorlixConfig(QString());
+  const QString syslib = VorlixConfig()->ConfigSystem()->SyslibFolder();
+  ASSERT_TRUE(QDir().mkpath(syslib));
+  for (const char* descriptor : {"GEN", "LAY", "CHART", "WRONGKEY"}) {
+    auto mask = TV_Vorlix::CreateRoot<TVClass_Mask>();
+    mask->SetDescriptor(descriptor);
+    mask->SaveVorlixClassToFile(syslib + descriptor + ".VBM");
+  }
+  AddTable("HEAD", 1);
+  AddTable("LAYERS", 2);
+  AddTable("CHARTS", 4); // not a mask table type
+  AddType("BORE", {"HEAD", "LAYERS", "CHARTS"});
+  auto registration = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+  const auto registerMasks = [&registration](const QString& ALink, const QStringList& AMasks) {
+    auto* list = registration->MaskLists()->AddClassToCollection<TVClass_InputMaskList>();
+    list->SetDescriptor(ALink);
+    for (const QString& mask : AMasks) list->MaskDescriptors()->AddString(mask);
+  };
+  registerMasks("BORE", {"GEN"});           // general data: under the object type
+  registerMasks("HEAD", {"WRONGKEY"});      // never looked up for a general-data table
+  registerMasks("LAYERS", {"NOFILE", "LAY"}); // the missing file does not stop the rest
+  registerMasks("CHARTS", {"CHART"});
+  TVClass_InputMaskRegistration* cache = registration.get();
+  SetSystemInputMaskRegistration(std::move(registration));
+
+  Defs->PreLoadInputMasks();
+
+  EXPECT_NE(cache->FindLoadVorlixMask("GEN"), nullptr);
+  EXPECT_NE(cache->FindLoadVorlixMask("LAY"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("NOFILE"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("WRONGKEY"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("CHART"), nullptr);
+  SetSystemInputMaskRegistration(nullptr);
 }
 
 } // namespace
