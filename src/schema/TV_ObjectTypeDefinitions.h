@@ -28,6 +28,10 @@ class TVClass_TableStructures;
 class TVClass_FieldDef;
 class TVClass_CalcFormula;
 class TVClass_CalcFormulas;
+class TVClass_CodeScanConfig;
+class TVClass_Mask;
+class TVClass_ObjectTypeVersionOptionSets;
+enum class TActionType : quint8;
 enum TFormulaCalculationOption : quint8;
 using TFormulaCalculationOptions = TVorlixSet<TFormulaCalculationOption>;
 class TIntegerList;
@@ -456,6 +460,11 @@ public:
   // "1.0.0" for a missing object type.
   QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
   QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
+  // Appends copies of the object type's version option sets that apply to a
+  // database of version AVersionStr on AActionType; nothing for a missing type.
+  void GetObjectTypeValidVersionMessage(const QString& AObjectTypeDesc, const QString& AVersionStr,
+                                        TActionType AActionType,
+                                        TVClass_ObjectTypeVersionOptionSets* AVersionSets) const;
 
   // --- Input categories
   void InitalizeInputCategories();
@@ -475,6 +484,10 @@ public:
   void GetFieldNamesExt(const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
                         TVorlixStringObjects& AList, TLTO_BuildFieldListOptions AOptions,
                         qint32 AFirstField) const;
+  // Refills the list view with the entries of the overload above.
+  void ListViewUI_GetFieldNamesExt(TVE_CustomListViewHandler& AHandler,
+                                   const QString& AObjectTypeDescriptor, const TLTO_TabSet& ATabSet,
+                                   TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const;
   // An empty object type means all object types.
   void AddTableNames(const QString& AObjectTypeDescriptor, TVorlixStringObjects& AList,
                      const TLTO_TabSet& ATabSet, TLTO_BuildTableListOptions AOptions) const;
@@ -502,6 +515,8 @@ public:
   bool UseGeotechnicalProjectStructure() const;
   // Takes texts, variables and parameter views over from the system definitions.
   void AddSystemObjectTypeParameters();
+  // Loads the registered masks of the mask tables into the registration's cache.
+  void PreLoadInputMasks();
 
   // --- Formulas, rules and dependencies. A descriptor names a core table, or
   // else an object type whose general-data tables count. Destinations are
@@ -523,6 +538,10 @@ public:
     QString descriptor;
     return ObjectType_GeneralDataVorlixClass(AObjectTypeDescriptor, descriptor);
   }
+  // The system table's code-scan settings when the system table supports
+  // scanning and this definitions' table of that descriptor has the scan
+  // field; nil otherwise. Not owned.
+  TVClass_CodeScanConfig* GetCodeScanSupport(const QString& AStructureDescriptor) const;
   QString GetHExtHint() const;
   void DisplayDependencies(const QString& AObjectTypeDescriptor, TVClass_VorlixTree* AVorlixTree) const;
 
@@ -632,6 +651,9 @@ public:
   // --- Input masks and installation copies (folders end with a delimiter)
   bool NeedMask(const QString& AMaskDesc) const;
   void RemoveNeededInputMasksFromList(QStringList& AInputMaskList) const;
+  // Binds the mask's edit items to the fields of the table ALinkDescriptor, or
+  // for a general-data mask to the general-data fields of that object type.
+  void PrepareMaskEditFieldDefInfo(const QString& ALinkDescriptor, TVClass_Mask* AMask) const;
   void BuildObjectTypeMaskList(const QString& AObjectTypeDescriptor, QStringList& AList,
                                const TVClass_InputMaskRegistration* ASourceRegistration,
                                TVClass_InputMaskRegistration* ADestinationRegistration) const;

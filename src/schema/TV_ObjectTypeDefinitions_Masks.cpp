@@ -8,6 +8,7 @@
 #include "data/records/TV_CalcFormula.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_InputMaskRegistration.h"
+#include "schema/TV_Mask.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
@@ -46,6 +47,37 @@ bool TVClass_ObjectTypeDefinitions::NeedMask(const QString& AMaskDesc) const {
 void TVClass_ObjectTypeDefinitions::RemoveNeededInputMasksFromList(
     QStringList& AInputMaskList) const {
   AInputMaskList.removeIf([this](const QString& AMask) { return NeedMask(AMask); });
+}
+
+void TVClass_ObjectTypeDefinitions::PrepareMaskEditFieldDefInfo(const QString& ALinkDescriptor,
+                                                                TVClass_Mask* AMask) const {
+  const TVClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+  if (!AMask || !registration) return;
+  const TVClass_InputMaskRegistrationItem* item =
+      registration->GetRegistrationItemByDescriptor(AMask->Descriptor());
+  if (!item) return;
+  TVorlixStringObjects fields;
+  if (item->MaskType() == TVorlixMaskType::vmaskt_GeneralData) {
+    TLTO_TabSet generalData;
+    generalData.set(1);
+    GetFieldNamesExt(ALinkDescriptor, generalData, fields, {lbtvo_FieldNames}, -1);
+  } else {
+    GetFieldNamesExt(ALinkDescriptor, fields, {lbtvo_FieldNames});
+  }
+  const TVClass_MaskPages* pages = AMask->MaskPages();
+  for (qint32 p = 0; p < pages->Count(); ++p) {
+    const TVClass_MaskItems* items = pages->Page(p)->MaskItems();
+    for (qint32 i = 0; i < items->Count(); ++i) {
+      auto* edit = dynamic_cast<TVClass_MaskItem_Edit*>(items->CollectionItemClass(i));
+      if (!edit) continue;
+      // Items whose field is not found keep the field they were bound to.
+      for (const TVorlixStringObject& field : fields) {
+        if (field.Text.compare(edit->FieldName(), Qt::CaseInsensitive) != 0) continue;
+        edit->EditFieldDef = static_cast<TVClass_FieldDef*>(field.Object);
+        break;
+      }
+    }
+  }
 }
 
 void TVClass_ObjectTypeDefinitions::BuildObjectTypeMaskList(

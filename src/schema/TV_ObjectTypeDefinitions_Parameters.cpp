@@ -2,6 +2,7 @@
 // and queries, and the merged general data of an object type.
 #include "config/VorlixConfig.h"
 #include "core/VorlixLocalizeStrings.h"
+#include "core/VorlixStringList.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "schema/dictionaries/TV_TreeNodeData.h"
 #include "schema/dictionaries/TV_UGL_Conf.h"
@@ -9,12 +10,15 @@
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_FieldValidate.h"
 #include "schema/TV_InputCategories.h"
+#include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_ObjectTypeVars.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
+#include "ui/VE_CustomListViewHandler.h"
+#include "util/VorlixError.h"
 #include "util/VorlixRegistry.h"
 
 #include <algorithm>
@@ -106,6 +110,19 @@ void TVClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& AObjectTypeD
     if (i > 0 && names[i].Text.compare(names[i - 1].Text, Qt::CaseInsensitive) == 0) continue;
     AList.append(names[i]);
   }
+}
+
+void TVClass_ObjectTypeDefinitions::ListViewUI_GetFieldNamesExt(
+    TVE_CustomListViewHandler& AHandler, const QString& AObjectTypeDescriptor,
+    const TLTO_TabSet& ATabSet, TLTO_BuildFieldListOptions AOptions, qint32 AFirstField) const {
+  AHandler.BeginUpdate();
+  AHandler.Clear();
+  TVorlixStringObjects names;
+  GetFieldNamesExt(AObjectTypeDescriptor, ATabSet, names, AOptions, AFirstField);
+  QStringList texts;
+  for (const TVorlixStringObject& name : names) texts << name.Text;
+  AHandler.AddDescItems(texts);
+  AHandler.EndUpdate();
 }
 
 void TVClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDescriptor,
@@ -262,6 +279,29 @@ void TVClass_ObjectTypeDefinitions::AddSystemObjectTypeParameters() {
           source ? source->GetFieldDefs()->FindFieldDef(field->Field_Name()) : nullptr;
       field->PrepareLocalizeStrings(systemField, language);
       field->AssignSystemParameterViews(systemField);
+    }
+  }
+}
+
+void TVClass_ObjectTypeDefinitions::PreLoadInputMasks() {
+  TVClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+  if (!registration) return;
+  for (const TVClass_TableStructure* structure : DefinitionsCoreStructures().Walk()) {
+    const quint16 type = structure->GetDescription()->Tab_Type();
+    if (!MaskTableTypes().test(type)) continue;
+    // General-data masks are registered under their object type.
+    const QString key = type == 1 ? FindObjectTypeDescriptorByGenDataStructureDesc(
+                                        structure->GetStructureDescriptor())
+                                  : structure->GetStructureDescriptor();
+    const TVClass_InputMaskList* list = registration->FindMaskList(key);
+    if (!list) continue;
+    const TVClass_StringList* masks = list->MaskDescriptors();
+    for (qint32 i = 0; i < masks->Count(); ++i) {
+      try {
+        registration->LoadVorlixMask(masks->GetString(i));
+      } catch (const EVorlixError&) {
+        // An unreadable mask is reported when it is opened for editing.
+      }
     }
   }
 }

@@ -176,3 +176,19 @@ void TVClass_ObjectTypeDefinitions::DisplayDependencies(const QString& AObjectTy
     if (!symbols.isEmpty()) AVorlixTree->AddNameNode(libraries, symbols, 173, nullptr);
   }
 }
+
+TVClass_CodeScanConfig*
+TVClass_ObjectTypeDefinitions::GetCodeScanSupport(const QString& AStructureDescriptor) const {
+  // The scan settings are those of the system library; the database's own
+  // table only has to carry the field the scanned code is written into.
+  const TVClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+  if (AStructureDescriptor.isEmpty() || !system) return nullptr;
+  const TVClass_TableStructure* systemTable = system->FindDefinitionsCoreStructure(AStructureDescriptor);
+  if (!systemTable) systemTable = system->FindObjectTypeCoreStructure(AStructureDescriptor, 1, false, -1);
+  if (!systemTable || !systemTable->HasCodeScanSupport()) return nullptr;
+  TVClass_CodeScanConfig* config = systemTable->GetCodeScanConfig();
+  const TVClass_TableStructure* ownTable =
+      FindDefinitionsCoreStructure(systemTable->StructureDescriptor());
+  if (!ownTable || !ownTable->GetFieldDefs()->HasField(config->NewRecordCodeField())) return nullptr;
+  return config;
+}

@@ -5,6 +5,7 @@
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectType.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_ObjectTypeVersions.h"
 #include "schema/TV_TableDescription.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
@@ -107,4 +108,15 @@ QString TVClass_ObjectTypeDefinitions::OBJECTTYPE_VersionStr(const QString& AObj
 QString TVClass_ObjectTypeDefinitions::OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const {
   const TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
   return objectType ? objectType->LinkInfo() : QStringLiteral("1.0.0");
+}
+
+void TVClass_ObjectTypeDefinitions::GetObjectTypeValidVersionMessage(
+    const QString& AObjectTypeDesc, const QString& AVersionStr, TActionType AActionType,
+    TVClass_ObjectTypeVersionOptionSets* AVersionSets) const {
+  const TVClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+  if (!objectType || !AVersionSets) return;
+  if (const TVClass_ObjectTypeVersionOptionSets* sets = objectType->ObjectTypeVersionOptionSets())
+    sets->GetObjectTypeValidVersionMessage(AVersionStr, objectType->VersionStr(),
+                                           objectType->DisplayNameCLDefault(), AActionType,
+                                           AVersionSets);
 }

@@ -2,6 +2,7 @@
 
 #include "data/records/TV_CalcFormula.h"
 #include "schema/TV_InputMaskRegistration.h"
+#include "schema/TV_Mask.h"
 #include "util/VorlixError.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,52 @@ TEST_F(Masks, FormulaFilesAreCopiedOnlyWhenTheyStayInTheirFolder) {
   EXPECT_THROW(Defs->CopyObjectTypeFormulas("BORE", From, To + "sub/"), EVorlixError);
   EXPECT_FALSE(QDir(To + "sub").exists());
   EXPECT_TRUE(Entries(To).isEmpty());
+}
+
+TEST_F(Masks, EditItemsAreBoundToTheFieldsOfTheirTableOrGeneralData) {
+  TVClass_FieldDefs* head = Defs->FindDefinitionsCoreStructure("HEAD")->GetFieldDefs();
+  TVClass_FieldDefs* layers = Defs->FindDefinitionsCoreStructure("LAYERS")->GetFieldDefs();
+  for (const char* name : {"LOCID", "NAME"}) head->AddIntFieldDef(name, name);
+  for (const char* name : {"LOCID", "DEPTH"}) layers->AddIntFieldDef(name, name);
+  auto registration = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+  Item(*registration, "GEN", "General")->SetMaskType(TVorlixMaskType::vmaskt_GeneralData);
+  Item(*registration, "LAY", "Layers")->SetMaskType(TVorlixMaskType::vmaskt_LayerData);
+  SetSystemInputMaskRegistration(std::move(registration));
+
+  TVClass_FieldDef* earlier = layers->Field(1);
+  const auto maskWith = [earlier](const QString& ADesc, const QStringList& AFields) {
+    auto mask = TV_Vorlix::CreateRoot<TVClass_Mask>();
+    mask->SetDescriptor(ADesc);
+    auto* page = mask->MaskPages()->AddClassToCollection<TVClass_MaskPage>();
+    for (const QString& field : AFields) {
+      auto* edit = page->MaskItems()->AddClassToCollection<TVClass_MaskItem_Edit>();
+      edit->SetFieldName(field);
+      edit->EditFieldDef = earlier;
+    }
+    return mask;
+  };
+  const auto bound = [](const TVClass_Mask& AMask, qint32 AIndex) {
+    return static_cast<TVClass_MaskItem_Edit*>(
+               AMask.MaskPages()->Page(0)->MaskItems()->CollectionItemClass(AIndex))
+        ->EditFieldDef;
+  };
+
+  // A general-data mask sees the fields of the object type's general-data tables only.
+  auto general = maskWith("gen", {"locid", "NAME", "MISSING"});
+  Defs->PrepareMaskEditFieldDefInfo("BORE", general.get());
+  EXPECT_EQ(bound(*general, 0), head->Field(0));
+  EXPECT_EQ(bound(*general, 1), head->Field(1));
+  EXPECT_EQ(bound(*general, 2), earlier);
+
+  auto data = maskWith("LAY", {"LOCID", "NAME"});
+  Defs->PrepareMaskEditFieldDefInfo("LAYERS", data.get());
+  EXPECT_EQ(bound(*data, 0), layers->Field(0));
+  EXPECT_EQ(bound(*data, 1), earlier);
+
+  auto unregistered = maskWith("OTHER", {"LOCID"});
+  Defs->PrepareMaskEditFieldDefInfo("LAYERS", unregistered.get());
+  EXPECT_EQ(bound(*unregistered, 0), earlier);
+  SetSystemInputMaskRegistration(nullptr);
 }
 
 } // namespace

@@ -3,11 +3,48 @@
 #include "config/VorlixSystemData.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "schema/TV_InputCategories.h"
+#include "schema/TV_InputMaskRegistration.h"
+#include "schema/TV_Mask.h"
 #include "schema/TV_ObjectTypeVars.h"
+#include "schema/TV_ObjectTypeVersions.h"
+#include "ui/VE_CustomListViewHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
+
+// Records what a list view is told; only the calls a refill makes count.
+class TTextListHandler : public TVE_CustomListViewHandler {
+public:
+  QStringList Texts{"STALE"};
+  QStringList Calls;
+  void BeginUpdate() override { Calls << "begin"; }
+  void EndUpdate() override { Calls << "end"; }
+  TVE_ListItem Add(TV_Object*, qint32, const QString&, const QString&, qint32) override {
+    return nullptr;
+  }
+  void SetImageIndex(TVE_ListItem, qint32) override {}
+  qint32 GetImageIndex(TVE_ListItem) override { return -1; }
+  void Clear() override {
+    Calls << "clear";
+    Texts.clear();
+  }
+  bool IsSelected(TVE_ListItem) override { return false; }
+  void Select(TVE_ListItem, bool) override {}
+  void GetSelectedClasses(QList<TV_Object*>&) override {}
+  bool IsVisible(TVE_ListItem) override { return false; }
+  void DeleteItems(const QList<TVE_ListItem>&) override {}
+  void UnSelectAll() override {}
+  bool GetMovedItems(qint32, TIntegerList&) override { return false; }
+  void SelectMovedItems(qint32, const TIntegerList&) override {}
+  void AddDescItem(const QString&, const QString&, TObject*) override {}
+  void AddDescItems(const QStringList& ATextList) override {
+    Calls << "items";
+    Texts << ATextList;
+  }
+};
 
 class Parameters : public DefinitionsFixture {
 protected:
@@ -212,6 +249,95 @@ TEST_F(Lists, MergedGeneralDataKeepsTheMainTablesFields) {
   EXPECT_EQ(Defs->FindObjectTypeDescriptorByGenDataStructureDesc("LAYERS"), QString());
   EXPECT_TRUE(Defs->GeneralDataGridAllowed("BORE"));
   EXPECT_FALSE(Defs->GeneralDataGridAllowed("EMPTY"));
+}
+
+TEST_F(Parameters, VersionMessagesApplyingToTheDatabaseVersionAreCopiedAndMarked) {
+  TVClass_ObjectType* bore = AddType("BORE", {});
+  bore->SetStoredDisplayName("Borehole");
+  const struct {
+    const char* Version;
+    const char* ValidVersion;
+    TActionType Action;
+  } rows[] = {
+      {"2.0.0", "1.5.0", TActionType::at_OnOpenDB}, // database 1.2.0 is not above 1.5.0: taken
+      {"1.1.0", "1.0.0", TActionType::at_OnOpenDB}, // database is above: left
+      {"1.9.0", "", TActionType::at_OnOpenDB},      // no valid version: left
+      {"1.8.0", "3.0.0", TActionType::at_None},     // other action: left
+  };
+  for (const auto& row : rows) {
+    auto* set = bore->ObjectTypeVersionOptionSets()
+                    ->AddClassToCollection<TVClass_ObjectTypeVersionOptionSet>();
+    set->SetVersionStr(row.Version);
+    set->SetValidVersion(row.ValidVersion);
+    set->SetActionType(row.Action);
+  }
+
+  auto result = TV_Vorlix::CreateRoot<TVClass_ObjectTypeVersionOptionSets>();
+  result->AddClassToCollection<TVClass_ObjectTypeVersionOptionSet>()->SetVersionStr("0.1.0");
+  Defs->GetObjectTypeValidVersionMessage("BORE", "1.2.0", TActionType::at_OnOpenDB, result.get());
+  Defs->GetObjectTypeValidVersionMessage("MISSING", "1.2.0", TActionType::at_OnOpenDB, result.get());
+
+  ASSERT_EQ(result->Count(), 2);
+  EXPECT_EQ(result->Set(0)->VersionStr(), "0.1.0");
+  const TVClass_ObjectTypeVersionOptionSet* taken = result->Set(1);
+  EXPECT_EQ(taken->VersionStr(), "2.0.0");
+  EXPECT_EQ(taken->OTLongName(), "Borehole");
+  EXPECT_EQ(taken->DBVersionStr(), "1.2.0");
+  EXPECT_EQ(taken->SysVersionStr(), bore->VersionStr());
+  EXPECT_FALSE(taken->SysVersionStr().isEmpty());
+}
+
+TEST_F(Parameters, ListViewIsRefilledWithTheObjectTypesFieldNames) {
+  AddTable("HEAD", 1, {"LOCID", "GUID", "NAME", "DEPTH"});
+  AddTable("HEAD2", 1, {"LOCID", "GUID", "name", "AREA"});
+  AddTable("LAYERS", 2, {"LOCID", "GUID", "SOIL"});
+  AddType("BORE", {"HEAD", "HEAD2", "LAYERS"});
+  TLTO_TabSet generalData;
+  generalData.set(1);
+
+  TTextListHandler handler;
+  Defs->ListViewUI_GetFieldNamesExt(handler, "BORE", generalData, {lbtvo_FieldNames}, 2);
+  EXPECT_EQ(handler.Calls, QStringList({"begin", "clear", "items", "end"}));
+  EXPECT_EQ(handler.Texts, QStringList({"AREA", "DEPTH", "NAME"}));
+
+  Defs->ListViewUI_GetFieldNamesExt(handler, "MISSING", generalData, {lbtvo_FieldNames}, 2);
+  EXPECT_TRUE(handler.Texts.isEmpty());
+}
+
+TEST_F(Parameters, PreloadingLoadsTheMasksOfMaskTablesAndSkipsUnreadableOnes) {
+  CreateVorlixConfig(QString());
+  const QString syslib = VorlixConfig()->ConfigSystem()->SyslibFolder();
+  ASSERT_TRUE(QDir().mkpath(syslib));
+  for (const char* descriptor : {"GEN", "LAY", "CHART", "WRONGKEY"}) {
+    auto mask = TV_Vorlix::CreateRoot<TVClass_Mask>();
+    mask->SetDescriptor(descriptor);
+    mask->SaveVorlixClassToFile(syslib + descriptor + ".VBM");
+  }
+  AddTable("HEAD", 1);
+  AddTable("LAYERS", 2);
+  AddTable("CHARTS", 4); // not a mask table type
+  AddType("BORE", {"HEAD", "LAYERS", "CHARTS"});
+  auto registration = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+  const auto registerMasks = [&registration](const QString& ALink, const QStringList& AMasks) {
+    auto* list = registration->MaskLists()->AddClassToCollection<TVClass_InputMaskList>();
+    list->SetDescriptor(ALink);
+    for (const QString& mask : AMasks) list->MaskDescriptors()->AddString(mask);
+  };
+  registerMasks("BORE", {"GEN"});           // general data: under the object type
+  registerMasks("HEAD", {"WRONGKEY"});      // never looked up for a general-data table
+  registerMasks("LAYERS", {"NOFILE", "LAY"}); // the missing file does not stop the rest
+  registerMasks("CHARTS", {"CHART"});
+  TVClass_InputMaskRegistration* cache = registration.get();
+  SetSystemInputMaskRegistration(std::move(registration));
+
+  Defs->PreLoadInputMasks();
+
+  EXPECT_NE(cache->FindLoadVorlixMask("GEN"), nullptr);
+  EXPECT_NE(cache->FindLoadVorlixMask("LAY"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("NOFILE"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("WRONGKEY"), nullptr);
+  EXPECT_EQ(cache->FindLoadVorlixMask("CHART"), nullptr);
+  SetSystemInputMaskRegistration(nullptr);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixTree.h"
+#include "config/VorlixSystemData.h"
 #include "data/records/TV_CalcFormula.h"
+#include "schema/TV_FieldValidate.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,43 @@ TEST_F(Rules, DependencyTreeHasItsThreeGroups) {
   EXPECT_EQ(root->Items()->Node(0)->Text(), "Dictionaries");
   EXPECT_EQ(root->Items()->Node(1)->Text(), "Input forms");
   EXPECT_EQ(root->Items()->Node(2)->Text(), "Fill patterns/Symbols");
+}
+
+TEST_F(Rules, CodeScanSettingsComeFromTheSystemTableWhenTheDatabaseHasTheScanField) {
+  auto system = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  TVClass_TableStructure* systemHead = system->AddCoreTableStructure("HEAD");
+  systemHead->GetDescription()->SetTab_Type(1);
+  systemHead->GetFieldDefs()->AddIntFieldDef("BARCODE", "Bar code");
+  TVClass_CodeScanConfig* config = systemHead->GetCodeScanConfig();
+  config->SetNewRecord(true);
+  config->SetNewRecordCodeField("BARCODE");
+  TVClass_TableStructure* systemPlain = system->AddCoreTableStructure("PLAIN");
+  systemPlain->GetFieldDefs()->AddIntFieldDef("BARCODE", "Bar code");
+  systemPlain->GetCodeScanConfig()->SetNewRecordCodeField("BARCODE");
+  auto* systemBore = system->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  systemBore->SetDescriptor("BORE");
+  systemBore->SetCoreTableDescriptors({"HEAD"});
+  AdoptSystemObjectTypeDefinitions(std::move(system));
+
+  AddTable("HEAD", 1, {"LOCID", "BARCODE"});
+  AddTable("PLAIN", 2, {"BARCODE"});
+  AddTable("OLDHEAD", 1, {"LOCID"});
+  AddType("BORE", {"HEAD"});
+  const auto other = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  other->AddCoreTableStructure("HEAD")->GetFieldDefs()->AddIntFieldDef("LOCID", "Id");
+
+  // By table, by object type (its general data), and the cases that answer none:
+  // no descriptor, no scanning in the system table, a system table unknown to
+  // the database, and a database table without the scan field.
+  EXPECT_EQ(Defs->GetCodeScanSupport("HEAD"), config);
+  EXPECT_EQ(Defs->GetCodeScanSupport("bore"), config);
+  EXPECT_EQ(Defs->GetCodeScanSupport(QString()), nullptr);
+  EXPECT_EQ(Defs->GetCodeScanSupport("PLAIN"), nullptr);
+  EXPECT_EQ(Defs->GetCodeScanSupport("OLDHEAD"), nullptr);
+  EXPECT_EQ(Defs->GetCodeScanSupport("MISSING"), nullptr);
+  EXPECT_EQ(other->GetCodeScanSupport("HEAD"), nullptr);
+  AdoptSystemObjectTypeDefinitions(nullptr);
+  EXPECT_EQ(Defs->GetCodeScanSupport("HEAD"), nullptr);
 }
 
 } // namespace
