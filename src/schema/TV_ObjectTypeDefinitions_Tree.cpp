@@ -4,11 +4,11 @@
 #include "schema/TV_ObjectTypeDefinitions.h"
 
 #include "config/VorlixConfig.h"
-#include "config/VorlixSystemData.h"
 #include "core/VorlixResText.h"
 #include "core/VorlixTree.h"
 #include "data/object/TV_ObjectTypes.h"
 #include "schema/TV_ObjectType.h"
+#include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_ObjectTypeEntries.h"
 #include "schema/TV_SchemaTypes.h"
 #include "util/VorlixIOUtils.h"
@@ -21,14 +21,6 @@ namespace {
 // The folder parts of a path; both separators count.
 QStringList PathParts(const QString& AFolder) {
   return ExcludeTrailingPathDelimiter(AFolder).split(QRegularExpression(QStringLiteral("[/\\\\]")));
-}
-
-// The descriptor in the last pair of square brackets of a name entry.
-QString EntryDescriptor(const QString& AText) {
-  const qsizetype open = AText.lastIndexOf(u'[');
-  if (open < 0) return QString();
-  const qsizetype close = AText.indexOf(u']', open);
-  return AText.mid(open + 1, close < 0 ? -1 : close - open - 1);
 }
 
 QString EntryName(const QString& AText) {
@@ -93,7 +85,7 @@ void TVClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& ASourceFol
               });
     std::vector<TObjectTypeEntry*> added;
     for (const TVorlixStringObject& name : names) {
-      const QString descriptor = EntryDescriptor(name.Text);
+      const QString descriptor = MaskDescriptorOfEntry(name.Text);
       const bool selected = ListHas(selection, descriptor);
       if (has(bt_SelectLTP) && has(bt_DisplayOnlySelected) && !selected) continue;
       if (has(bt_InstallFromWeb) &&
