@@ -446,6 +446,12 @@ public:
   QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
   TVClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjecttypeDesc) const;
   bool HasObjectTypeDataSequenceTypes(const QString& AObjecttypeDesc) const;
+  // Adds a top node for the data sequence's table (a copy with the sequence's
+  // unit in the object type's unit system) with its fields from the third on,
+  // sorted; the entries name their fields and point at none.
+  void BuildDataSequenceParameters(TVClass_VorlixTree* ATree, const QString& ASNDName,
+                                   const QString& AObjecttypeDesc, const QString& AUnitSystem,
+                                   const TVClass_TableStructure* ATableStructure) const;
   // Gives a register depth field the units of the object types' depth fields
   // with the most parameter views.
   void ApplyDepthRegisterFieldUnits(TVClass_FieldDef* AFieldDef) const;
@@ -654,6 +660,10 @@ public:
   // Binds the mask's edit items to the fields of the table ALinkDescriptor, or
   // for a general-data mask to the general-data fields of that object type.
   void PrepareMaskEditFieldDefInfo(const QString& ALinkDescriptor, TVClass_Mask* AMask) const;
+  // For a mask table: each field takes the dictionary input type of its edit
+  // item in the first registered mask that has one (when that item validates
+  // by dictionary); then every field prepares its validation options.
+  void PrepareMaskDictionaryDisplayType(TVClass_TableStructure* ATableStructure) const;
   void BuildObjectTypeMaskList(const QString& AObjectTypeDescriptor, QStringList& AList,
                                const TVClass_InputMaskRegistration* ASourceRegistration,
                                TVClass_InputMaskRegistration* ADestinationRegistration) const;

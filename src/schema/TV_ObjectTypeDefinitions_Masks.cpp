@@ -7,6 +7,9 @@
 #include "core/VorlixTranslationTypes.h"
 #include "data/records/TV_CalcFormula.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_Mask.h"
 #include "schema/TV_ObjectType.h"
@@ -202,4 +205,38 @@ void TVClass_ObjectTypeDefinitions::CopyObjectTypeFormulas(const QString& AObjec
   CheckFileNames(files, UnsafeInstallFileNameText);
   for (const QString& file : files)
     UpdateFileCopy(ASPath + file, ADPath + file, ufcNotOlder);
+}
+
+void TVClass_ObjectTypeDefinitions::PrepareMaskDictionaryDisplayType(
+    TVClass_TableStructure* ATableStructure) const {
+  if (!ATableStructure) return;
+  TVClass_FieldDefs* fields = ATableStructure->GetFieldDefs();
+  TVClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+  const TVClass_InputMaskList* list =
+      registration && MaskTableTypes().test(ATableStructure->GetDescription()->Tab_Type())
+          ? registration->FindMaskList(ATableStructure->GetStructureDescriptor())
+          : nullptr;
+  const TVClass_StringList* masks = list ? list->MaskDescriptors() : nullptr;
+  for (qint32 f = 0; masks && f < fields->Count(); ++f) {
+    TVClass_FieldDef* field = fields->Field(f);
+    for (qint32 m = 0; m < masks->Count(); ++m) {
+      const QString descriptor = masks->GetString(m);
+      TVClass_Mask* mask = registration->FindLoadVorlixMask(descriptor);
+      if (!mask) {
+        try {
+          mask = registration->LoadVorlixMask(descriptor);
+        } catch (const EVorlixError&) {
+          // A mask that cannot be read decides nothing; the next one may.
+          continue;
+        }
+      }
+      const TVClass_MaskItem_Edit* edit = mask ? mask->FindItem_Edit(field->Field_Name()) : nullptr;
+      if (!edit) continue;
+      if (edit->ValidationType() == TVAL_VType::VDictV ||
+          edit->ValidationType() == TVAL_VType::VDictComboV)
+        field->SetDictionaryInputType(edit->EditValidDictionary()->DictionaryInputType());
+      break;
+    }
+  }
+  for (qint32 f = 0; f < fields->Count(); ++f) fields->Field(f)->PrepareValidationOptions();
 }

@@ -1,6 +1,8 @@
 // Data-sequence types and the unit tasks run over all core structures.
 #include "data/object/TV_ObjectTypes.h"
 #include "measure/TV_ParameterViews.h"
+#include "core/VorlixTree.h"
+#include "schema/dictionaries/TV_TreeNodeData.h"
 #include "schema/TV_DataSequenceTypes.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_ObjectType.h"
@@ -119,4 +121,31 @@ void TVClass_ObjectTypeDefinitions::GetObjectTypeValidVersionMessage(
     sets->GetObjectTypeValidVersionMessage(AVersionStr, objectType->VersionStr(),
                                            objectType->DisplayNameCLDefault(), AActionType,
                                            AVersionSets);
+}
+
+void TVClass_ObjectTypeDefinitions::BuildDataSequenceParameters(
+    TVClass_VorlixTree* ATree, const QString& ASNDName, const QString& AObjecttypeDesc,
+    const QString& AUnitSystem, const TVClass_TableStructure* ATableStructure) const {
+  if (!ATree || !ATableStructure) return;
+  // A private copy carries the sequence's unit; it is freed at the end, so the
+  // entries carry their names only and never point at its fields.
+  std::unique_ptr<TVClass_TableStructure> copy(
+      static_cast<TVClass_TableStructure*>(ATableStructure->CreateRootClassCopy().release()));
+  const TVClass_DataSequenceTypesHolder* holder = GetDataSequenceTypesHolder(AObjecttypeDesc);
+  copy->SNDDATA_SetUnit(holder ? holder->GetUnitSymbol(ASNDName, AUnitSystem) : QString());
+
+  TVorlixStringObjects fields;
+  copy->GetFieldDefs()->GetFieldNamesExt(fields, TLTO_BuildFieldListOptions{}, 2);
+  const auto entries = TV_Vorlix::CreateRoot<TVClass_TreeNodeDatas>();
+  for (const TVorlixStringObject& field : fields) {
+    QString name;
+    QString descriptor;
+    SplitNameDescriptorLine(field.Text, name, descriptor);
+    entries->AddFieldItem(name, descriptor, QString(), 110, nullptr);
+  }
+  TVClass_VorlixTreeNode* root =
+      ATree->AddNameDescriptorNode(nullptr, copy->GetDescription()->GetDisplayNameCLDefault(),
+                                   copy->GetStructureDescriptor(), copy->GetImageIndex(), nullptr);
+  entries->SortUpByValue(1, false);
+  entries->AddToTree(ATree, root);
 }

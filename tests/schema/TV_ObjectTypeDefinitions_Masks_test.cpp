@@ -1,6 +1,9 @@
 #include "ObjectTypeDefinitionsFixture.h"
 
+#include "config/VorlixConfig.h"
 #include "data/records/TV_CalcFormula.h"
+#include "schema/TV_FieldDef.h"
+#include "schema/TV_FieldValidate.h"
 #include "schema/TV_InputMaskRegistration.h"
 #include "schema/TV_Mask.h"
 #include "util/VorlixError.h"
@@ -187,6 +190,48 @@ TEST_F(Masks, EditItemsAreBoundToTheFieldsOfTheirTableOrGeneralData) {
   auto unregistered = maskWith("OTHER", {"LOCID"});
   Defs->PrepareMaskEditFieldDefInfo("LAYERS", unregistered.get());
   EXPECT_EQ(bound(*unregistered, 0), earlier);
+  SetSystemInputMaskRegistration(nullptr);
+}
+
+TEST_F(Masks, FieldsTakeTheDictionaryInputTypeOfTheFirstMaskThatHasThem) {
+  CreateVorlixConfig(QString());
+  const QString syslib = VorlixConfig()->ConfigSystem()->SyslibFolder();
+  ASSERT_TRUE(QDir().mkpath(syslib));
+  TVClass_TableStructure* layers = Defs->FindDefinitionsCoreStructure("LAYERS");
+  for (const char* name : {"LOCID", "CODE", "REMARK"}) layers->GetFieldDefs()->AddIntFieldDef(name, name);
+  for (const char* name : {"CODE", "REMARK"}) {
+    TVClass_FieldDef* field = layers->GetFieldDefs()->FindFieldDef(name);
+    field->SetField_Dic("PETRO");
+    field->SetDictionaryInputType(TVAL_InpFldType::TVQC_Single);
+  }
+  // M1: CODE by dictionary, REMARK plain; M2: both by dictionary.
+  const auto saveMask = [&syslib](const QString& ADesc,
+                                  const QList<std::tuple<QString, TVAL_VType, TVAL_InpFldType>>& AItems) {
+    auto mask = TV_Vorlix::CreateRoot<TVClass_Mask>();
+    mask->SetDescriptor(ADesc);
+    auto* page = mask->MaskPages()->AddClassToCollection<TVClass_MaskPage>();
+    for (const auto& [field, validation, input] : AItems) {
+      auto* edit = page->MaskItems()->AddClassToCollection<TVClass_MaskItem_Edit>();
+      edit->SetFieldName(field);
+      edit->SetValidationType(validation);
+      edit->EditValidDictionary()->SetDictionaryInputType(input);
+    }
+    mask->SaveVorlixClassToFile(syslib + ADesc + ".VBM");
+  };
+  saveMask("M1", {{"code", TVAL_VType::VDictV, TVAL_InpFldType::TVQK_Multi},
+                  {"REMARK", TVAL_VType::VNoV, TVAL_InpFldType::TVQK_Multi}});
+  saveMask("M2", {{"CODE", TVAL_VType::VDictComboV, TVAL_InpFldType::TVQK_Single},
+                  {"REMARK", TVAL_VType::VDictV, TVAL_InpFldType::TVQK_Single}});
+  auto registration = TV_Vorlix::CreateRoot<TVClass_InputMaskRegistration>();
+  Register(*registration, "LAYERS", {"NOFILE", "M1", "M2"});
+  SetSystemInputMaskRegistration(std::move(registration));
+
+  Defs->PrepareMaskDictionaryDisplayType(layers);
+  EXPECT_EQ(layers->GetFieldDefs()->FindFieldDef("CODE")->DictionaryInputType(),
+            TVAL_InpFldType::TVQK_Multi);
+  EXPECT_EQ(layers->GetFieldDefs()->FindFieldDef("REMARK")->DictionaryInputType(),
+            TVAL_InpFldType::TVQC_Single)
+      << "the first mask with the field decides, even without a dictionary check";
   SetSystemInputMaskRegistration(nullptr);
 }
 

@@ -88,3 +88,36 @@ TEST_F(ParameterTrees, SampleTablesGetDepthAndGroundDescriptionEntries) {
 }
 
 } // namespace
+
+namespace {
+
+// Every node's data pointer in the tree, depth first.
+void CollectData(const TVClass_VorlixTreeNodes* ANodes, QList<void*>& AData) {
+  for (qint32 i = 0; i < ANodes->Count(); ++i) {
+    AData.append(ANodes->Node(i)->Data());
+    CollectData(ANodes->Node(i)->Items(), AData);
+  }
+}
+
+} // namespace
+
+TEST_F(ParameterTrees, DataSequenceParametersNameTheirFieldsAndPointIntoNoCopy) {
+  auto structure = TV_Vorlix::CreateRoot<TVClass_TableStructure>();
+  structure->GetDescription()->SetTab_Desc("SNDDATA");
+  structure->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew("Sequence");
+  for (const char* name : {"LOCID", "SNDID", "ZVALUE", "SNDVALUE", "DEPTH"})
+    structure->GetFieldDefs()->AddIntFieldDef(name, name);
+  structure->GetFieldDefs()->FindFieldDef("SNDVALUE")->SetField_Unit("kPa");
+
+  auto tree = TV_Vorlix::CreateRoot<TVClass_VorlixTree>();
+  Defs->BuildDataSequenceParameters(tree.get(), "UNKNOWN", "BORE", QString(), structure.get());
+  QStringList lines;
+  Outline(tree->Items(), QString(), lines);
+  EXPECT_EQ(lines, QStringList({"Sequence   [SNDDATA]", "  DEPTH   [DEPTH]",
+                                "  SNDVALUE   [SNDVALUE]", "  ZVALUE   [ZVALUE]"}));
+  QList<void*> data;
+  CollectData(tree->Items(), data);
+  EXPECT_EQ(data.count(nullptr), data.size()) << "no node points into the freed copy";
+  EXPECT_EQ(structure->GetFieldDefs()->FindFieldDef("SNDVALUE")->Field_Unit(), "kPa")
+      << "only the private copy takes the sequence's unit";
+}

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The loaded dictionaries of the program, as the code parser asks for them.
-class TLoadedDictionaryFinder : public IDictionaryFinder {
-public:
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FindLoadedDictionary(ADescriptor);
-  }
-};
-
 QString SentencePrefix(quint8 ASatzCode) {
   switch (ASatzCode) {
   case 4:
@@ -39,7 +31,7 @@ bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, 
   const bool searchText = AToSearch.startsWith(u'\'');
   const bool deleteCode = AToReplace.isEmpty();
   bool result = false;
-  TLoadedDictionaryFinder finder;
+  const IDictionaryFinder& finder = LoadedDictionaryFinder();
   TDictionaryParseHelper parser(&finder, AOldInh, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
   for (;;) {
     parser.NextCut();

@@ -18,6 +18,9 @@ class IVorlixFieldDefs;
 class TVClass_Dictionary;
 class TVClass_FieldDefs;
 class TVClass_CompList;
+class TVClass_VMesImportDataSourceLDM;
+class TWO_System;
+class TVClass_CopyGUIDsDiffs;
 class TSummaryStatisticResults;
 class TVClass_CompListField;
 class TVClass_CompListGroup;
@@ -413,6 +416,9 @@ public:
   // The source table's values, in place, in the units of this table's namesake fields.
   void UNITSYSTEM_ConvertSourceValues(TVClass_Table* ASourceTable) const;
   void UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AOptions);
+  // Codes typed into updated records (fields from 2 on) are replaced by the
+  // recoding of their dictionary where the dictionary asks for it.
+  void RecodeInputCodes();
   // SMPDATE and SMPTIME (with a table prefix where needed) become one time stamp SMPDATTIM.
   void BuildSMPDATTIM();
   // Date and time-stamp fields become text fields in the stored date forms.
@@ -436,8 +442,27 @@ public:
   void SaveMaximaMatrix(const QString& AFileName) const;
   // A development aid: the descriptor and the lines into Table.txt of the temporary folder.
   void DebugTable() const;
+  // Pivots a long-format table (one value per row) into one record per group
+  // key with a column per parameter; the other columns reach each value's
+  // comment. True when records were made.
+  bool TransformLDMTable(const TVClass_Table* ASourceTable,
+                         const TVClass_VMesImportDataSourceLDM* AOptions);
   // Reads a laboratory export of "OCT>", "EST>" and "PPA>" lines; true when samples were read.
   bool TransformOctowareTable(const QString& AFileName);
+
+  // --- Object collections as rows (TV_Table_Collections.cpp)
+  // One row per item, column j holding property AProperties[j]; each row's
+  // tag is its item. Raises "TV_Table: PropertyType undefined" for a listed
+  // property that has no row form; the rows made before it stay.
+  void CollectionClassToTable(const TV_Vorlix* AVorlixCollectionClass,
+                              const QList<qint32>& AProperties);
+  // Replaces the collection's items by one item per row, each starting as a
+  // copy of the item its row is tagged with; the rows are tagged anew.
+  void CollectionTableToClass(TV_Vorlix* AVorlixCollectionClass,
+                              const QList<qint32>& AProperties);
+  // True when no object (LONGNAME) or project (PRJ_NAME) of this table has
+  // its VORLIXGUID in the source table; ADiffs receives those that have.
+  bool VorlixGUIDSOK(const TVClass_Table* ASourceTable, TVClass_CopyGUIDsDiffs& ADiffs) const;
 
   // --- Statistics (TV_Table_Statistics.cpp)
   // A copy of the source (structure, records, class data), narrowed to the
@@ -476,6 +501,12 @@ public:
   // Keeps the runs of records spaced within the range; each run's last record gets 1 in field 4.
   void SelectByMesFrequency(qint32 ADateField, bool AGreaterEqual, double AStartValue,
                             bool ALessEqual, double AStopValue);
+  // Device points of a normalised curve (field 0 x, 1 y, 4 point kind) appended
+  // to ACurvePoints as field 0 device y, 1 device x and 4 the kind: clipped to
+  // the chart's borders, with steps when ADrawStair, run on to the chart's end
+  // when ADrawToChartEnd.
+  void CalculateCurvePoints(const TWO_System& AWorld, TVClass_Table* ACurvePoints,
+                            bool ADrawStair, bool ADrawToChartEnd) const;
   // Scales the column to 0..1 (with at least two records and differing values).
   void Normiere(qint32 AColumnIndex, double& AUsedScale, double& AMinVal);
   void Normiere(qint32 AColumnIndex);

@@ -8,6 +8,10 @@
 #include "data/records/Vorlix_Condition.h"
 #include "data/records/Vorlix_FormelTree.h"
 #include "measure/TV_VUnitSystem.h"
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_DictionaryDescription.h"
+#include "schema/dictionaries/TV_DictionaryParseHelper.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
@@ -242,5 +246,27 @@ void TVClass_Table::AddDataSequenceBlobString(qint32 ASNDID, const QString& ABlo
     record->SetValue(2, QString::number(ASNDID));
     record->SetValue(3, parts[0]);
     if (parts.size() > 1) record->SetValue(4, parts[1]);
+  }
+}
+
+// --- Recoding of typed codes -----------------------------------------------------
+
+void TVClass_Table::RecodeInputCodes() {
+  TVClass_FieldDefs* fields = GetFieldDefs();
+  if (!fields || !fields->HasRecodeDictionaries()) return;
+  const TVClass_TableStructure* structure = GetTableStructure();
+  for (qint32 row = 0; row < GetRecordCount(); ++row) {
+    TVClass_Record* record = GetRecord(row);
+    if (record->RecordState() != trst_update) continue;
+    for (qint32 field = 2; field < fields->Count(); ++field) {
+      const QString value = record->GetValue(field);
+      if (value.isEmpty()) continue;
+      const QString descriptor = fields->Field(field)->Field_Dic();
+      const TVClass_Dictionary* dictionary = FindLoadedDictionary(descriptor);
+      if (!dictionary || !dictionary->Description()->UseRecode()) continue;
+      record->SetValue(field, DictionaryRegistration::EDIT_RecodeCodes(
+                                  LoadedDictionaryFinder(), value, descriptor,
+                                  structure->IsSEPCompatible(field), structure->GetSEPDefWB(field)));
+    }
   }
 }

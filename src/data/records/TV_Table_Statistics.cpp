@@ -2,6 +2,7 @@
 // statistics with first, last, lowest and highest value dates, percentiles,
 // statistics over x ranges, normalising and the selection of evenly spaced runs.
 #include "data/records/TV_Table.h"
+#include "graphics/primitives/TWO_System.h"
 
 #include "core/VorlixCollections.h"
 #include "schema/TV_FieldDef.h"
@@ -426,4 +427,118 @@ void TVClass_Table::CalculateTimeStatistic(quint32 AStatisticMethods, TTimeRange
     group.append(record);
   }
   closeGroup(group, previousKey);
+}
+
+// --- Curve points ------------------------------------------------------------
+
+namespace {
+
+// Appends device points of a normalised curve (x from 0 at the chart's start
+// to 1 at its end) to the curve-point table, y mirrored about world y 0.
+class TCurvePointWriter {
+public:
+  TCurvePointWriter(const TWO_System& AWorld, TVClass_Table& APoints, bool ADrawStair)
+      : FWorld(AWorld), FPoints(APoints), FDrawStair(ADrawStair), FY0(AWorld.ConWY(0)) {}
+
+  void Draw(double X, double Y, qint32 AKind) {
+    const qint32 deviceY = 2 * FY0 - FWorld.ConWY(Y);
+    const qint32 deviceX = FWorld.ConWX(X);
+    if (FDrawStair && FHasLast && FLastKind == 0) {
+      // The step: along the previous level to this point's column.
+      qint32 stepKind = 0;
+      if (AKind == 2) {
+        stepKind = 2;
+        AKind = 0;
+      }
+      Append(FLastDeviceY, deviceX, stepKind);
+      if (X == 1) {
+        // At the chart's end the step is the last point.
+        Remember(FLastDeviceY, stepKind);
+        return;
+      }
+    }
+    Append(deviceY, deviceX, AKind);
+    Remember(deviceY, AKind);
+  }
+
+  // The curve runs on horizontally to the chart's end.
+  void ExtendToChartEnd() {
+    if (FPoints.GetRecordCount() == 0) return;
+    const TVClass_Record* last = FPoints.GetRecord(FPoints.GetRecordCount() - 1);
+    Append(last->GetValueInt(0), FWorld.ConWX(1), 0);
+  }
+
+private:
+  TVClass_Record* Append(qint32 ADeviceY, qint32 ADeviceX, qint32 AKind) {
+    TVClass_Record* record = FPoints.AppendRecord();
+    record->SetValue(0, QString::number(ADeviceY));
+    record->SetValue(1, QString::number(ADeviceX));
+    record->SetValue(4, QString::number(AKind));
+    return record;
+  }
+  void Remember(qint32 ADeviceY, qint32 AKind) {
+    FHasLast = true;
+    FLastDeviceY = ADeviceY;
+    FLastKind = AKind;
+  }
+
+  const TWO_System& FWorld;
+  TVClass_Table& FPoints;
+  const bool FDrawStair;
+  const qint32 FY0;
+  bool FHasLast = false;
+  qint32 FLastDeviceY = 0;
+  qint32 FLastKind = 0;
+};
+
+// Where the segment from the previous point to this one crosses the border
+// x = ABorderX between y -100 and 100.
+bool BorderCrossing(double APrevX, double APrevY, double X, double Y, double ABorderX,
+                    double& ACrossY) {
+  double crossX = 0;
+  return SegmentIntersection(APrevX, APrevY, X, Y, ABorderX, -100, ABorderX, 100, crossX, ACrossY);
+}
+
+} // namespace
+
+void TVClass_Table::CalculateCurvePoints(const TWO_System& AWorld, TVClass_Table* ACurvePoints,
+                                         bool ADrawStair, bool ADrawToChartEnd) const {
+  if (!ACurvePoints) return;
+  TCurvePointWriter writer(AWorld, *ACurvePoints, ADrawStair);
+  bool walkEnded = false;
+  const qint32 count = GetRecordCount();
+  for (qint32 i = 0; i < count && !walkEnded; ++i) {
+    const TVClass_Record* record = GetRecord(i);
+    const double x = record->GetValueReal(0);
+    const double y = record->GetValueReal(1);
+    const qint32 kind = record->GetValueInt(4);
+    const TVClass_Record* previous = i > 0 ? GetRecord(i - 1) : nullptr;
+    const double prevX = previous ? previous->GetValueReal(0) : 0;
+    const double prevY = previous ? previous->GetValueReal(1) : 0;
+    const qint32 prevKind = previous ? previous->GetValueInt(4) : 0;
+    double crossY = 0;
+
+    if (x == 0) {
+      writer.Draw(x, y, kind);
+    } else if (x > 0 && x < 1) {
+      if (ACurvePoints->GetRecordCount() == 0 && previous &&
+          BorderCrossing(prevX, prevY, x, y, 0, crossY))
+        writer.Draw(0, crossY, prevKind);
+      writer.Draw(x, y, kind);
+    } else if (x == 1) {
+      if (previous && prevX < 0 && BorderCrossing(prevX, prevY, x, y, 0, crossY))
+        writer.Draw(0, crossY, prevKind);
+      writer.Draw(x, y, kind);
+      walkEnded = true;
+    } else if (x > 1) {
+      if (previous) {
+        if (prevX < 0 && BorderCrossing(prevX, prevY, x, y, 0, crossY))
+          writer.Draw(0, crossY, prevKind);
+        if (BorderCrossing(prevX, prevY, x, y, 1, crossY)) writer.Draw(1, crossY, prevKind);
+      }
+      walkEnded = true;
+    }
+    // Points left of the chart (x < 0) are not drawn.
+  }
+  if (!walkEnded && ADrawToChartEnd) writer.ExtendToChartEnd();
 }

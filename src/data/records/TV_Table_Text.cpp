@@ -2,6 +2,8 @@
 // with a header line, the matrix text of a computer-algebra program and the
 // tagged text export of a laboratory program.
 #include "data/records/TV_Table.h"
+#include "commands/import/TV_VMesImportDataSourceLDM.h"
+#include "data/records/TV_MesValueExtension.h"
 
 #include "core/VorlixResText.h"
 #include "core/VorlixStringTables.h"
@@ -181,6 +183,79 @@ bool TVClass_Table::TransformOctowareTable(const QString& AFileName) {
       const qint32 column = parameters.Column(AfterFirstGreater(tag));
       if (column >= 0) current->SetValue(column, line->GetValue(2) + line->GetValue(3));
     }
+  }
+  return GetRecordCount() > 0;
+}
+
+// --- Long-format pivot --------------------------------------------------------
+
+bool TVClass_Table::TransformLDMTable(const TVClass_Table* ASourceTable,
+                                      const TVClass_VMesImportDataSourceLDM* AOptions) {
+  TVClass_FieldDefs* fields = GetFieldDefs();
+  fields->FreeAll();
+  GetTableData()->ClearRecords();
+  if (!ASourceTable || !AOptions) return false;
+
+  const QStringList groupNames = AOptions->GetGroupFields();
+  const qint32 parameterField = ASourceTable->FindFieldIndex(AOptions->ParameterField());
+  const qint32 valueField = ASourceTable->FindFieldIndex(AOptions->ValueField());
+  if (groupNames.isEmpty() || parameterField < 0 || valueField < 0) return false;
+  QList<qint32> groupFields;
+  for (const QString& name : groupNames) {
+    const qint32 index = ASourceTable->FindFieldIndex(name);
+    if (index < 0) return false;
+    groupFields.append(index);
+  }
+
+  const TVClass_FieldDefs* sourceFields = ASourceTable->GetFieldDefs();
+  for (const qint32 index : groupFields) fields->AddClassCopyToCollection(sourceFields->Field(index));
+
+  // Parameter columns: distinct names without regard to case, sorted; the
+  // spelling met first names the column.
+  QMap<QString, QString> parameterNames;
+  for (qint32 row = 0; row < ASourceTable->GetRecordCount(); ++row) {
+    const QString name = ASourceTable->GetRecord(row)->GetValue(parameterField).trimmed();
+    if (!name.isEmpty() && !parameterNames.contains(name.toLower()))
+      parameterNames.insert(name.toLower(), name);
+  }
+  QHash<QString, qint32> parameterColumn;
+  for (auto it = parameterNames.cbegin(); it != parameterNames.cend(); ++it) {
+    parameterColumn.insert(it.key(), fields->Count());
+    fields->AddField(it.value(), "C", 255, 0);
+  }
+
+  // Every other source column travels along in the values' comments.
+  auto otherFields = TV_Vorlix::CreateRoot<TVClass_FieldDefs>();
+  QList<qint32> otherIndexes;
+  for (qint32 i = 0; i < sourceFields->Count(); ++i) {
+    if (i == parameterField || i == valueField || groupFields.contains(i)) continue;
+    otherFields->AddClassCopyToCollection(sourceFields->Field(i));
+    otherIndexes.append(i);
+  }
+  SetTableClassData(std::move(otherFields));
+
+  QHash<QString, TVClass_Record*> recordOfGroup;
+  for (qint32 row = 0; row < ASourceTable->GetRecordCount(); ++row) {
+    const TVClass_Record* source = ASourceTable->GetRecord(row);
+    const QString name = source->GetValue(parameterField).trimmed().toLower();
+    const QString value = source->GetValue(valueField).trimmed();
+    const auto column = parameterColumn.constFind(name);
+    if (column == parameterColumn.cend() || value.isEmpty()) continue;
+    QString key;
+    for (const qint32 index : groupFields) key += source->GetValue(index);
+    TVClass_Record*& record = recordOfGroup[key.toLower()];
+    if (!record) {
+      record = AppendRecord();
+      for (qint32 i = 0; i < groupFields.size(); ++i)
+        record->SetValue(i, source->GetValue(groupFields[i]));
+    }
+    record->SetValue(*column, value);
+    if (otherIndexes.isEmpty()) continue;
+    QStringList comment;
+    for (const qint32 index : otherIndexes)
+      comment.append(sourceFields->Field(index)->Field_Name() + u':' + source->GetValue(index));
+    record->ValueNeeded(*column)->MesValueExtensionNeed()->SetMesComment(
+        comment.join(QStringLiteral("\r\n")));
   }
   return GetRecordCount() > 0;
 }

@@ -302,7 +302,7 @@ void AppendSeparator(QString& AResult, const QString& ASeparator) {
 
 QString TRANSLATE_Content(const IDictionaryFinder& AFinder, const QString& AContent,
                           const QString& ADictionaryDesc, quint16 ATranslateLanguage,
-                          qint32 ATranslateType, TSVO_TransOpts ATranslateOptions,
+                          qint32 ATranslateType, TSVO_TransOptBits ATranslateOptions,
                           bool AUseTheSEP, qint32 ASEPDefWB) {
   const QString content = TrimBlanksRight(AContent);
   if (content.isEmpty()) return QString();

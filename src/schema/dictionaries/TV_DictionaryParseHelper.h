@@ -4,6 +4,7 @@
 // recoding into database codes, groundwater entries and single fill signs.
 #pragma once
 
+#include "schema/TV_SchemaServices.h"
 #include "core/TV_OBJ_CollectionOptions.h"
 #include "graphics/primitives/TV_DrawSign.h"
 #include "util/Ext_Str_Text.h"
@@ -65,15 +66,10 @@ private:
 // 12) in the family of the field's dictionary.
 QString SEPSpecialDictionaryDesc(quint8 ACutCode, const QString& AFieldDictionaryDesc);
 
-// Bits of the translation options read by the code-string translation.
-enum TSVO_TransOpt : quint8 {
-  to_AppendBlanks = 11,
-  to_OnlyKlarTexte = 12,
-  to_UseInputLanguage = 13,
-  to_UseUILanguage = 14,
-};
-using TSVO_TransOpts = quint32;
-constexpr TSVO_TransOpts TransOpt(TSVO_TransOpt AOption) { return 1u << AOption; }
+// The translation options (TSVO_TransOpt of the schema services) as the
+// code-string translation reads them: one bit per option.
+using TSVO_TransOptBits = quint32;
+constexpr TSVO_TransOptBits TransOpt(TSVO_TransOpt AOption) { return 1u << AOption; }
 
 // The code-string services of the dictionary registry; the registry passes
 // itself as the finder. None of them raises for a code that is not found or
@@ -81,7 +77,7 @@ constexpr TSVO_TransOpts TransOpt(TSVO_TransOpt AOption) { return 1u << AOption;
 namespace DictionaryRegistration {
 QString TRANSLATE_Content(const IDictionaryFinder& AFinder, const QString& AContent,
                           const QString& ADictionaryDesc, quint16 ATranslateLanguage,
-                          qint32 ATranslateType, TSVO_TransOpts ATranslateOptions,
+                          qint32 ATranslateType, TSVO_TransOptBits ATranslateOptions,
                           bool AUseTheSEP = false, qint32 ASEPDefWB = 0);
 QString EDIT_RecodeCodes(const IDictionaryFinder& AFinder, const QString& AContent,
                          const QString& ADictionaryDesc, bool AUseTheSEP, qint32 ASEPDefWB);

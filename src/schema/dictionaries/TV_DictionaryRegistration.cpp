@@ -8,6 +8,7 @@
 #include "config/VorlixSClassRegistration.h"
 #include "core/older/SObj_Dictionary.h"
 #include "core/older/TSObject.h"
+#include "schema/dictionaries/TV_DictionaryFinder.h"
 #include "util/V3_TC.h"
 #include "util/VorlixError.h"
 #include "util/VorlixIOUtils.h"
@@ -815,4 +816,21 @@ void SetSystemDictionaryRegistration(
 TVClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor) {
   const TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
   return registration ? registration->GetDictionaryByDescriptor(ADescriptor) : nullptr;
+}
+
+namespace {
+
+// Asks the current registration on every look-up, so it outlives registrations.
+class TLoadedDictionaryFinder final : public IDictionaryFinder {
+public:
+  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
+    return FindLoadedDictionary(ADescriptor);
+  }
+};
+
+} // namespace
+
+const IDictionaryFinder& LoadedDictionaryFinder() {
+  static const TLoadedDictionaryFinder finder;
+  return finder;
 }

@@ -9,6 +9,8 @@
 #include "query/TV_VQWhere.h"
 #include "schema/dictionaries/TV_Dictionary.h"
 
+class IDictionaryFinder;
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -292,3 +294,5 @@ void SetSystemDictionaryRegistration(std::unique_ptr<TVClass_DictionaryRegistrat
 // The loaded dictionary of a descriptor from the system registration; nil
 // without a registration or when it is not loaded.
 TVClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor);
+// The same look-up as the code-string services ask for it.
+const IDictionaryFinder& LoadedDictionaryFinder();

@@ -39,6 +39,13 @@ public:
   virtual std::vector<TUGLSampleEntry> INVID_PrepareSampleINVIDs(const QString& ASampleTypes) = 0;
   // The table data of that table changed and must be stored.
   virtual void MarkTableUpdated(const QString& ATableDescriptor) = 0;
+  // The text macro translated over a record of that structure, in the
+  // program's translation language and unit system; empty when the data
+  // object translates no record macros.
+  virtual QString TRANSLATE_RecordData(const QString& /*AMacro*/, const IVorlixRecord& /*ARecord*/,
+                                       const TVClass_TableStructure& /*AStructure*/) {
+    return QString();
+  }
 };
 
 class TVClass_UGL_Sample : public TV_Vorlix, public IUGLSampleOwner {
@@ -145,6 +152,12 @@ public:
   // The layer table of the standard file without standard properties, with
   // the depth units of the object type's "DEPTHTO"; nil without file.
   std::unique_ptr<TVClass_TableStructure> CreateLayerTableStructure() const;
+  // Top, bottom, description, ground unit and unit symbol of a main layer
+  // into fields 4 to 8 of a layer-table record.
+  void FillOutLayerRecord(const TVClass_UGL_Layer* ALayer, IVorlixRecord* ARecord) const;
+  // Whether the main layer at that depth fulfils the condition ("%" and "_"
+  // wildcards); false when no layer holds the depth or without configuration.
+  bool CalulateLayerSelection(double BottomDepth, const QString& Expression) const;
   void AddSpecialTranslationStyleFields(TVClass_FieldDefs& FieldDefs) const;
   void RemoveExistingDescriptionTypesFromList(QStringList& AList) const;
   void BuildGUIDS(bool AClear);

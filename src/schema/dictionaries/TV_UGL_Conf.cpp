@@ -6,6 +6,7 @@
 #include "core/VorlixValidation.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_Mask.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "util/Ext_Str_Numbers.h"
@@ -41,6 +42,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_UGL_Conf_PropertyLinks, TV_Vorlix, {
 
 VORLIX_IMPLEMENT_CLASS(TVClass_UGL_Conf_MaskHeader, TV_Vorlix, {
   {1,       VType<TV_PropertyWord16>,         {},            "GUID"},
+  {2,       VType<TVClass_MaskItem_Label>,    {},            "MaskItem_Label"},
 })
 
 VORLIX_IMPLEMENT_CLASS(TVClass_UGL_Conf_MaskHeaders, TV_Vorlix, {
@@ -289,8 +291,14 @@ void TVClass_UGL_Conf_PropertyLinks::GetCollectionClassInfo(TCollectionOptions& 
 
 // --- Mask headers -------------------------------------------------------------------
 
+TVClass_MaskItem_Label* TVClass_UGL_Conf_MaskHeader::MaskItem_Label() const {
+  return GetChild<TVClass_MaskItem_Label>(2);
+}
 QString TVClass_UGL_Conf_MaskHeader::GetUserClassName() const {
-  return NumberedName(GUID(), QString());
+  const TVClass_MaskItem_Label* label = MaskItem_Label();
+  const TVClass_LocalizeStrings* texts = label ? label->LabelLocalizeStrings() : nullptr;
+  return NumberedName(GUID(), texts ? texts->GetUIString(TResourceLanguage::vstr_automatic)
+                                    : QString());
 }
 void TVClass_UGL_Conf_MaskHeaders::InitClassProperties() {
   inherited::InitClassProperties();

@@ -15,6 +15,7 @@ class TVClass_LocalizeStrings;
 class TVClass_FieldDef;
 class TVClass_FieldDefs;
 class TVClass_TableStructure;
+class TVClass_MaskItem_Label;
 class TVClass_UGL_Conf;
 class TVClass_UGL_Conf_Standard;
 class TTV_ValidInfo;
@@ -99,8 +100,11 @@ protected:
 class TVClass_UGL_Conf_MaskHeader : public TV_Vorlix {
   VORLIX_CLASS(TVClass_UGL_Conf_MaskHeader, TV_Vorlix)
 public:
+  // The number of the property before whose input line the heading stands.
   quint16 GUID() const { return PV<TV_PropertyWord16>(1); }
   void SetGUID(quint16 AValue) { SetPV<TV_PropertyWord16>(1, AValue); }
+  // The heading label with its multilingual text and font.
+  TVClass_MaskItem_Label* MaskItem_Label() const;
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 21; }
 };

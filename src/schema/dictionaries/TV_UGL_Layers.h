@@ -8,7 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct _xmlNode;
+class IVorlixRecord;
+class TVClass_Mask;
+class TVClass_Record;
+class TVClass_Table;
+class TVClass_TableStructure;
 class TTV_ValidInfo;
 enum class TCWB_GrammatikType : quint8;
 class TVClass_UGL_Conf_GroundType;
@@ -106,6 +113,26 @@ public:
   void BuildGUIDS(bool AClear);
   // Appends "GROUNDTYPE" with its properties in the order of the standard's links.
   void UGLXML(_xmlNode* ParentNode, qint32 TranslateTRC) const;
+
+  // --- Tables, records and the input mask (TV_UGL_Tables.cpp)
+  // The layer structure "LOCDEPTN" with one text field per linked property
+  // (named by its number); nil without standard ground type, configuration
+  // or system structure. The caller owns it.
+  std::unique_ptr<TVClass_TableStructure> GroundTypeTableStructureNeeded() const;
+  // A parentless record with the layer's depths and the property values.
+  std::unique_ptr<TVClass_Record>
+  CreateRuntimeStructureRecord(const TVClass_TableStructure* ATableStructure) const;
+  // Every property whose field exists takes the record's value, also an empty one.
+  void FromRuntimeStructureRecord(const TVClass_TableStructure* ATableStructure,
+                                  const IVorlixRecord* ARecord);
+  bool CreateStructureAndRuntimeRecord(std::unique_ptr<TVClass_TableStructure>& ATableStructure,
+                                       std::unique_ptr<TVClass_Record>& ARuntimeRecord) const;
+  // The display text, cached in FRuntimeClassNameDescription: the data
+  // object's translation of the standard ground type's macro, else its name.
+  QString CreateClassNameDescriptionRecord(const IVorlixRecord* ARecord);
+  // The editor's mask of the properties visible for a main or a sub-layer;
+  // nil without standard ground type. The caller owns it.
+  std::unique_ptr<TVClass_Mask> InputMaskNeeded(bool AForSubLayer, qint32 LabelWidth) const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 63; }
@@ -312,6 +339,11 @@ public:
   QString UnitSymbolDictionaryName() const;
   QString LayerUserClassName(const TVClass_UGL_Description* ADescription) const;
   TVClass_UGL_Layer* FindMainLayerByDepth(double ADepth) const;
+  // One row per main layer followed by its sub-layers, in the layer table
+  // structure with standard properties; nothing without borehole or configuration.
+  void CreateVorlixLayerTable(TVClass_Table* ALayerTable) const;
+  // Appends top, bottom and unit of every main layer of that ground unit.
+  bool FindAllLayerByGroundUnitName(const QString& AGroundUnit, TVClass_Table* ADepthTab) const;
 
   QString GetUserClassName() const override;
   qint32 GetImageIndex() const override { return 28; }

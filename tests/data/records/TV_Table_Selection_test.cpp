@@ -1,12 +1,16 @@
 #include "data/records/TV_Table.h"
 
 #include "core/VorlixResText.h"
+#include "schema/dictionaries/TV_DictionaryDescription.h"
+#include "schema/dictionaries/TV_DictionaryRegistration.h"
+#include "schema/TV_SchemaServices.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
 
+#include "../../schema/dictionaries/DictionaryTestSupport.h"
 #include "VorlixTestSupport.h"
 #include "VorlixUnitFixture.h"
 #include <gtest/gtest.h>
@@ -155,4 +159,60 @@ TEST(TableSelection, DataSequenceBlobLines) {
   EXPECT_EQ(Column(*table, 2), (QStringList{"7", "7", "7"}));
   EXPECT_EQ(Column(*table, 3), (QStringList{"1.0", "3.0", "4.0"}));
   EXPECT_EQ(Column(*table, 4), (QStringList{"2.0", "", "5.0"}));
+}
+
+namespace {
+
+// The loaded dictionaries of the system registration, answering the
+// dictionary's own recode option.
+class TRecodeDictionaryAccess : public IVorlixDictionaryAccess {
+public:
+  TRecodeDictionaryAccess() { SetVorlixDictionaryAccess(this); }
+  ~TRecodeDictionaryAccess() override { SetVorlixDictionaryAccess(nullptr); }
+  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
+    return FindLoadedDictionary(ADescriptor);
+  }
+  bool DictionaryUseRecode(const TVClass_Dictionary& ADictionary) const override {
+    return ADictionary.Description()->UseRecode();
+  }
+  qint32 PARAMS_GetBreakProzent(const TVClass_Dictionary&) const override { return 0; }
+  bool IsRegisteredSEPDictionary(const QString&) const override { return false; }
+  QString TRANSLATE_Content(const QString& AContent, const QString&, qint32, TWB_WhatText,
+                            TSVO_TransOpts, bool, qint32) const override {
+    return AContent;
+  }
+};
+
+} // namespace
+
+TEST(TableSelection, TypedCodesOfUpdatedRecordsAreRecoded) {
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  TVClass_Dictionary* recoding = SystemDictionaryRegistration()->AddLoadedDictionary(
+      MakeDictionary({{u"fS", u"Feinsand", u"FS"}, {u"u", u"schluffig", u"U"}},
+                     1u << TVClass_DictionaryDescription::dicopt_UseRecode, QStringLiteral("RECODE")));
+  recoding->Description()->SetDelimiters(QStringLiteral(","));
+  SystemDictionaryRegistration()->AddLoadedDictionary(
+      MakeDictionary({{u"fS", u"Feinsand", u"FS"}}, 0, QStringLiteral("PLAIN")));
+  TRecodeDictionaryAccess access;
+
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  TVClass_FieldDefs* fields = table->GetFieldDefs();
+  fields->AddField("INVID", "C", 20, 0)->SetField_Dic("RECODE");
+  fields->AddField("NR", "C", 20, 0);
+  fields->AddField("PETRO", "C", 80, 0)->SetField_Dic("RECODE");
+  fields->AddField("OTHER", "C", 80, 0)->SetField_Dic("PLAIN");
+  for (const TRecordState state : {trst_update, trst_read}) {
+    TVClass_Record* record = table->AppendRecord();
+    record->SetValue(0, "fS");
+    record->SetValue(2, "fS,u");
+    record->SetValue(3, "fS");
+    record->SetRecordState(state);
+  }
+  table->RecodeInputCodes();
+
+  EXPECT_EQ(table->GetRecord(0)->GetValue(2), "FS,U");
+  EXPECT_EQ(table->GetRecord(0)->GetValue(0), "fS") << "the first two fields are never recoded";
+  EXPECT_EQ(table->GetRecord(0)->GetValue(3), "fS") << "its dictionary does not ask for it";
+  EXPECT_EQ(table->GetRecord(1)->GetValue(2), "fS,u") << "only updated records";
+  SetSystemDictionaryRegistration(nullptr);
 }

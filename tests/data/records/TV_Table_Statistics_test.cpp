@@ -1,5 +1,6 @@
 #include "data/records/TV_Table.h"
 
+#include "graphics/primitives/TWO_System.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
@@ -253,4 +254,64 @@ TEST(TableStatistics, YearsFromAStartMonthAndSingleMonths) {
   // 5 November 2020 was a Thursday.
   EXPECT_DOUBLE_EQ(weeks->GetRecord(0)->GetValueReal(0), Date(2020, 11, 2));
   EXPECT_EQ(TimeStatistic(*Series({}), tiaxrt_days, tiaxp_begin, 0)->GetRecordCount(), 0);
+}
+
+namespace {
+
+// A normalised curve: field 0 x, field 1 y, field 4 the point kind.
+std::unique_ptr<TVClass_Table> Curve(const QList<std::tuple<double, double, int>>& APoints) {
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  for (const auto& [x, y, kind] : APoints) {
+    TVClass_Record* record = table->AppendRecord();
+    record->SetValueReal(0, x);
+    record->SetValueReal(1, y);
+    record->SetValue(4, QString::number(kind));
+  }
+  return table;
+}
+
+// "device y, device x, kind" per point.
+QStringList DevicePoints(const TVClass_Table& APoints) {
+  QStringList rows;
+  for (qint32 i = 0; i < APoints.GetRecordCount(); ++i) {
+    const TVClass_Record* record = APoints.GetRecord(i);
+    rows.append(record->GetValue(0) + "," + record->GetValue(1) + "," + record->GetValue(4));
+  }
+  return rows;
+}
+
+} // namespace
+
+TEST(TableStatistics, CurvePointsAreClippedToTheChartBordersAndSteppedOnRequest) {
+  // x 0..1 on 0..100 pixels; world y 0 at pixel 100, ten pixels per unit.
+  const TWO_System world(0, 0, 1, 10, 0, 100, 100, 0, false, FitType::UnFit);
+  struct Case {
+    const char* Name;
+    QList<std::tuple<double, double, int>> Points;
+    bool Stair, ToEnd;
+    QStringList Expected;
+  };
+  const Case cases[] = {
+      {"runs over both borders",
+       {{-0.2, 0, 0}, {0.5, 7, 0}, {1.3, 1, 0}},
+       false,
+       true,
+       {"120,0,0", "170,50,0", "132,100,0"}},
+      {"steps, a step point of kind 2, run on to the end",
+       {{0, 1, 0}, {0.5, 3, 0}, {0.8, 2, 2}},
+       true,
+       true,
+       {"110,0,0", "110,50,0", "130,50,0", "130,80,2", "120,80,0", "120,100,0"}},
+      {"a step reaching the end replaces the last point",
+       {{0, 1, 0}, {1, 4, 0}, {0.5, 9, 0}},
+       true,
+       true,
+       {"110,0,0", "110,100,0"}},
+      {"points left of the chart only", {{-1, 3, 0}, {-0.5, 2, 0}}, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    auto points = TV_Vorlix::CreateRoot<TVClass_Table>();
+    Curve(c.Points)->CalculateCurvePoints(world, points.get(), c.Stair, c.ToEnd);
+    EXPECT_EQ(DevicePoints(*points), c.Expected) << c.Name;
+  }
 }

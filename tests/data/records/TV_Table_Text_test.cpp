@@ -1,6 +1,8 @@
 #include "data/records/TV_Table.h"
 
+#include "commands/import/TV_VMesImportDataSourceLDM.h"
 #include "core/VorlixResText.h"
+#include "data/records/TV_MesValueExtension.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
 #include "schema/TV_TableStructure.h"
@@ -145,5 +147,70 @@ TEST(TableText, LaboratoryExport) {
   const QString empty = folder.filePath("empty.txt");
   SaveTextToFile(empty, "PPA>Zn\\\\\\1\r\n");
   EXPECT_FALSE(table->TransformOctowareTable(empty));
+  EXPECT_EQ(table->GetRecordCount(), 0);
+}
+
+namespace {
+
+// A long-format table: sample, date, parameter, value, laboratory.
+std::unique_ptr<TVClass_Table> LongFormat(const QList<QStringList>& ARows) {
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  for (const char* name : {"SAMPLE", "DAY", "PARAM", "VALUE", "LAB"})
+    table->GetFieldDefs()->AddField(name, "C", 40, 0);
+  for (const QStringList& row : ARows) {
+    TVClass_Record* record = table->AppendRecord();
+    for (qint32 i = 0; i < row.size(); ++i) record->SetValue(i, row[i]);
+  }
+  return table;
+}
+
+std::unique_ptr<TVClass_VMesImportDataSourceLDM> LongFormatOptions(const QStringList& AGroups) {
+  auto options = TV_Vorlix::CreateRoot<TVClass_VMesImportDataSourceLDM>();
+  options->SetGroupFields(AGroups);
+  options->SetParameterField("param");
+  options->SetValueField("VALUE");
+  return options;
+}
+
+} // namespace
+
+TEST(TableText, LongFormatPivotsOneRecordPerGroupAndAColumnPerParameter) {
+  auto source = LongFormat({{"P1", "01.02.2020", "pH", "7.1", "North"},
+                            {"P1", "01.02.2020", "Cl", "20", "North"},
+                            {"p1", "01.02.2020", "PH", "7.3", "South"},
+                            {"P2", "01.02.2020", " Cl ", "31", "North"},
+                            {"P2", "01.02.2020", "Fe", " ", "North"},
+                            {"P3", "01.02.2020", "", "5", "North"}});
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  ASSERT_TRUE(table->TransformLDMTable(source.get(), LongFormatOptions({"SAMPLE", "DAY"}).get()));
+
+  const TVClass_FieldDefs* fields = table->GetFieldDefs();
+  QStringList names;
+  for (qint32 i = 0; i < fields->Count(); ++i) names.append(fields->Field(i)->Field_Name());
+  EXPECT_EQ(names, (QStringList{"SAMPLE", "DAY", "Cl", "Fe", "pH"}))
+      << "one column per parameter whatever its case, also one without values";
+  ASSERT_EQ(table->GetRecordCount(), 2) << "group keys compare without case";
+  EXPECT_EQ(table->GetRecord(0)->GetValue(4), "7.3") << "the later row wins";
+  EXPECT_EQ(table->GetRecord(0)->GetValue(2), "20");
+  EXPECT_EQ(table->GetRecord(1)->GetValue(0), "P2");
+  EXPECT_EQ(table->GetRecord(1)->GetValue(2), "31");
+  EXPECT_EQ(table->GetRecord(1)->GetValue(3), "") << "an empty value is not taken";
+  const TMEMClass_RecordValue* value = table->GetRecord(0)->ValueNeeded(4);
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(value->MesValExt(), nullptr);
+  EXPECT_EQ(value->MesValExt()->MesComment(), "LAB:South");
+  const auto* carried = dynamic_cast<TVClass_FieldDefs*>(table->GetTableClassData());
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->Count(), 1);
+}
+
+TEST(TableText, LongFormatWithoutItsColumnsGivesAnEmptyTable) {
+  auto source = LongFormat({{"P1", "d", "pH", "7"}});
+  auto table = TV_Vorlix::CreateRoot<TVClass_Table>();
+  table->GetFieldDefs()->AddField("OLD", "C", 10, 0);
+  table->AppendRecord()->SetValue(0, "x");
+  EXPECT_FALSE(table->TransformLDMTable(source.get(), LongFormatOptions({}).get()));
+  EXPECT_FALSE(table->TransformLDMTable(source.get(), LongFormatOptions({"MISSING"}).get()));
+  EXPECT_EQ(table->GetFieldDefs()->Count(), 0);
   EXPECT_EQ(table->GetRecordCount(), 0);
 }

@@ -33,7 +33,7 @@ protected:
     test.Description()->SetDelimiters(QStringLiteral(",()-"));
   }
   TVClass_Dictionary& Test() { return *Dictionaries.GetDictionaryByDescriptor("TEST"); }
-  QString Translate(const QString& AContent, qint32 AType = 1, TSVO_TransOpts AOptions = 0) {
+  QString Translate(const QString& AContent, qint32 AType = 1, TSVO_TransOptBits AOptions = 0) {
     return TRANSLATE_Content(Dictionaries, AContent, QStringLiteral("TEST"), 0, AType, AOptions);
   }
 
