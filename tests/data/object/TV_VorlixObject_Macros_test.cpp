@@ -54,6 +54,7 @@ TEST_F(TextMacros, FieldMacrosWithPrefixesSuffixesAndUnknownNames) {
       {"$LAY(*; ).DEPTH$|$LAY(~).COLOR$|$LAY(1).COLOR$|$LAY(9).COLOR$",
        "2.50; 5.00|grey|brown|",
        {}},
+      {"$LAY(%Find:COLOR=grey).DEPTH$|$LAY(%Find:COLOR=red).DEPTH$", "5.00|", {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Expand(QString::fromLatin1(c.Macro), c.Options), QString::fromLatin1(c.Result))
@@ -97,6 +98,30 @@ TEST_F(TextMacros, AlternativesAndCalculations) {
   EXPECT_EQ(Expand(QStringLiteral("x %CALC[1+1")), "x %CERR[1+1");
   EXPECT_EQ(Expand(QStringLiteral("%CALC[1+1]")), "2");
   EXPECT_EQ(Expand(QStringLiteral("%CALC[1+1]"), {to_WithOutCalc}), "%CALC[1+1]");
+}
+
+TEST_F(TextMacros, ConditionsAndLiterals) {
+  EXPECT_EQ(Expand(QStringLiteral("$%COND[#COLOR# = 'brown']'yes'$")), "yes");
+  EXPECT_EQ(Expand(QStringLiteral("$%COND[#COLOR# = 'grey']'yes'$")), "");
+  EXPECT_EQ(Expand(QStringLiteral("$%COND[#DEPTH# > 3][, ]COLOR$")), "");
+  EXPECT_EQ(Expand(QStringLiteral("$%COND[#DEPTH# < 3][, ]COLOR$")), ", brown");
+}
+
+TEST_F(TextMacros, LayerTextVariables) {
+  Code(QStringLiteral("G"), QStringLiteral("G"), 1, 10)->SetCodeGroupOptions(1u << 4);
+  Code(QStringLiteral("u"), QStringLiteral("U"), 3, 0)->SetCodeGroupOptions(1u << 4);
+  Soil->Description()->SetDelimiters(QStringLiteral(",()"));
+  Record->SetValue(3, QStringLiteral("G,S,u"));
+  Var(QStringLiteral("NORM"), 1, QStringLiteral("1"));
+  Var(QStringLiteral("MAIN"), 1, QStringLiteral("79"));
+  Var(QStringLiteral("GROUP"), 2, QStringLiteral("4"));
+  Var(QStringLiteral("NOGROUP"), 2, QStringLiteral("33"));
+  EXPECT_EQ(Expand(QStringLiteral("$%NORM$|$%MAIN$|$%NORM@T$")), "G, U|G|Kies, schluffig");
+  EXPECT_EQ(Expand(QStringLiteral("$%GROUP@C$|$%GROUP@R$|$%GROUP$|$%NOGROUP$")),
+            "G, u|G, U|Kies, schluffig|");
+  EXPECT_EQ(Obj->TRANSLATE_GeneralData(QStringLiteral("[$%NORM$]"), 1, QString(), TSVO_TransOpts()),
+            "[]")
+      << "no layer record";
 }
 
 TEST_F(TextMacros, GeneralDataAndCounts) {
