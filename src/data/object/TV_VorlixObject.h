@@ -10,7 +10,9 @@
 #include "core/TV_OBJ.h"
 #include "data/access/TV_VorlixObjectParams.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_SchemaServices.h"
 #include "schema/TV_SchemaTypes.h"
+#include "util/Ext_Str_Numbers.h"
 
 #include <array>
 #include <bitset>
@@ -30,6 +32,18 @@ class TVClass_TableStructure;
 class TSVO_LOCOBJ;
 class QPainter;
 class QRect;
+class TVClass_Dictionary;
+class TTV_ValidInfo;
+class TLTO_CalculatedLocTypeVars;
+class TVClass_VorlixTree;
+class TVClass_VorlixTreeNode;
+struct TFieldMacroLookup;
+struct TTranslateContext;
+class TWBO_GAnteile;
+struct TWBO_Konsistenz;
+enum class TWB_WhatText : quint8;
+// The first two consistency codes met in a layer.
+using TConsistencyRefs = TWBO_Konsistenz;
 
 enum TObjectLinkType : quint8 { ltNotLinked, ltLocLinked, ltPrbLinked, ltFilLinked };
 enum TCategorieTableType : quint8 {
@@ -41,6 +55,8 @@ enum TCategorieTableType : quint8 {
 };
 constexpr int CategorieTableTypeCount = 5;
 enum TProducerType : quint8 { transpt_ParamExt, transpt_MesUnit };
+// The kinds of tag a page producer meets.
+enum TTag : quint8 { tgCustom, tgLink, tgImage, tgTable, tgImageMap, tgObject, tgEmbed };
 using TVorlixMessageEvent = std::function<void(const QString&)>;
 
 // What a table asks the object it belongs to; the second method takes grid
@@ -403,6 +419,125 @@ public:
   bool TABLES_DrawVorlixClass(const QString& ASource, QPainter* ADrawDC,
                               const QRect& ADestinationRectangle) const;
 
+  // ===== Layer sign parts and layer texts (TV_VorlixObject_LayerSigns.cpp)
+  // Languages are dictionary language numbers: AnLangDrv/ATrcDrv for what is
+  // drawn (norm texts, signs), ATextTRC for what is written (long texts).
+  void LAYERS_CalulateFieldSignParts(const TVClass_Record* LayerRecord,
+                                     const TVClass_TableStructure* LayerStructure, qint32 FieldNr,
+                                     TWBO_GAnteile& GAnteile, TConsistencyRefs& Konsistenz,
+                                     const QString& DictionaryDesc, quint8 AnLangDrv,
+                                     quint8 ATextTRC) const;
+  // WhatSignUse 1 to 3 is a sign level; 0 the first level that yields parts.
+  void LAYERS_CalulateRecordSignParts(const TVClass_Record* LayerRecord,
+                                      const TVClass_TableStructure* LayerStructure,
+                                      quint8 ATrcDrv, quint8 ATextTRC, quint8 WhatSignUse,
+                                      TWBO_GAnteile& GAnteile, TConsistencyRefs& Konsistenz) const;
+  QString LAYERS_CalculateRecordNormText(const TVClass_Record* LayerRecord,
+                                         const TVClass_TableStructure* LayerStructure,
+                                         qint32 TranslateLanguage, qint32 WhatSignUse,
+                                         bool MainComponentsOnly, bool LongText) const;
+  QString LAYERS_CalculateRecordSpecialText(const TVClass_Record* LayerRecord,
+                                            const TVClass_TableStructure* LayerStructure,
+                                            quint8 ATrcDrv, quint8 SonderCode,
+                                            TWB_WhatText WhatText) const;
+  QString LAYERS_CalcWELKTextDS(const TVClass_Record* LayerRecord, const QString& TabDesc,
+                                qint32 What, quint8 ATrcDrv) const;
+  QString LAYERS_GetSignLevelFieldNames(const QString& TabDesc, quint8 WhatSignUse) const;
+  void LAYERS_GetWELKSchichtInfo(const TVClass_Record* ARecord,
+                                 const TVClass_TableStructure* Structure, bool& IsWELKW,
+                                 bool& IsWELKK, bool& IsWELKABF, bool& HasRegStrat) const;
+  QString LAYERS_GetWELKRegStratClassData(const QString& ChronoStrat,
+                                          const TVClass_Dictionary* ChronoDic, qint32& CodeCount,
+                                          bool& AlterOK);
+
+  // ===== Layer full text (TV_VorlixObject_LayerFullText.cpp)
+  // 0 when the table can be edited as text, else the reason: 1 no structure,
+  // 6 a read-only field, 4 no inserting or deleting, 5 components outside SEP3
+  // tables, 3 a value holding "/".
+  quint8 LAYERS_CanUseFullEditor(const QString& TabDesc) const;
+  // One line per layer, each with its record; MaxFields -1 for all fields.
+  void LAYERS_CreateFullText(const QString& TabDesc, TVorlixStringObjects& TheText,
+                             qint32 MaxFields, bool ForSEPExport, QChar DecSep,
+                             bool& HasComponents, TVClass_TableStructure* MainTabDef,
+                             TVClass_TableStructure* SubTabDef) const;
+  void LAYERS_CreateFullTextEditor(const QString& TabDesc, TVorlixStringObjects& TheText,
+                                   QChar DecSep, bool& HasComponents,
+                                   TVClass_TableStructure* MainTabDef,
+                                   TVClass_TableStructure* SubTabDef) const;
+  void LAYERS_CreateFullTextSEPExport(const QString& TabDesc, TVorlixStringObjects& TheText) const;
+  void LAYERS_UpdateFullText(const QString& TabDesc, const TVorlixStringObjects& TheText);
+  void LAYERS_UpdateFullTextComponents(const QString& TabDesc,
+                                       const TVClass_TableStructure* MainTabDef,
+                                       const TVClass_TableStructure* SubTabDef,
+                                       const TVorlixStringObjects& TheText,
+                                       TVorlixStringObjects& MemoLines);
+
+  // ===== Layer depth validation (TV_VorlixObject_DepthValidation.cpp)
+  // Reports the first depth rule the edited layer record breaks through
+  // AResult; AChangedFields must hold the depth-from or depth-to field.
+  void Edit_ValidateLayerDepths(const TVClass_TableStructure* AStructure,
+                                const TVClass_Record* ARecord,
+                                const TVClass_IDList* AChangedFields, TTV_ValidInfo& AResult);
+
+  // ===== Text macros (TV_VorlixObject_Macros.cpp)
+  // The tag handler of the translation producers: "ParamExt" and "MesUnit".
+  void TRANSLATE_OnMacroText(TVorlixTranslateCOREProducer* Sender, TTag Tag,
+                             const QString& TagString, const QStringList& TagParams,
+                             QString& ReplaceText);
+
+  // ===== Object-type variables and default macros (TV_VorlixObject_MacroVars.cpp)
+  // Language 0 stands for the object's language; ACalcVarType receives the
+  // field type of the last value written.
+  QString TRANSLATE_RecordData(const QString& ATextMacro, qint32 ATranslateLanguage,
+                               const QString& AUnitSystem, const TVClass_Record* ATranslateRecord,
+                               const TVClass_TableStructure* ATableStructure,
+                               const TLTO_CalculatedLocTypeVars* ATheValueList,
+                               TVorlixFieldType& ACalcVarType, const QString& AnInvid,
+                               TSVO_TransOpts ATransOpts);
+  QString TRANSLATE_RecordData(const QString& TextMacro, qint32 TranslateLanguage,
+                               const QString& AUnitSystem, const TVClass_Record* TranslateRecord,
+                               const TVClass_TableStructure* TableStructure,
+                               const TLTO_CalculatedLocTypeVars* TheValueList,
+                               TSVO_TransOpts TransOpts);
+  QString TRANSLATE_RecordData(const QString& TextMacro, qint32 TranslateLanguage,
+                               const QString& AUnitSystem, const TVClass_Record* TranslateRecord,
+                               const TVClass_TableStructure* TableStructure,
+                               TSVO_TransOpts TransOpts);
+  QString TRANSLATE_GeneralData(const QString& TextMacro, qint32 TranslateLanguage,
+                                const QString& AUnitSystem,
+                                const TLTO_CalculatedLocTypeVars* TheValueList,
+                                TVorlixFieldType& CalcVarType, const QString& AnInvid,
+                                TSVO_TransOpts TransOpts);
+  QString TRANSLATE_GeneralData(const QString& TextMacro, qint32 TranslateLanguage,
+                                const QString& AUnitSystem, TSVO_TransOpts TransOpts);
+  QString TRANSLATE_GeneralData(const QString& TextMacro, qint32 TranslateLanguage,
+                                const QString& AUnitSystem,
+                                const TLTO_CalculatedLocTypeVars* TheValueList,
+                                TSVO_TransOpts TransOpts);
+  QString Translate_GeneralData(const QString& TextMacro, qint32 TranslateLanguage,
+                                const QString& AUnitSystem, const QString& AnInvid,
+                                const TLTO_CalculatedLocTypeVars* TheValueList,
+                                TSVO_TransOpts TransOpts);
+  // Writes the generated description into field GDescNr of the record; -1 does nothing.
+  QString TRANSLATE_GenerateDescription(TVClass_Record* TranslateRecord,
+                                        const TVClass_TableStructure* TableStructure,
+                                        qint32 GDescNr, qint32 ActLayerID);
+  QString LAYERS_GetDefaultMacro(const QString& TableDesc, const QString& DataSourceDesc,
+                                 qint32 TranslateLanguage, TWB_WhatText WhatText) const;
+  QString SAMPLES_CreateDefaultTranslation() const;
+  void TRANSLATE_BuildParameters(const QString& TabDesc, TVClass_VorlixTree* Tree,
+                                 TVClass_VorlixTreeNode* ParentNode, bool AddLocVars) const;
+
+  // ===== Record formulas (TV_VorlixObject_RecordFormulas.cpp)
+  // Without ARecord every record of ATable; AFieldIndex is the changed field (-1 all).
+  void TABLES_CalculateRecordFormulas(TVClass_Table* ATable, TVClass_Record* ARecord,
+                                      qint32 AFieldIndex, TVClass_IDList* ACalculatedFields,
+                                      TFormulaCalculationOptions AOptions);
+  void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
+  void TABLES_CalculateHardCodedRecordFormulas(TVClass_Table* ATable, TVClass_Record* ARecord,
+                                               TVClass_IDList* ACalculatedFields,
+                                               TFormulaCalculationOptions AOptions);
+
 protected:
   void InitClassProperties() override;
   void CreateRuntimeFields() override;
@@ -415,6 +550,17 @@ private:
   // Attaches class data to a new table as its structure's description asks.
   static void CreateTableClassData(TVClass_Table* ATable, const TVClass_TableStructure* AStructure);
   void LoadOlderObject(TVorlixStream& S);
+
+  // Text-macro expansion (TV_VorlixObject_Macros.cpp, TV_VorlixObject_MacroVars.cpp).
+  QString TRANSLATE_Expand(const QString& AText, TTranslateContext& AContext);
+  bool TRANSLATE_FieldMacro(const QString& AMacro, TTranslateContext& AContext, QString& AResult);
+  const TVClass_FieldDef* TRANSLATE_LookupField(const QString& AName,
+                                                const TFieldMacroLookup& ALookup,
+                                                TTranslateContext& AContext, QString& AValue,
+                                                const TVClass_TableStructure*& AStructure);
+  // False when AName is no variable of a type the rules answer.
+  bool TRANSLATE_Variable(const QString& AName, const QString& AOption,
+                          TTranslateContext& AContext, QString& AResult);
 
   TV_Vorlix* FObjectTypeDefinitionsCacheHolder = nullptr;
   std::unique_ptr<TObjectDataTables> FObjectDataTables;

@@ -1,5 +1,7 @@
 #include "data/object/TV_VorlixObject_Codes.h"
 
+#include "schema/dictionaries/TV_Dictionary.h"
+#include "schema/dictionaries/TV_DictionaryDescription.h"
 #include "schema/dictionaries/TV_DictionaryFinder.h"
 #include "schema/dictionaries/TV_DictionaryParseHelper.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
@@ -24,6 +26,11 @@ QString SentencePrefix(quint8 ASatzCode) {
 }
 
 } // namespace
+
+const IDictionaryFinder& LoadedDictionaryFinder() {
+  static const TLoadedDictionaryFinder finder;
+  return finder;
+}
 
 bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
                         qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
@@ -66,4 +73,39 @@ bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, 
     if (!parser.CutChar.isNull()) ANewFieldData += parser.CutChar;
   }
   return result;
+}
+
+QList<TLayerCodeCut> CutLayerCodes(const QString& AValue, const QString& ADictionaryDesc,
+                                   bool ASEPCompatible, qint32 ASEPKeyField) {
+  QList<TLayerCodeCut> cuts;
+  const TLoadedDictionaryFinder finder;
+  const TVClass_Dictionary* dictionary = finder.GetDictionaryByDescriptor(ADictionaryDesc);
+  if (AValue.isEmpty() || !dictionary) return cuts;
+  const QChar mainSeparator = dictionary->Description()->Dic_CutMain;
+  TDictionaryParseHelper parser(&finder, AValue, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
+  bool afterMain = false;
+  for (;;) {
+    parser.NextCut();
+    if (parser.CutCode == 0 || parser.CutCode == 1) break;
+    if (parser.CutChar == u')') {
+      parser.BracketOpen = false;
+      continue;
+    }
+    if (parser.BracketOpen) continue;
+    if (parser.CutChar == u'(') parser.BracketOpen = true;
+    // Plain texts and lone separators are no codes.
+    if (parser.FinalDictionary && parser.CutCode >= 3 && parser.CutCode != 13) {
+      TLayerCodeCut cut;
+      cut.Code = parser.CutTeil;
+      cut.Zahl = parser.Zahl;
+      cut.FZ = parser.FZ;
+      cut.CutChar = parser.CutChar;
+      cut.FinalDictionary = parser.FinalDictionary;
+      cut.AfterMainSeparator = afterMain;
+      cut.Excluded = parser.SkipExcluseCodes();
+      cuts.append(cut);
+    }
+    if (!mainSeparator.isNull() && parser.CutChar == mainSeparator) afterMain = true;
+  }
+  return cuts;
 }

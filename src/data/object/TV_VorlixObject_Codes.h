@@ -2,7 +2,15 @@
 // headers because the code parser declares its own translation options.
 #pragma once
 
+#include <QChar>
+#include <QList>
 #include <QString>
+
+class IDictionaryFinder;
+class TVClass_Dictionary;
+
+// The dictionaries loaded in the program, as code services ask for them.
+const IDictionaryFinder& LoadedDictionaryFinder();
 
 // Rebuilds a coded field value piece by piece through the code parser of the
 // loaded dictionary ADictionaryDesc, putting AToReplace (nothing: the code and
@@ -11,3 +19,23 @@
 bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
                         qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
                         QString& ANewFieldData);
+
+// The codes of one coded layer value as the sign parts and the code-group texts
+// read them.
+struct TLayerCodeCut {
+  QString Code;
+  qint32 Zahl = 0;
+  QChar FZ = QChar(u' ');
+  // The separator that ended the code; a null character for none.
+  QChar CutChar;
+  TVClass_Dictionary* FinalDictionary = nullptr;
+  // The dictionary asks for the code to be left out.
+  bool Excluded = false;
+  // The dictionary's main separator stood before the code.
+  bool AfterMainSeparator = false;
+};
+
+// The codes of AValue outside parentheses, in order, walked through the code
+// parser of the loaded dictionary ADictionaryDesc; plain texts give none.
+QList<TLayerCodeCut> CutLayerCodes(const QString& AValue, const QString& ADictionaryDesc,
+                                   bool ASEPCompatible, qint32 ASEPKeyField);
