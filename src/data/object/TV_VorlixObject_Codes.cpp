@@ -27,11 +27,6 @@ QString SentencePrefix(quint8 ASatzCode) {
 
 } // namespace
 
-const IDictionaryFinder& LoadedDictionaryFinder() {
-  static const TLoadedDictionaryFinder finder;
-  return finder;
-}
-
 bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, bool ASEPCompatible,
                         qint32 ASEPKeyField, const QString& AToSearch, const QString& AToReplace,
                         QString& ANewFieldData) {
@@ -78,7 +73,7 @@ bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, 
 QList<TLayerCodeCut> CutLayerCodes(const QString& AValue, const QString& ADictionaryDesc,
                                    bool ASEPCompatible, qint32 ASEPKeyField) {
   QList<TLayerCodeCut> cuts;
-  const TLoadedDictionaryFinder finder;
+  const IDictionaryFinder& finder = LoadedDictionaryFinder();
   const TVClass_Dictionary* dictionary = finder.GetDictionaryByDescriptor(ADictionaryDesc);
   if (AValue.isEmpty() || !dictionary) return cuts;
   const QChar mainSeparator = dictionary->Description()->Dic_CutMain;

@@ -1,16 +1,11 @@
-// The code-aware replacing of the data object, kept apart from the schema
-// headers because the code parser declares its own translation options.
+// The code-aware replacing and cutting of coded layer values of the data object.
 #pragma once
 
 #include <QChar>
 #include <QList>
 #include <QString>
 
-class IDictionaryFinder;
 class TVClass_Dictionary;
-
-// The dictionaries loaded in the program, as code services ask for them.
-const IDictionaryFinder& LoadedDictionaryFinder();
 
 // Rebuilds a coded field value piece by piece through the code parser of the
 // loaded dictionary ADictionaryDesc, putting AToReplace (nothing: the code and
