@@ -529,6 +529,12 @@ public:
   TVClass_Record* DATASEQ_GetRecordByLG(const TVClass_Table* ATable, double ADepth) const;
   // "axis<TAB>value<CR><LF>" for every record with an axis value.
   static QString DATASEQ_CreateSndBlobString(const TVClass_Table* ATable);
+  QString DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor,
+                                          const QString& AUnitSystem) const;
+  // Numeric value columns with the system units of the sequence type.
+  void DATASEQ_PrepareUnitSystemStructure(TVClass_Table* ATable, const QString& ATypeGUID) const;
+  // Text value columns for editing; typed sequences get numeric ones again.
+  void DATASEQ_PrepareEditStructure(TVClass_Table* ATable, const QString& ADescriptor) const;
 
   // ===== Layer descriptions (TV_VorlixObject_Layers.cpp)
   QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
@@ -561,6 +567,8 @@ public:
                            bool ADoInsert, bool AUseDefs);
   void LAYERS_DeleteRecord(const QString& ATabDesc, qint32 ARecordIndex, qint32 ALayerID);
   bool LAYERS_CheckLastDepth(const QString& ATabDesc);
+  // Top of the first and bottom of the last main layer of the first structured borehole.
+  void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
 
   // ===== Layer-description versions (TV_VorlixObject_LayerVersions.cpp)
   QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;

@@ -351,3 +351,46 @@ QString TVClass_VorlixObject::DATASEQ_CreateSndBlobString(const TVClass_Table* A
   }
   return text;
 }
+
+QString TVClass_VorlixObject::DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor,
+                                                              const QString& AUnitSystem) const {
+  const QString typeGUID = DATASEQ_GetTypeGUIDByDesc(ADescriptor);
+  const TVClass_FieldDef* field =
+      typeGUID.isEmpty() ? nullptr : DATASEQ_FindSystemValueFieldDef(typeGUID);
+  return field ? field->GetFieldUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem,
+                                           TBuildLocalizeStringType::BuildLocalizeUIString,
+                                           TResourceLanguage::vstr_automatic)
+               : QString();
+}
+
+void TVClass_VorlixObject::DATASEQ_PrepareUnitSystemStructure(TVClass_Table* ATable,
+                                                              const QString& ATypeGUID) const {
+  TVClass_FieldDefs* fields = ATable ? ATable->GetFieldDefs() : nullptr;
+  if (!fields) return;
+  const TVClass_TableStructure* data = TABLES_FindDataStructure(11, false);
+  if (!data) return;
+  if (const TVClass_FieldDef* axis = data->GetFieldDefs()->Field(AxisField))
+    if (TVClass_FieldDef* own = fields->Field(AxisField)) own->AssignSystemUnitDefs(axis);
+  const TVClass_FieldDef* system = DATASEQ_FindSystemValueFieldDef(ATypeGUID);
+  if (!system) return;
+  for (qint32 i = ValueField; i < fields->Count(); ++i) {
+    fields->Field(i)->SetFieldTypeType(vorlft_Double);
+    fields->Field(i)->AssignSystemUnitDefs(system);
+  }
+}
+
+void TVClass_VorlixObject::DATASEQ_PrepareEditStructure(TVClass_Table* ATable,
+                                                        const QString& ADescriptor) const {
+  TVClass_FieldDefs* fields = ATable ? ATable->GetFieldDefs() : nullptr;
+  const TVClass_TableStructure* data = TABLES_FindDataStructure(11, false);
+  const TVClass_FieldDef* value = data ? data->GetFieldDefs()->Field(ValueField) : nullptr;
+  if (fields && value) {
+    for (qint32 i = ValueField; i < fields->Count(); ++i) {
+      fields->Field(i)->SetFieldTypeType(vorlft_Text);
+      fields->Field(i)->AssignSystemUnitDefs(value);
+    }
+  }
+  // Typed sequences end with numeric value columns.
+  const QString typeGUID = DATASEQ_GetTypeGUIDByDesc(ADescriptor);
+  if (!typeGUID.isEmpty()) DATASEQ_PrepareUnitSystemStructure(ATable, typeGUID);
+}

@@ -340,3 +340,20 @@ bool TVClass_VorlixObject::LAYERS_CheckLastDepth(const QString& ATabDesc) {
   if (CompareFloat(deepest, 0.0) == 0) return true;
   return CompareFloat(deepest, GENDATA_GetEndDepth()) >= 0;
 }
+
+void TVClass_VorlixObject::LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const {
+  for (TVClass_Table* table : ObjectDataTables()) {
+    const TV_Vorlix* data = table->GetTableClassData();
+    if (!data || !data->Is<TVClass_UGL_ObjectGroundDescription>()) continue;
+    const TVClass_UGL_Boreholes* boreholes =
+        static_cast<const TVClass_UGL_ObjectGroundDescription*>(data)->UGL_Boreholes();
+    const TVClass_UGL_Borehole* borehole =
+        boreholes->Count() > 0 ? boreholes->BoreholeAt(0) : nullptr;
+    if (!borehole) return;
+    const TVClass_UGL_Layers* layers = borehole->LayerData()->UGL_Layers();
+    if (layers->Count() == 0) return;
+    ATop = layers->LayerAt(0)->Top();
+    ABottom = layers->LayerAt(layers->Count() - 1)->Bottom();
+    return;
+  }
+}

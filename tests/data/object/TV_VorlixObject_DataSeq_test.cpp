@@ -148,3 +148,24 @@ TEST_F(VorlixObjectDataSeq, RenameDeleteAndRemoveAll) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorlixObjectDataSeq, EditStructureGivesTheSequenceTableTextValueColumns) {
+  TVClass_TableStructure* data = Obj->TABLES_FindDataStructure(QStringLiteral("SNDDATA"));
+  for (qint32 i = 2; i < data->GetFieldDefs()->Count(); ++i)
+    data->GetFieldDefs()->Field(i)->SetField_Type(QStringLiteral("N"));
+  data->GetFieldDefs()->AddField(QStringLiteral("EXTRA"), QStringLiteral("N"), 10, 2);
+  TVClass_Table* table = Obj->DATASEQ_CreateNew(QStringLiteral("QC"));
+  Obj->DATASEQ_PrepareEditStructure(table, table->GetTableDescriptor());
+  const TVClass_FieldDefs* fields = table->GetFieldDefs();
+  EXPECT_EQ(fields->Field(3)->Field_Type(), QStringLiteral("N"));
+  EXPECT_EQ(fields->Field(4)->Field_Type(), QStringLiteral("C"));
+  EXPECT_EQ(fields->Field(5)->Field_Type(), QStringLiteral("C"));
+  // The object type's structure stays as it is.
+  EXPECT_EQ(data->GetFieldDefs()->Field(4)->Field_Type(), QStringLiteral("N"));
+  EXPECT_EQ(Obj->DATASEQ_GetSystemValueFieldUnit(table->GetTableDescriptor(), QString()),
+            QString());
+}
+
+} // namespace

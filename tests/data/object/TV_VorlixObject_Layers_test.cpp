@@ -1,5 +1,7 @@
 #include "data/object/TV_VorlixObject.h"
 
+#include "schema/dictionaries/TV_UGL_Borehole.h"
+
 #include "VorlixObjectFixture.h"
 
 namespace {
@@ -118,6 +120,28 @@ TEST_F(VorlixObjectLayers, LayerTablesAndTheirLists) {
       ->AddClassToCollection<TVClass_ObjectType>()
       ->SetDescriptor(QStringLiteral("EMPTY"));
   EXPECT_EQ(bare->LAYERS_FindTableDesc(QStringLiteral("LAYP")), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VorlixObjectLayers, StructuredDescriptionGivesTopAndBottom) {
+  double top = -1, bottom = -1;
+  Obj->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+  EXPECT_EQ(top, -1.0);
+  EXPECT_EQ(bottom, -1.0);
+  TVClass_Table* table = Obj->TABLES_TableNeeded(QStringLiteral("LAYP"));
+  auto description = TV_Vorlix::CreateRoot<TVClass_UGL_ObjectGroundDescription>();
+  TVClass_UGL_Borehole* borehole = description->UGL_Boreholes()->AddBorehole();
+  table->SetTableClassData(std::move(description));
+  Obj->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+  EXPECT_EQ(bottom, -1.0); // no layers yet
+  borehole->LayerData()->UGL_Layers()->AddLayer(2.5);
+  borehole->LayerData()->UGL_Layers()->AddLayer(7);
+  Obj->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+  EXPECT_EQ(top, 0.0);
+  EXPECT_EQ(bottom, 7.0);
 }
 
 } // namespace

@@ -172,3 +172,57 @@ TEST_F(VorlixObjectWell, WellDataCopiesBetweenListedWellTypes) {
 }
 
 } // namespace
+
+namespace {
+
+// Another well object of its own type with borehole, pipes and filters.
+std::unique_ptr<TVClass_VorlixObject> SourceWell(const QString& AType) {
+  auto source = TVClass_VorlixObject::Empty_Create();
+  TVClass_ObjectTypeDefinitions* defs = source->VorlixObjectDefinitions();
+  const auto core = [&](const QString& ADesc, quint16 AType, const QStringList& AFields) {
+    TVClass_TableStructure* structure = defs->AddCoreTableStructure(ADesc);
+    structure->GetDescription()->SetTab_Type(AType);
+    for (const QString& name : QStringList{"PRJ_ID", "LOCID"} + AFields)
+      structure->GetFieldDefs()->AddField(name, QStringLiteral("C"), 40, 0);
+  };
+  core(QStringLiteral("SBL"), 4, {"BLEND", "BLBEG"});
+  core(QStringLiteral("SFI"), 8, {"INVZBEG", "INVZEND", "INVID"});
+  auto* objectType = defs->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  objectType->SetDescriptor(AType);
+  objectType->SetCoreTableDescriptors({QStringLiteral("SBL"), QStringLiteral("SFI")});
+  source->Params()->SetProjectID(QStringLiteral("X00009"));
+  source->Params()->SetLocationID(5);
+  return source;
+}
+
+TEST_F(VorlixObjectWell, AssigningAWellDesignCopiesByFieldNameAndMovesTheFilters) {
+  auto source = SourceWell(QStringLiteral("WWKBRUNN"));
+  TVClass_Record* layer = source->TABLES_TableNeeded(QStringLiteral("SBL"))->AppendRecord();
+  layer->SetValue(2, "7");
+  layer->SetValue(3, "1");
+  TVClass_Record* filter = source->TABLES_TableNeeded(QStringLiteral("SFI"))->AppendRecord();
+  filter->SetValue(2, "4");
+  filter->SetValue(3, "6");
+  filter->SetValue(4, "X000090005FIL002");
+  Row(Obj->TABLES_TableNeeded(QStringLiteral("BL")), 2, {"0", "99"});
+
+  ASSERT_TRUE(Obj->WELL_CanAssignData(source->ObjectDescriptor()));
+  Obj->WELL_AssignData(source.get());
+  const TVClass_Table* borehole = Obj->TABLES_FindTable(QStringLiteral("BL"));
+  EXPECT_EQ(Column(borehole, "BLBEG"), QStringList{"1"});
+  EXPECT_EQ(Column(borehole, "BLEND"), QStringList{"7"});
+  const TVClass_Table* filters = Obj->TABLES_FindTable(QStringLiteral("FI"));
+  EXPECT_EQ(Column(filters, "INVID"), QStringList{"P000010003???002"});
+  EXPECT_EQ(Column(filters, "INVZEND"), QStringList{"6"});
+
+  // The filters of this object are all among the import's, once moved here.
+  auto import = SourceWell(QStringLiteral("WWKBRUNN"));
+  TVClass_Table* importFilters = import->TABLES_TableNeeded(QStringLiteral("SFI"));
+  importFilters->AppendRecord()->SetValue(4, "X000090005???002");
+  EXPECT_TRUE(Obj->WELL_CheckFilters(import.get()));
+  importFilters->GetRecord(0)->SetValue(4, "X000090005???003");
+  EXPECT_FALSE(Obj->WELL_CheckFilters(import.get()));
+  EXPECT_FALSE(import->WELL_CheckFilters(Obj.get()));
+}
+
+} // namespace
