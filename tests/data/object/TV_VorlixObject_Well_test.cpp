@@ -226,3 +226,37 @@ TEST_F(VorlixObjectWell, AssigningAWellDesignCopiesByFieldNameAndMovesTheFilters
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorlixObjectWell, WritingBackPipesMakesTheirFiltersInTheVersion) {
+  ASSERT_EQ(SystemDictionaryRegistration(), nullptr);
+  SetSystemDictionaryRegistration(TV_Vorlix::CreateRoot<TVClass_DictionaryRegistration>());
+  TVClass_Dictionary* dictionary = SystemDictionaryRegistration()->AddLoadedDictionary(
+      MakeDictionary({{u"FR", u"Filterrohr"}}, 0, QStringLiteral("RMP")));
+  dictionary->Codes()
+      ->SEARCH_SearchCode(QStringLiteral("FR"), false)
+      ->SetCodeBaseOption(TVClass_DictionaryCode::cbo_SyntaxOptionMeasurementPoint, true);
+  TVClass_TableStructure* versions = Obj->TABLES_FindDataStructure(QStringLiteral("VRT"));
+  versions->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic("RMP");
+  TVClass_Table* pipes = Obj->TABLES_TableNeeded(QStringLiteral("RT"));
+  TVClass_Record* pipe = Row(pipes, 2, {"FR", "1", "2"});
+  pipe->RecordID = 1;
+  pipe->SetRecordState(trst_update);
+
+  Obj->WELL_UpdateDataFromVersion(4, 6);
+  const TVClass_Table* pipeVersions = Obj->TABLES_FindTable(QStringLiteral("VRT"));
+  ASSERT_EQ(pipeVersions->GetRecordCount(), 1);
+  EXPECT_EQ(Value(pipeVersions, 0, "INTV"), QStringLiteral("4"));
+  EXPECT_EQ(Value(pipeVersions, 0, "ELEND"), QStringLiteral("2"));
+  const QString invid = Value(pipeVersions, 0, "INVID");
+  EXPECT_EQ(invid, QStringLiteral("P000010003???001"));
+  const TVClass_Table* filterVersions = Obj->TABLES_FindTable(QStringLiteral("VFI"));
+  EXPECT_EQ(Column(filterVersions, "INVID"), QStringList{invid});
+  EXPECT_EQ(Column(filterVersions, "INTV"), QStringList{"4"});
+  EXPECT_EQ(Column(Obj->TABLES_FindTable(QStringLiteral("FI")), "INVZBEG"), QStringList{"1"});
+  EXPECT_EQ(Value(pipes, 0, "INVID"), invid);
+  SetSystemDictionaryRegistration(nullptr);
+}
+
+} // namespace
