@@ -599,6 +599,8 @@ private:
   IVorlixObjectTypeDefinitionsCache* GetDefinitionsCache() const;
   TVClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategorie);
   TVClass_DataSequenceTypesHolder* DataSequenceTypesHolder() const;
+  // Nil for a category without detail table.
+  TVClass_TableStructure* DetailStructure(TCategorieTableType ACategorie) const;
   // A master record of a layer version with the source's values by field name.
   TVClass_Record* AddLayerVersionMaster(const TVClass_Table* ASourceMaster,
                                         const TVClass_Record* ASourceRecord, qint32 AVersion);

@@ -109,6 +109,13 @@ qint32 TVClass_VorlixObject::CATTABS_ConfirmDeleteTitle(TCategorieTableType ACat
   return CategorieRows[ACategorie].ConfirmDeleteTitle;
 }
 
+// Saved well designs have no detail table: type -1 must not match every structure.
+TVClass_TableStructure*
+TVClass_VorlixObject::DetailStructure(TCategorieTableType ACategorie) const {
+  const qint32 tableType = CategorieRows[ACategorie].DetailTableType;
+  return tableType < 0 ? nullptr : TABLES_FindDataStructure(tableType, false);
+}
+
 TVClass_Table* TVClass_VorlixObject::CATTABS_MasterTableNeeded(TCategorieTableType ACategorie) {
   return TABLES_TableNeeded(CategorieRows[ACategorie].MasterTableType);
 }
@@ -184,8 +191,9 @@ TVClass_Table* TVClass_VorlixObject::CATTABS_CheckPrepareDetailTable(TCategorieT
   if (!version) version = TTABS_AddTempTable(ACategorie, AVersionID, QString());
   if (!version) return nullptr;
   version->ClearRecords();
+  const TVClass_TableStructure* detail = DetailStructure(ACategorie);
   if (const TVClass_Table* summary =
-          TABLES_FindTableByType(CategorieRows[ACategorie].DetailTableType)) {
+          detail ? TABLES_FindTable(detail->GetStructureDescriptor()) : nullptr) {
     const qint32 idField =
         summary->FindFieldIndex(QString::fromLatin1(CategorieRows[ACategorie].DetailTableIDField));
     for (qint32 i = 0; i < summary->GetRecordCount(); ++i) {
@@ -265,8 +273,7 @@ TVClass_Table* TVClass_VorlixObject::TTABS_FindTempTable(TCategorieTableType ACa
 
 TVClass_Table* TVClass_VorlixObject::TTABS_AddTempTable(TCategorieTableType ACategorie, qint32 AID,
                                                         const QString& AName) {
-  const TVClass_TableStructure* detail =
-      TABLES_FindDataStructure(CategorieRows[ACategorie].DetailTableType, false);
+  const TVClass_TableStructure* detail = DetailStructure(ACategorie);
   if (!detail) return nullptr;
   TVClass_Table* table = CategorieTablesNeeded(ACategorie)->AppendTable();
   const QString descriptor = detail->GetStructureDescriptor();
@@ -337,7 +344,7 @@ void TVClass_VorlixObject::TTABS_CreateTempTableSet(TCategorieTableType ACategor
 
 void TVClass_VorlixObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategorie) {
   const TCategorieRow& row = CategorieRows[ACategorie];
-  const TVClass_TableStructure* detail = TABLES_FindDataStructure(row.DetailTableType, false);
+  const TVClass_TableStructure* detail = DetailStructure(ACategorie);
   if (!detail) return;
   TVClass_Table* summary = TABLES_TableNeeded(detail->GetStructureDescriptor());
   if (!summary) return;

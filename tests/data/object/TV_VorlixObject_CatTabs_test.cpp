@@ -195,3 +195,25 @@ TEST_F(VorlixObjectCatTabs, CategoriesAndEmptyVersionsByMasterRecord) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorlixObjectCatTabs, SavedWellDesignsHaveNoDetailTable) {
+  Core(QStringLiteral("WST"), 26, {QStringLiteral("INTV"), QStringLiteral("INTCNT")});
+  Obj->ObjectType()->AddCoreTableDescriptor(QStringLiteral("WST"));
+  TVClass_Table* layerMaster = Obj->TABLES_TableNeeded(QStringLiteral("S3SCHTIT"));
+  Row(layerMaster, 1, {"0"});
+  TVClass_Table* titles = Obj->TABLES_TableNeeded(QStringLiteral("WST"));
+  Row(titles, 1, {"1", "0"});
+  Row(titles, 2, {"2", "1"});
+
+  Obj->TTABS_CreateTempTableSet(CatT_SaveWellDesign);
+  EXPECT_EQ(Obj->TTABS_TempTablesAt(CatT_SaveWellDesign, 0), nullptr);
+  EXPECT_EQ(Obj->TTABS_AddTempTable(CatT_SaveWellDesign, 1, QString()), nullptr);
+  EXPECT_EQ(Obj->CATTABS_DeleteVersion(CatT_SaveWellDesign, 2), 1);
+  EXPECT_EQ(titles->GetRecordCount(), 1);
+  // No other table stands in for the missing detail table.
+  EXPECT_EQ(Column(layerMaster, 2), QStringList{"0"});
+}
+
+} // namespace
