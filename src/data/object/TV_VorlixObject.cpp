@@ -170,12 +170,8 @@ void TVClass_VorlixObject::RUNTIME_Initialisation(const QString& APrjID, quint32
 }
 
 QString TVClass_VorlixObject::INVID_GetLocationINVID() const {
-  const TVClass_TableStructure* general = TABLES_FindGenDataStructure();
-  const QString invType = general && general->GetDescription()
-                              ? general->GetDescription()->GetInvTypeDesc()
-                              : QStringLiteral("???");
-  return ProjectID() + QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0')) + invType +
-         QStringLiteral("000");
+  return ProjectID() + QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0')) +
+         INVID_GetLocationInvType() + QStringLiteral("000");
 }
 
 // --- Identity and schema

@@ -9,6 +9,7 @@
 
 #include "core/TV_OBJ.h"
 #include "data/access/TV_VorlixObjectParams.h"
+#include "schema/TV_DataSequenceTypes.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_SchemaServices.h"
 #include "schema/TV_SchemaTypes.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 class TVClass_Database;
+class TVClass_DataSequenceTypesHolder;
 class TVClass_FieldDef;
 class TVClass_IDList;
 class TVClass_ObjectType;
@@ -57,6 +59,7 @@ constexpr int CategorieTableTypeCount = 5;
 enum TProducerType : quint8 { transpt_ParamExt, transpt_MesUnit };
 // The kinds of tag a page producer meets.
 enum TTag : quint8 { tgCustom, tgLink, tgImage, tgTable, tgImageMap, tgObject, tgEmbed };
+enum class TAssignLayerVersionResult : quint8 { SourceNotFound, DestinationReplace, DestinationAdd };
 using TVorlixMessageEvent = std::function<void(const QString&)>;
 
 // What a table asks the object it belongs to; the second method takes grid
@@ -326,9 +329,35 @@ public:
                                     const QString& AName);
   TVClass_Table* TTABS_TempTablesAt(TCategorieTableType ACategorie, qint32 AIndex) const;
   void TTABS_RemoveTempTables(TCategorieTableType ACategorie);
-  // Well-design versions and data sequences with blobs are not held by this object yet.
-  bool WELL_HasVersions() const { return false; }
-  bool DATASEQ_HasBlobs() const { return false; }
+  // Master and detail tables of the categories, new versions, deleting versions.
+  TVClass_Table* CATTABS_MasterTableNeeded(TCategorieTableType ACategorie);
+  TVClass_Record* CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategorie, qint32 AVersion,
+                                                   qint32& AVersionRecordIndex) const;
+  qint32 CATTABS_GetFirstVersion(TCategorieTableType ACategorie) const;
+  qint32 CATTABS_GetNewVersionNumber(TCategorieTableType ACategorie);
+  QString CATTABS_GetNewVersionDescriptor(TCategorieTableType ACategorie);
+  TVClass_Table* CATTABS_VersionNeeded(TCategorieTableType ACategorie, qint32 AVersion,
+                                       qint32& AVersionRecordIndex);
+  qint32 CATTABS_DeleteVersion(TCategorieTableType ACategorie, qint32 AVersion);
+  TVClass_Table* CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategorie,
+                                                 qint32 AVersionID);
+  bool CATTABS_DetailTabEmpty(qint32 AMasterTableType, const TVClass_Record* AMasterRecord) const;
+  static bool CATTABS_GetCategorieTableType(qint32 AMasterTableType,
+                                            TCategorieTableType& ACategorie);
+  bool CATTABS_GetCategorieTableType(const QString& AMasterTableDescriptor,
+                                     TCategorieTableType& ACategorie) const;
+  TVClass_Table* CATTABS_GetDetailTabByRegisterRecord(qint32 AMasterTableType,
+                                                      const TVClass_Record* AMasterRecord) const;
+  static QString CATTABS_MasterTableIDField(TCategorieTableType ACategorie);
+  static qint32 CATTABS_DetailTableType(TCategorieTableType ACategorie);
+  static qint32 CATTABS_ConfirmDeleteText(TCategorieTableType ACategorie);
+  static qint32 CATTABS_ConfirmDeleteTitle(TCategorieTableType ACategorie);
+  void TTABS_CreateTempTableSet(TCategorieTableType ACategorie);
+  void TTABS_UpdateSummaryTable(TCategorieTableType ACategorie);
+  // The caller owns the table afterwards; nil when the set does not hold it.
+  std::unique_ptr<TVClass_Table> TTABS_DeleteTempTableReference(TCategorieTableType ACategorie,
+                                                                TVClass_Table* ATable);
+  bool TTABS_HasLayerTab(QString& AOutTabDesc) const;
 
   // ===== General data (TV_VorlixObject_GenData.cpp)
   TVClass_Record* GENDATA_FindRecord(const QString& ATableDescriptor,
@@ -537,6 +566,162 @@ public:
   void TABLES_CalculateHardCodedRecordFormulas(TVClass_Table* ATable, TVClass_Record* ARecord,
                                                TVClass_IDList* ACalculatedFields,
                                                TFormulaCalculationOptions AOptions);
+  // ===== Investigation ids (TV_VorlixObject_INVIDs.cpp)
+  QString INVID_GetLocationInvType() const;
+  QString INVID_GetTableInvType(qint32 ATableType) const;
+  QString INVID_GetINVIDByDataSourcePosition(qint32 ADataSourceType, qint32 APosition) const;
+  QString INVID_GetLongName(const QString& AINVID);
+  QString INVID_GetLongNameByDataSourcePosition(qint32 ADataSourceType, qint32 APosition);
+  // Lines "long name<TAB>[INVID]": 1 the location, 2 the filters, 3 the samples.
+  void INVID_GetInvIDList(qint32 AWhatInvs, QStringList& AInvIDList);
+  void INVID_PrepareINVIDs(qint32 AINVIDType, const QString& AFrameINVID, const QString& AINVArten,
+                           const QString& AINVArtenField, bool AINVArtenExcl,
+                           const QString& AOptionalSelection, TVorlixStringObjects& AINVIDList);
+  void INVID_PrepareINVIDs(qint32 AINVIDType, TVorlixStringObjects& AINVIDList);
+  static QString INVID_ChangeObject(const QString& AINVID, const QString& ANewPRJID,
+                                    qint32 ANewLOCID);
+  QString INVID_ChangeObject(const QString& AINVID) const;
+  static void INVID_ListChangeObject(QStringList& AINVIDs, const QString& ANewPRJID,
+                                     qint32 ANewLOCID);
+  // ANewLOCID -1 keeps the object's own id; an empty ANewINVT each structure's own type.
+  void INVID_ChangeTableINVID(qint32 ASpezTab, const QString& ANewPRJID, const QString& ANewINVT,
+                              qint32 ANewLOCID);
+  void INVID_ChangeASBINVID(const QString& ANewPRJID, qint32 ANewLOCID);
+  void INVID_ChangePRBINVID(const QString& ANewPRJID, qint32 ANewLOCID);
+  void INVID_ChangeINVID(const QString& ANewPRJID, qint32 ANewLOCID);
+  void INVID_ChangeLinks(const QString& ANewPrjID, qint32 ANewLocID);
+  qint32 TRC_GetDrvNumb(const QString& ATabDesc) const;
+  qint32 TRC_GetPRBDrvNumb() const;
+  quint8 TRC_GetASBDrvNumb() const;
+
+  // ===== Well construction (TV_VorlixObject_Well.cpp)
+  bool WELL_HasVersions() const;
+  bool WELL_HasDesignTables(bool AIgnoreUnvisible) const;
+  QString WELL_FindWellDesignTableDesc() const;
+  bool WELL_HasData(bool& AHasLockedINV) const;
+  QString WELL_GetStmTabDesc() const;
+  QString WELL_GetFILTabDesc() const;
+  bool WELL_FindFilterByInvID(const QString& ASearchInvID, TVClass_Record*& AnFilDS,
+                              TVClass_TableStructure*& AFilTabDef) const;
+  // Lines "INTVNAME [INTV]" of the title versions.
+  void WELL_AddVersionNames(QStringList& AList) const;
+  qint32 WELL_GetVersionByName(const QString& AVersionName) const;
+  qint32 WELL_GetVersionByRecordCnt(qint32 ARecordNumber) const;
+  QString WELL_GetVersionNameByDesc(const QString& ADescriptor) const;
+  void WELL_LoadVersion(qint32 AVersion);
+  // Table types: the version table ASourceType into the working table ADestType.
+  void WELL_CopyVersionToWorkTable(qint32 AVersion, qint32 ASourceType, qint32 ADestType);
+  void WELL_UpdateDataFromVersion(qint32 AVersionID, qint32 AASBActTabType);
+  qint32 WELL_CopyVersion(qint32 ACurrentVersion);
+  qint32 WELL_DeleteVersion(qint32 AIntV);
+  std::unique_ptr<TVClass_Table> WELL_CreateFILREGTable(const TVClass_Table* ASourceTable) const;
+  // Filters follow the measuring-point pipes; true when a filter record changed.
+  bool WELL_CheckINVIDs(const QString& ARTDesc);
+  void WELL_AssignData(const TVClass_VorlixObject* ASourceObject);
+  bool WELL_CanAssignData(const QString& ASourceObjectType) const;
+  bool WELL_CheckFilters(TVClass_VorlixObject* AImportObject);
+
+  // ===== Data sequences (TV_VorlixObject_DataSeq.cpp)
+  bool DATASEQ_HasBlobs() const;
+  bool DATASEQ_IsRegistered(const QString& AName, QString& ADescriptor) const;
+  bool DATASEQ_IsRegistered(const QString& AName) const;
+  bool DATASEQ_Register(const QString& ADescriptor, const QString& AName);
+  bool DATASEQ_CheckRegister(const QString& ADescriptor, const QString& AName);
+  TVClass_Table* DATASEQ_FindTableByName(const QString& AName) const;
+  TVClass_Table* DATASEQ_GetTable(const QString& ADescriptor) const;
+  TVClass_Table* DATASEQ_GetTable(qint32 ASndID) const;
+  // An emptied version table; the register record of the descriptor is reused when there is one.
+  TVClass_Table* DATASEQ_CreateDataTable(const QString& ADescriptor, const QString& AName);
+  // Raises when the name is registered already.
+  TVClass_Table* DATASEQ_CreateNew(const QString& AName);
+  TVClass_Table* DATASEQ_TableNeeded(const QString& AName);
+  TVClass_Record* DATASEQ_ReturnSndRegRecord(const QString& ADescriptor) const;
+  void DATASEQ_RenameSndTable(const QString& ADescriptor, const QString& ANewName);
+  void DATASEQ_DeleteSndTable(const QString& ADescriptor);
+  void DATASEQ_DeleteEmptySndTables();
+  void DATASEQ_RemoveAll();
+  void DATASEQ_UnloadData();
+  void DATASEQ_AddNames(QStringList& AList, bool AWithTabs, bool ANamesOnly, bool AReduceNames,
+                        TSVO_SndListType AListType) const;
+  QString DATASEQ_GetFirstName() const;
+  qint32 DATASEQ_GetStrucSNDNAMELength() const;
+  QString DATASEQ_GetNamesDictionary() const;
+  static QString DATASEQ_MakeSimpleSNDNAME(const QString& AName);
+  QString DATASEQ_GetTypeGUIDByDesc(const QString& ADescriptor) const;
+  QString DATASEQ_GetTypeGUID(const QString& ASimpleName) const;
+  void DATASEQ_SetPardescTypeGUID(const QString& AName, const TVClass_TableStructure* AStructure,
+                                  TVClass_Record* ARecord) const;
+  QString DATASEQ_GetDeriruvParamDescription(const QString& ADescriptor) const;
+  QString DATASEQ_GetDeriruvParamDescriptionHeader(const QString& ADescriptor) const;
+  QString DATASEQ_GetDeriruvParamDescriptionStatusLine(const QString& ADescriptor) const;
+  QString DATASEQ_SetDeriruvParamDescription(const QString& ADescriptor, const QString& AText);
+  QString DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType AListType,
+                                                  const QString& AName) const;
+  bool DATASEQ_HasDataSequenceType(TSVO_SndListType AListType, const QString& AName) const;
+  TVClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const;
+  // The first record at the depth with a value, else the last one there.
+  TVClass_Record* DATASEQ_GetRecordByLG(const TVClass_Table* ATable, double ADepth) const;
+  // "axis<TAB>value<CR><LF>" for every record with an axis value.
+  static QString DATASEQ_CreateSndBlobString(const TVClass_Table* ATable);
+  QString DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor,
+                                          const QString& AUnitSystem) const;
+  // Numeric value columns with the system units of the sequence type.
+  void DATASEQ_PrepareUnitSystemStructure(TVClass_Table* ATable, const QString& ATypeGUID) const;
+  // Text value columns for editing; typed sequences get numeric ones again.
+  void DATASEQ_PrepareEditStructure(TVClass_Table* ATable, const QString& ADescriptor) const;
+
+  // ===== Layer descriptions (TV_VorlixObject_Layers.cpp)
+  QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
+  QString LAYERS_GetDINFormDesc() const;
+  bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+  QString LAYERS_GetSEPTabDesc() const;
+  QString LAYERS_AutoFindTable() const;
+  void LAYERS_AddTableNames(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+  // Sorted lines "23<TAB>name".
+  void LAYERS_AddTableNamesLV(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+  void HNM_AddTableNames(QStringList& AList) const;
+  void HNM_AddTableNamesLV(QStringList& AList) const;
+  void LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TVClass_Record* ALayerRecord,
+                             double& ADepthFrom, double& ADepthTo) const;
+  QString LAYERS_GetMainFromTo(const TVClass_Table* ATable, qint32 AActLayerId,
+                               const QString& AExtFld, double& ADepthFrom, double& ADepthTo) const;
+  QString LAYERS_GetMainFromTo(const QString& ATableDesc, qint32 AActLayerId,
+                               const QString& AExtFld, double& ADepthFrom, double& ADepthTo) const;
+  // Depth 0 lies in the top layer; any other depth in the layer with top < depth <= bottom.
+  TVClass_Record* LAYERS_GetRecordByDepth(const QString& ATabDesc, double ADepth) const;
+  // False with 1.7E38 and -1.7E38 when the layer has no components.
+  bool LAYERS_GetSubMinMax(const QString& ATabDesc, qint32 AActLayerId, double& AMinDepth,
+                           double& AMaxDepth) const;
+  qint32 LAYERS_GetLayerComponents(const TVClass_Table* ALayerTab, qint32 ALayerIDFld,
+                                   qint32 ALayerID, qint32 ALayerCntFld,
+                                   TVorlixObjectRefCollection<TVClass_Record>& AComps) const;
+  qint32 LAYERS_GetLayerRecordPointers(const QString& ATabDesc, bool AWithSubs,
+                                       TVorlixObjectRefCollection<TVClass_Record>& AResultRecords) const;
+  bool LAYERS_RecordNeeded(const QString& ATabDesc, qint32 ARecordIndex, qint32 ALayerID,
+                           bool ADoInsert, bool AUseDefs);
+  void LAYERS_DeleteRecord(const QString& ATabDesc, qint32 ARecordIndex, qint32 ALayerID);
+  bool LAYERS_CheckLastDepth(const QString& ATabDesc);
+  // Top of the first and bottom of the last main layer of the first structured borehole.
+  void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+
+  // ===== Layer-description versions (TV_VorlixObject_LayerVersions.cpp)
+  QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
+  QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
+  qint32 LAYERS_GetSVVersionCount() const;
+  bool LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const;
+  qint32 LAYERS_CopyVersion(qint32 AActVersion, qint32& AVersionRecordIndex);
+  TVClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                      QString& ALayerVersionDesc) const;
+  TVClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
+  QString LAYERS_AddSourceVersion(const TVClass_VorlixObject* ASourceVorlixObject,
+                                  const QString& AVersionDesc);
+  TAssignLayerVersionResult LAYERS_PSUK_AssignVersion(const TVClass_VorlixObject* ASourceVorlixObject,
+                                                      const QString& AVersionCode, bool ACopyLayers);
+  void LAYERS_RemoveVersions(const QStringList& ARemoveLayerVersions);
+  // The version an export uses: the highest rank above 0, else the first version.
+  QString LAYERS_GetBestMTOW2() const;
+  bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
+  void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
 
 protected:
   void InitClassProperties() override;
@@ -547,6 +732,12 @@ private:
   static std::unique_ptr<TVClass_VorlixObject> CreateObject(TV_Vorlix* AParent);
   IVorlixObjectTypeDefinitionsCache* GetDefinitionsCache() const;
   TVClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategorie);
+  TVClass_DataSequenceTypesHolder* DataSequenceTypesHolder() const;
+  // Nil for a category without detail table.
+  TVClass_TableStructure* DetailStructure(TCategorieTableType ACategorie) const;
+  // A master record of a layer version with the source's values by field name.
+  TVClass_Record* AddLayerVersionMaster(const TVClass_Table* ASourceMaster,
+                                        const TVClass_Record* ASourceRecord, qint32 AVersion);
   // Attaches class data to a new table as its structure's description asks.
   static void CreateTableClassData(TVClass_Table* ATable, const TVClass_TableStructure* AStructure);
   void LoadOlderObject(TVorlixStream& S);

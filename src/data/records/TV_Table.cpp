@@ -542,8 +542,10 @@ bool TVClass_TableData::HasUsedMesINV() const {
 namespace {
 
 // One field of two records by the field-type letter, then their SortID.
+// With ATieBreak, equal values keep their order by SortID; a first sort key
+// must not break ties, or the second key would never be consulted.
 int CompareRecordField(const TVClass_Record* A, const TVClass_Record* B, qint32 AField,
-                       QChar AType) {
+                       QChar AType, bool ATieBreak = true) {
   int result = 0;
   const QChar type = AType.toUpper();
   if (type == 'C' || type == 'M') {
@@ -561,7 +563,8 @@ int CompareRecordField(const TVClass_Record* A, const TVClass_Record* B, qint32 
     else
       result = a < b ? -1 : (a > b ? 1 : 0);
   }
-  if (result == 0) result = A->SortID < B->SortID ? -1 : (A->SortID > B->SortID ? 1 : 0);
+  if (result == 0 && ATieBreak)
+    result = A->SortID < B->SortID ? -1 : (A->SortID > B->SortID ? 1 : 0);
   return result;
 }
 
@@ -575,7 +578,7 @@ void TSortTableData::SortUp() {
 
 void TSortTableData2::SortUp() {
   Sort([this](const TVClass_Record* A, const TVClass_Record* B) {
-    int result = CompareRecordField(A, B, SortFieldNr1, SortFieldType1);
+    int result = CompareRecordField(A, B, SortFieldNr1, SortFieldType1, SortFieldNr2 == -1);
     if (result != 0 || SortFieldNr2 == -1) return result;
     result = CompareRecordField(A, B, SortFieldNr2, SortFieldType2);
     return SortField2SortUp ? result : -result;
