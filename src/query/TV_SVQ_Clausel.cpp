@@ -266,6 +266,10 @@ bool TVClass_SVQ_Clausel::ClauselTrue(TVorlixTreeSEP3& TheSEP3Tree, const QStrin
     static const QRegularExpression TrailingControls(QStringLiteral("[\\x00-\\x20]+$"));
     QString content = FieldInh;
     content.remove(TrailingControls);
+    // Building leaves the previous tree in place for a dictionary it cannot
+    // find; the clauses must not see the last field's codes then.
+    while (TVClass_VorlixTreeNode* node = TheSEP3Tree.Items()->GetFirstNode())
+      node->Delete();
     TheSEP3Tree.CreateTree(AFieldDict, content, 0, 0, false, 0);
   }
   if (DefIsEmpty()) return false;

@@ -119,6 +119,31 @@ TEST_F(Clauses, EmptyFieldsPatternsTreesAndQuantities) {
   }
 }
 
+TEST_F(Clauses, ARebuiltTreeNeverKeepsTheLastFieldsCodes) {
+  SetDef(QStringLiteral("G"));
+  EXPECT_TRUE(Eval(QStringLiteral("G")));
+  EXPECT_FALSE(Eval(QStringLiteral("G"), QStringLiteral("UNKNOWN")));
+  EXPECT_FALSE(Clause->ClauselTrue(*Tree, QStringLiteral("S3PETRO"), QStringLiteral("G"), false));
+}
+
+TEST_F(Clauses, ComparerOrdersByFieldNumber) {
+  auto clauses = TV_Vorlix::CreateRoot<TVClass_SVQ_Clausels>();
+  TVorlixObjectRefCollection<TVClass_SVQ_Clausel> sorted(
+      [](const TVClass_SVQ_Clausel* A, const TVClass_SVQ_Clausel* B) {
+        return TSVQ_ClauselComparer().Compare(A, B);
+      });
+  for (qint32 field : {3, 1, 2, 1}) {
+    auto* clause = clauses->AddClassToCollection<TVClass_SVQ_Clausel>();
+    clause->FieldNr = field;
+    sorted.Add(clause);
+  }
+  sorted.Sort();
+  QList<qint32> order;
+  for (const TVClass_SVQ_Clausel* clause : sorted)
+    order.append(clause->ClauselID());
+  EXPECT_EQ(order, QList<qint32>({2, 4, 3, 1}));
+}
+
 TEST_F(Clauses, TreePositionTransitionsAndAttributes) {
   struct TCase {
     TSVQ_CodePosTree TreePos;
