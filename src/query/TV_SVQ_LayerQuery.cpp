@@ -4,9 +4,6 @@
 #include "core/VorlixStreams.h"
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVClass_SVQ_Definitions, TV_Vorlix, {})
-VORLIX_IMPLEMENT_CLASS(TVClass_SVQ_Execute, TV_Vorlix, {})
-
 VORLIX_IMPLEMENT_CLASS(TVClass_SVQ_LayerQuery, TV_Vorlix, {
   // ident  type                            default  JSON key
   {1,       VType<TV_PropertyString>,       {},      "ObjectTypeDesc"},

@@ -1,19 +1,10 @@
 // A layer query: the content of one ".VLQ" file or of an object type's
-// syntax-class file (".VLS"). Its definitions and execution options come
-// with the query subsystem; here it is kept, named and found.
+// syntax-class file (".VLS"): its definitions and execution options.
 #pragma once
 
 #include "core/TV_OBJ.h"
-
-// Clauses, layer classifications, packets and sequences.
-class TVClass_SVQ_Definitions : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_SVQ_Definitions, TV_Vorlix)
-};
-
-// Classifications, generalisations, profile types, calculations and geothermics.
-class TVClass_SVQ_Execute : public TV_Vorlix {
-  VORLIX_CLASS(TVClass_SVQ_Execute, TV_Vorlix)
-};
+#include "query/TV_SVQ_Definitions.h"
+#include "query/TV_SVQ_Execute.h"
 
 class TVClass_SVQ_LayerQuery : public TV_Vorlix, public IVorlixStream {
   VORLIX_CLASS(TVClass_SVQ_LayerQuery, TV_Vorlix)

@@ -650,7 +650,7 @@ bool TVorlixTreeSEP3::CodeMatching(const TSEP3_NodeCodeInfo& NodeCodeInfo,
     for (qint32 i = 0; i < codes.Count() && !matches; ++i)
       matches = CompareDictionaryCodes(codes.At(i)->Code(), NodeCodeInfo.TheCode) == 0;
   } else {
-    matches = WildcardMatch(NodeCodeInfo.TheCode, SearchString, u'%', u'_', false);
+    matches = WildcardMatch(NodeCodeInfo.TheCode, SearchString, u'%', u'_', true);
   }
   return matches && CodeQuantOK(NodeCodeInfo, ListQuant) && CodeFZOK(NodeCodeInfo, ListFZ);
 }

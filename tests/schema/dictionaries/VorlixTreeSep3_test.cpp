@@ -182,9 +182,11 @@ TEST_F(Sep3Tree, StructureQueries) {
 
   auto fS = Info(QStringLiteral("fS"));
   const TVClass_Dictionary* petro = Dictionaries.GetDictionaryByDescriptor("S3PETRO");
-  EXPECT_TRUE(Tree->CodeMatching(*fS, petro, QStringLiteral("F_"), {}, {}));
-  EXPECT_TRUE(Tree->CodeMatching(*fS, petro, QStringLiteral("%s"), {QStringLiteral("3")}, {}));
-  EXPECT_FALSE(Tree->CodeMatching(*fS, petro, QStringLiteral("%s"), {QStringLiteral("2")}, {}));
+  // Patterns compare case-sensitively.
+  EXPECT_TRUE(Tree->CodeMatching(*fS, petro, QStringLiteral("f_"), {}, {}));
+  EXPECT_FALSE(Tree->CodeMatching(*fS, petro, QStringLiteral("F_"), {}, {}));
+  EXPECT_TRUE(Tree->CodeMatching(*fS, petro, QStringLiteral("%S"), {QStringLiteral("3")}, {}));
+  EXPECT_FALSE(Tree->CodeMatching(*fS, petro, QStringLiteral("%S"), {QStringLiteral("2")}, {}));
   EXPECT_FALSE(Tree->CodeMatching(*fS, petro, QStringLiteral("INTREE fS"), {}, {}));
 }
 
