@@ -1,7 +1,9 @@
 #include "query/TV_VQQuery.h"
 
 #include "core/VorlixResText.h"
+#include "data/records/TV_Selector.h"
 #include "data/records/TV_Table.h"
+#include "schema/TV_TableStructure.h"
 #include "schema/TV_FieldDefs.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/VorlixError.h"
@@ -762,6 +764,31 @@ void TVClass_VQSingleQuery::InitLocRegQuery(const QString& ATableSetPrefix) {
   TemplateDef()->TemplateJoin()->SetFrom(t);
   SetDefaultTemplateFieldsToTable(t, templateFields_Where);
   SetDefaultTemplateFieldsToTable(t, templateFields_Dest);
+}
+
+void TVClass_VQSingleQuery::GetActFrameResult(TVQResultObjectType AActFrameObjectType,
+                                              const QString& AActFrameObjectID,
+                                              const TVClass_PreSelection* APreSelection,
+                                              const QString& ATableSelectionString,
+                                              quint32 AOptions, TVClass_Table* AResultTable) const {
+  if (!AResultTable) return;
+  AResultTable->ClearRecords();
+  AResultTable->GetFieldDefs()->FreeAll();
+  const TLoadedSingleQueryResult* entry =
+      LoadedResults.FindResult(AActFrameObjectType, AActFrameObjectID);
+  if (!entry) return;
+  AResultTable->GetTableStructure()->AssignClass(entry->ResultTable()->GetTableStructure());
+  AResultTable->GetTableData()->AppendRecords(entry->ResultTable()->GetTableData());
+  if (AOptions & InterpretationType(tsvo_BuildSMPDATTIM)) AResultTable->BuildSMPDATTIM();
+  if (APreSelection) {
+    const TVClass_Selectors* selectors = APreSelection->Selectors();
+    for (qint32 i = 0; selectors && i < selectors->Count(); ++i) {
+      if (const TVClass_Selector* selector = selectors->Selector(i))
+        AResultTable->TryMakeSelection(selector->Expression(), u'%', u'_');
+    }
+  }
+  AResultTable->TryMakeSelection(ATableSelectionString, u'%', u'_');
+  if (AOptions & InterpretationType(tsvo_DoInterpret)) AResultTable->MakeInterpretation(AOptions);
 }
 
 void TVClass_VQSingleQuery::AddActResultStructure(TVQResultObjectType AActFrameObjectType,

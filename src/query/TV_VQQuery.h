@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class TVClass_PreSelection;
 class TVClass_Table;
 
 enum TVQ_SingleQueryType : quint8 {
@@ -402,6 +403,13 @@ public:
   QString CheckFieldFunction(const QString& ATabFieldName, bool& AFieldFunctionDetected) const;
   void SetDefaultTemplateFieldsToTable(const QString& ATableName, TWhatFields AWhatFields);
   void InitLocRegQuery(const QString& ATableSetPrefix);
+  // ResultTable gets a copy of the result cached for that object, selected
+  // and interpreted as AOptions (a set of TSVO_InterpretationType) say; it
+  // is left empty when nothing is cached.
+  void GetActFrameResult(TVQResultObjectType AActFrameObjectType, const QString& AActFrameObjectID,
+                         const TVClass_PreSelection* APreSelection,
+                         const QString& ATableSelectionString, quint32 AOptions,
+                         TVClass_Table* AResultTable) const;
   void AddActResultStructure(TVQResultObjectType AActFrameObjectType,
                              const QString& AActFrameObjectID, TVClass_Table* AResultTable) const;
   void ClearLoadedResults() { LoadedResults.Clear(); }

@@ -1,5 +1,8 @@
 #include "query/TV_VQQuery.h"
 
+#include "data/records/TV_Table.h"
+#include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableStructure.h"
 #include "util/VorlixError.h"
 #include "VQErrorID.h"
 
@@ -222,4 +225,37 @@ TEST(LoadedSingleQueryResults, FindAndClearEmptyEntries) {
   results.ClearEmptyINVIDResults();
   EXPECT_EQ(results.Count(), 2);
   EXPECT_NE(point->ResultTable(), nullptr);
+}
+
+TEST(VQSingleQuery, CachedFrameResultIsCopiedAndSelected) {
+  auto query = TV_Vorlix::CreateRoot<TVClass_VQSingleQuery>();
+  TLoadedSingleQueryResult* entry = query->LoadedResults.Add();
+  entry->ResultINVID = "PRJ0010001???000";
+  TVClass_Table* cached = entry->ResultTable();
+  cached->GetTableStructure()->GetFieldDefs()->AddField("NAME", "C", 10, 0);
+  cached->GetTableStructure()->GetFieldDefs()->AddField("VAL", "N", 10, 2);
+  for (const auto& [name, value] : {std::pair{"A", "1"}, {"B", "5"}, {"C", "9"}}) {
+    TVClass_Record* record = cached->AppendRecord();
+    record->SetValue(0, name);
+    record->SetValue(1, value);
+  }
+
+  auto destination = TV_Vorlix::CreateRoot<TVClass_Table>();
+  destination->GetTableStructure()->GetFieldDefs()->AddField("OLD", "C", 5, 0);
+  destination->AppendRecord();
+  query->GetActFrameResult(tmofot_location, "PRJ0010001???000", nullptr, "$VAL$ > 2", 0,
+                           destination.get());
+  ASSERT_EQ(destination->GetFieldDefs()->Count(), 2);
+  ASSERT_EQ(destination->GetTableData()->Count(), 2);
+  EXPECT_EQ(destination->GetRecord(0)->GetValue(0), "B");
+  EXPECT_EQ(cached->GetTableData()->Count(), 3);
+
+  // Nothing cached for that object: the table is left empty.
+  query->GetActFrameResult(tmofot_mespoint, "PRJ0010001???000", nullptr, "", 0, destination.get());
+  EXPECT_EQ(destination->GetFieldDefs()->Count(), 0);
+  EXPECT_EQ(destination->GetTableData()->Count(), 0);
+
+  query->AddActResultStructure(tmofot_location, "PRJ0010001???000", destination.get());
+  EXPECT_EQ(destination->GetFieldDefs()->Count(), 2);
+  EXPECT_EQ(destination->GetTableData()->Count(), 0);
 }
