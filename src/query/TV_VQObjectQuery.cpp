@@ -7,6 +7,8 @@
 #include "core/VorlixResText.h"
 #include "data/access/TV_ProjectParams.h"
 #include "data/records/TV_Selector.h"
+#include "measure/TV_MeasurementDescription.h"
+#include "measure/TV_MeasurementInvTypes.h"
 #include "util/VorlixError.h"
 
 #include <algorithm>
@@ -295,6 +297,20 @@ bool TVClass_VQQuery::CanDuplicateLoc() const {
   default:
     return false;
   }
+}
+
+bool TVClass_VQQuery::ObjectsHasFILPRBRegType(
+    const TVClass_MeasurementDescription* AMeasurementDescription) const {
+  const TVClass_MeasurementInvTypes* invTypes =
+      AMeasurementDescription ? AMeasurementDescription->InvTypes() : nullptr;
+  if (!invTypes) return false;
+  for (qint32 i = 0; i < ObjectCount(); ++i) {
+    const TVClass_VQResultObject* object = ObjectAt(i);
+    if (!object) continue;
+    const TMesPointRegType regType = invTypes->GetRegType(object->INVTYPE());
+    if (regType == mprt_FilReg || regType == mprt_PrbReg) return true;
+  }
+  return false;
 }
 
 bool TVClass_VQQuery::HasEPSGField() const {

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <vector>
 
+class TVClass_MeasurementDescription;
 class TVClass_PreSelections;
 class TVClass_UserRestrictions;
 
@@ -97,6 +98,8 @@ public:
   bool HasParams() const;
   bool CanLocTypeExport(const QString& ALocTypeDesc) const;
   bool CanDuplicateLoc() const;
+  // Some object's investigation type is kept in a measuring-point register.
+  bool ObjectsHasFILPRBRegType(const TVClass_MeasurementDescription* AMeasurementDescription) const;
   bool HasEPSGField() const;
   bool CheckUserRestrictions() const;
 

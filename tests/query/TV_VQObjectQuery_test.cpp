@@ -2,6 +2,8 @@
 
 #include "config/TV_UserRestrictions.h"
 #include "data/access/TV_ProjectParams.h"
+#include "measure/TV_MeasurementDescription.h"
+#include "measure/TV_MeasurementInvTypes.h"
 #include "util/VorlixError.h"
 #include "VQErrorID.h"
 
@@ -195,4 +197,17 @@ TEST(VQQuery, TemplateLookup) {
             query->AllTemplates()[1].get());
   EXPECT_EQ(query->FindObjectDataQueryTemplate("borehole", "", 1), query->AllTemplates()[0].get());
   EXPECT_EQ(query->FindObjectDataQueryTemplate("borehole", "", 2), nullptr);
+}
+
+TEST(VQQuery, MeasuringPointRegisterTypesOfTheObjectsFound) {
+  auto description = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  description->InvTypes()->AddInvType("GWM")->SetOptions(mprt_LocReg);
+  description->InvTypes()->AddInvType("FIL")->SetOptions(mprt_FilReg);
+  auto query = TV_Vorlix::CreateRoot<TVClass_VQQuery>();
+  query->MakeResultFromObjectID("Main", "PRJ0010001GWM001", false);
+  query->MakeResultFromObjectID("Main", "PRJ0010001???000", false);
+  EXPECT_FALSE(query->ObjectsHasFILPRBRegType(description.get()));
+  EXPECT_FALSE(query->ObjectsHasFILPRBRegType(nullptr));
+  query->MakeResultFromObjectID("Main", "PRJ0010001fil001", false);
+  EXPECT_TRUE(query->ObjectsHasFILPRBRegType(description.get()));
 }
