@@ -3,12 +3,14 @@
 #include "config/TV_UserRestrictions.h"
 #include "config/TV_VorlixApplication.h"
 #include "config/VorlixSystemData.h"
+#include "core/older/SObj_Query.h"
 #include "core/older/TSObject.h"
 #include "core/VorlixResText.h"
 #include "data/access/TV_ProjectParams.h"
 #include "data/records/TV_Selector.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "measure/TV_MeasurementInvTypes.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "util/VorlixError.h"
 
 #include <algorithm>
@@ -277,6 +279,31 @@ bool TVClass_VQQuery::IsExecuted() const {
 
 bool TVClass_VQQuery::HasParams() const {
   return QueryExecuteType() != vqqet_group && Queries()->SingleQueries()->HasParams();
+}
+
+bool TVClass_VQQuery::CanCreateLoc(const TVClass_ObjectTypeDefinitions* AObjectTypes) const {
+  switch (QueryType()) {
+  case vqvqt_AllObjects:
+  case vqvqt_AllObjectsReplace:
+    return true;
+  case vqvqt_LocTypes:
+    return AObjectTypes && AObjectTypes->HasObjectType(ObjectDescriptor, false);
+  default:
+    return false;
+  }
+}
+
+bool TVClass_VQQuery::CanSEPExport() const {
+  if (QueryType() != vqvqt_LocTypes) return true;
+  if (ObjectDescriptor.compare(QStringLiteral("ABDBSEP3"), Qt::CaseInsensitive) == 0) return false;
+  const TSVO_SEPFltrs* filters = SystemSEPFilters();
+  return filters && filters->GetFltr(ObjectDescriptor);
+}
+
+bool TVClass_VQQuery::HasGroundDescription(
+    const TVClass_ObjectTypeDefinitions* AObjectTypes) const {
+  return QueryType() == vqvqt_LocTypes && AObjectTypes &&
+         AObjectTypes->GroundDescription_Exists(ObjectDescriptor);
 }
 
 bool TVClass_VQQuery::CanLocTypeExport(const QString& ALocTypeDesc) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TVClass_MeasurementDescription;
+class TVClass_ObjectTypeDefinitions;
 class TVClass_PreSelections;
 class TVClass_UserRestrictions;
 
@@ -96,6 +97,11 @@ public:
   // --- Tests
   bool IsExecuted() const;
   bool HasParams() const;
+  // AObjectTypes are the object types of the database the query runs in.
+  bool CanCreateLoc(const TVClass_ObjectTypeDefinitions* AObjectTypes) const;
+  // The program's SEP layer-description filters decide for an object-type query.
+  bool CanSEPExport() const;
+  bool HasGroundDescription(const TVClass_ObjectTypeDefinitions* AObjectTypes) const;
   bool CanLocTypeExport(const QString& ALocTypeDesc) const;
   bool CanDuplicateLoc() const;
   // Some object's investigation type is kept in a measuring-point register.

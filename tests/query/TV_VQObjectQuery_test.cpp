@@ -4,6 +4,7 @@
 #include "data/access/TV_ProjectParams.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "measure/TV_MeasurementInvTypes.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "util/VorlixError.h"
 #include "VQErrorID.h"
 
@@ -210,4 +211,28 @@ TEST(VQQuery, MeasuringPointRegisterTypesOfTheObjectsFound) {
   EXPECT_FALSE(query->ObjectsHasFILPRBRegType(nullptr));
   query->MakeResultFromObjectID("Main", "PRJ0010001fil001", false);
   EXPECT_TRUE(query->ObjectsHasFILPRBRegType(description.get()));
+}
+
+TEST(VQQuery, WhichKindsMayCreateAndExportObjects) {
+  auto none = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  auto query = TV_Vorlix::CreateRoot<TVClass_VQQuery>();
+  struct {
+    TVQ_QueryType Type;
+    bool CanCreate;
+  } const cases[] = {
+      {vqvqt_User, false},       {vqvqt_AllObjects, true}, {vqvqt_AllObjectsReplace, true},
+      {vqvqt_LocTypes, false}, // the object type is unknown to the database
+      {vqvqt_SysExecute, false},
+  };
+  query->ObjectDescriptor = "BOREHOLE";
+  for (const auto& c : cases) {
+    query->SetQueryType(c.Type);
+    EXPECT_EQ(query->CanCreateLoc(none.get()), c.CanCreate) << int(c.Type);
+    EXPECT_FALSE(query->HasGroundDescription(none.get())) << int(c.Type);
+  }
+  query->SetQueryType(vqvqt_User);
+  EXPECT_TRUE(query->CanSEPExport());
+  query->SetQueryType(vqvqt_LocTypes);
+  query->ObjectDescriptor = "abdbsep3";
+  EXPECT_FALSE(query->CanSEPExport());
 }
