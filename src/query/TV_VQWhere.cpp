@@ -183,6 +183,12 @@ void TVClass_VQAnd::SetFinalConditionParam(const QString& S) {
   }
   QVariantList values;
   bool parens = false;
+  if (S.trimmed().isEmpty() && !OperatorTakesNoValue(prefix)) {
+    // No value is no condition: a lone operator would break the statement.
+    FinalCondition.clear();
+    FFinalBound = false;
+    return;
+  }
   if (!OperatorTakesNoValue(prefix)) {
     QString text = S.trimmed();
     if (text.startsWith(u'(') && text.endsWith(u')')) {

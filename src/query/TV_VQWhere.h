@@ -59,7 +59,8 @@ public:
   void SetFinalOperatorParam(const QString& S);
   // S is the parameter value written as SQL: a text in single quotes, a
   // number, or a list of them (optionally in parentheses). It is kept as
-  // values to bind; anything else raises 11249 and changes nothing.
+  // values to bind; anything else raises 11249 and changes nothing. An
+  // empty S leaves the final condition empty (the parameter is missing).
   void SetFinalConditionParam(const QString& S);
   // The codes named in the condition text.
   void GetCodeList(QStringList& AList) const;

@@ -151,6 +151,10 @@ TEST(VQWhere, FinalConditionFromTheMarkerAndMissingParameters) {
   required->SetFinalConditionParam("4");
   EXPECT_EQ(required->FinalCondition, "<=4");
   EXPECT_FALSE(where->HasEmptyParams());
+  // An empty value leaves the parameter missing instead of a lone operator.
+  required->SetFinalConditionParam(" ");
+  EXPECT_TRUE(where->HasEmptyParams());
+  required->SetFinalConditionParam("4");
   // Without marker and operator nothing changes.
   fixed->SetFinalConditionParam("'z'");
   EXPECT_FALSE(where->CheckFinalConditions());
