@@ -8,8 +8,6 @@
 #include <QDir>
 
 // clang-format off
-VORLIX_IMPLEMENT_CLASS(TVClass_VQQuery, TV_Vorlix, {})
-
 VORLIX_IMPLEMENT_CLASS(TVClass_VQSystemQuery, TV_Vorlix, {
   // ident  type                        default  JSON key
   {1,       VType<TVClass_VQQuery>,     {},      "VQQuery"},

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
-#include "query/TV_VQQuery.h"
+#include "query/TV_VQObjectQuery.h"
 
 #include <QStringList>
 

@@ -6,6 +6,8 @@
 #include "core/TV_OBJ.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 // Build options of query texts (bit values).
 enum TVQ_QueryBuildSQLOption : quint8 {
@@ -15,6 +17,10 @@ enum TVQ_QueryBuildSQLOption : quint8 {
   qbusqlo_NoDistinct = 8,
 };
 using TVQ_QueryBuildSQLOptions = quint8;
+
+// Operators a user may choose for a parameter: the only operator texts that
+// reach a statement from outside the stored query.
+bool IsAllowedQueryOperator(const QString& AOperator);
 
 class TVClass_VQAnd : public TV_Vorlix {
   VORLIX_CLASS(TVClass_VQAnd, TV_Vorlix)
@@ -36,7 +42,8 @@ public:
   double DistanceValue() const { return PV<TV_PropertyReal>(8); }
   void SetDistanceValue(double AValue) { SetPV<TV_PropertyReal>(8, AValue); }
 
-  // Run-time members of one execution.
+  // Run-time members of one execution. FinalCondition is the text shown in
+  // previews; the values it holds are bound separately (SetFinalConditionParam).
   QString RuntimeParam;
   QString FinalCondition;
   QString FinalOperator;
@@ -48,8 +55,39 @@ public:
   bool UseExtendedSyntax() const;
   bool UseInWhere() const;
 
+  // Raises 11247 for an operator outside the allowed list (empty clears it).
+  void SetFinalOperatorParam(const QString& S);
+  // S is the parameter value written as SQL: a text in single quotes, a
+  // number, or a list of them (optionally in parentheses). It is kept as
+  // values to bind; anything else raises 11249 and changes nothing. An
+  // empty S leaves the final condition empty (the parameter is missing).
+  void SetFinalConditionParam(const QString& S);
+  // The codes named in the condition text.
+  void GetCodeList(QStringList& AList) const;
+  // The final condition as statement text with ":P<n>" in place of each
+  // value, appending the values to AParams.
+  QString BoundFinalCondition(QVariantList& AParams) const;
+  void ClearRuntimeParams();
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override;
+  quint16 GetClassChangeMsg() const override { return 306; }
+  bool CollectionCompareItemID(QString& AID) const override {
+    AID = GetUserClassName();
+    return true;
+  }
+
 protected:
   void AssignRuntime(const TV_Vorlix* ASource) override;
+  void InitHelp() override { SetHelpClassID(6926); }
+
+private:
+  // What SetFinalConditionParam bound: the text before the value, the values
+  // and whether they stand in parentheses.
+  bool FFinalBound = false;
+  QString FFinalPrefix;
+  QVariantList FFinalValues;
+  bool FFinalParens = false;
 };
 
 class TVClass_VQAnds : public TV_Vorlix {
@@ -57,8 +95,13 @@ class TVClass_VQAnds : public TV_Vorlix {
 public:
   TVClass_VQAnd* AndAt(qint32 AIndex) const;
 
+  QString GetUserClassName() const override;
+  quint16 GetClassChangeMsg() const override { return 306; }
+  void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const override;
+
 protected:
   void InitClassProperties() override;
+  void InitHelp() override { SetHelpClassID(6926); }
 };
 
 class TVClass_VQOr : public TV_Vorlix {
@@ -68,6 +111,19 @@ public:
   TVClass_VQAnd* AddAnd();
   TVClass_VQAnd* AddAnd(const QString& AFieldName, const QString& ACondition, bool ARequired);
   bool UseExtendedSyntax() const;
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override;
+  quint16 GetClassChangeMsg() const override { return 306; }
+  bool CollectionCompareItemID(QString& AID) const override {
+    AID = GetUserClassName();
+    return true;
+  }
+  // A group shows its conditions directly below itself.
+  void TreeViewUI_CreateChildNodes() override;
+
+protected:
+  void InitHelp() override { SetHelpClassID(6922); }
 };
 
 class TVClass_VQWhere : public TV_Vorlix {
@@ -77,19 +133,36 @@ public:
   TVClass_VQOr* AddOr();
   bool UseExtendedSyntax() const;
   bool HasParams() const;
+  // A required parameter without its final condition.
+  bool HasEmptyParams() const;
+  // A defined condition reads a field of that table (case ignored).
+  bool HasTable(const QString& ATableName) const;
+  // The fields of the defined conditions, sorted, without repeats, joined by ", ".
+  QString GetFieldList() const;
+  void AddToSelectList(QStringList& AList) const;
   // Sets the final conditions; true when a parameter still lacks its value.
   bool CheckFinalConditions();
   void ClearParams();
   // AFieldNamesInDollars writes fields as "$FIELD$", the form in which
-  // records in memory are tested.
-  QString GetWhereClausel(TVQ_QueryBuildSQLOptions AOptions, bool AFieldNamesInDollars) const;
+  // records in memory are tested. For execution with AParams the entered
+  // values become ":P<n>" placeholders (numbered on from AParams' size) and
+  // their values are appended; without AParams they are written as the
+  // checked literals, for texts that leave the program as text.
+  QString GetWhereClausel(TVQ_QueryBuildSQLOptions AOptions, bool AFieldNamesInDollars,
+                          QVariantList* AParams = nullptr) const;
+
+  QString GetUserClassName() const override;
+  qint32 GetImageIndex() const override { return 92; }
+  quint16 GetClassChangeMsg() const override { return 306; }
+  void GetCollectionClassInfo(TCollectionOptions& ACollectionOptions) const override;
 
 protected:
   void InitClassProperties() override;
 
 private:
-  // The swapped joiners of a single query above; no such query holds this
-  // tree yet, so the normal form applies.
-  bool AndTree() const { return false; }
   void ForEachAnd(const std::function<void(TVClass_VQAnd*)>& AProc) const;
 };
+
+// The swapped joiners (AND between groups, OR inside) of the nearest single
+// query above AClass; false without one.
+bool VQAndTree(const TV_Vorlix* AClass);
