@@ -212,9 +212,17 @@ void TVClass_Database::PRJMAN_ReadProjectTable(TVClass_ProjectList& AProjectList
     auto rows = TV_Vorlix::CreateRoot<TVClass_Table>();
     rows->GetFieldDefs()->AssignClass(&fields);
     QString param;
-    const QString sql = db.VDO_CreateSimpleSelect(db.VDO_GetSchemaTabName(table), false, "*", where,
-                                                  fields.GetFieldName(order), param);
-    db.ReadTableContent(sql, *rows, -1, RTCOO(rtcoo_AllowAlternateOrder));
+    // The columns by name, so that a table or view with its columns in
+    // another order fills the same fields.
+    QStringList columns;
+    for (qint32 f = 0; f < fields.Count(); ++f) {
+      TVDODatabase::VDO_CheckName(fields.GetFieldName(f));
+      columns << fields.GetFieldName(f);
+    }
+    const QString sql =
+        db.VDO_CreateSimpleSelect(db.VDO_GetSchemaTabName(table), false, columns.join(u','), where,
+                                  fields.GetFieldName(order), param);
+    db.ReadTableContent(sql, *rows, fields.Count(), 0);
     const qint32 guidField = fields.FindFieldIndex(QStringLiteral("VORLIXGUID"));
     const bool enhanced = GetHasEProjectManager();
     for (qint32 r = 0; r < rows->GetRecordCount(); ++r) {
