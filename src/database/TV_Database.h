@@ -21,6 +21,9 @@ class TVClass_ProjectList;
 class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
+class TVClass_FieldDef;
+class TVClass_MeasurementDataType;
+class TVClass_MeasurementDescription;
 class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVDOBASDatabase;
@@ -49,6 +52,10 @@ public:
   virtual ~IVorlixConfigConditionCheck() = default;
   virtual bool CheckConfigConditions(const TVClass_StringList& AConditions) const = 0;
 };
+
+// Options of adding a measurement data type to a database.
+enum TMESAddDataTypeOption : quint8 { madtop_AskLDM = 0 };
+using TMESAddDataTypeOptions = quint8;
 
 // Bits of the status flag of the connection settings.
 enum TVorlixDatabaseState : qint32 {
@@ -238,6 +245,30 @@ public:
   bool PRJMAN_PrjIdExists(const QString& APrjID);
   void PRJMAN_PrjIdExist(const QString& APrjID);
   QString PRJMAN_GetVOMNodeText(const TVClass_ProjectParams& AProjectParams) const;
+
+  // --- Measurement system tables and data-type tables
+  TVClass_MeasurementDescription* MeasurementDescription() const {
+    return FMeasurementDescription.get();
+  }
+  // Rebuilds the measurement description from the measurement system tables.
+  void MEASUREMENTS_LoadSystemData();
+  void MEASUREMENTS_INVTYPESTABS(TExeCmdAction ACmdAction, const QString& ADataTypeDescriptor);
+  void MEASUREMENTS_DATTYPES(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_STFGRP(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_MESSTRS(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_DataTypeExist(const QString& ADataTypeDesc);
+  void MEASUREMENTS_CreateDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_DeleteDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_CheckShortModelTable(TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_RemoveDataTypeStructures();
+  void MEASUREMENTS_RemoveUselessStructures();
+  QString MEASUREMENTS_GetParameterTableName(const TVClass_MeasurementDataType& ADataType,
+                                             const TVClass_FieldDef& AFieldDef) const;
+  // Creates the tables and system rows of a data type of the description;
+  // false when the user refused the long data model.
+  bool MEASUREMENTS_AddDataTypeToDatabase(TVClass_MeasurementDataType& ADataType,
+                                          TMESAddDataTypeOptions AOptions);
+  void MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& ADataType);
   // --- end of system tables, version and project manager
 
   // --- IVorlixUserRightsSource
@@ -264,6 +295,7 @@ protected:
   void FreeRuntimeFields() override;
 
 private:
+  class TSystemRowWriter;
   bool HasState(qint32 ABit) const;
   bool LocEditProcIs(const char* AProc) const;
 
@@ -275,6 +307,7 @@ private:
   std::unique_ptr<TVClass_TableStructures> FDatabaseStructures;
   std::unique_ptr<TVClass_UserRights> FUserRights;
   std::unique_ptr<TVClass_Table> FSysInfo;
+  std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
   QStringList FDatDictObjectTypes;
   IVorlixProjectFlagsSource* FProjectFlagsSource = nullptr;
   IVorlixConfigConditionCheck* FObjectTypeConditionCheck = nullptr;
