@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 class TVClass_DatabaseProject;
@@ -21,6 +22,8 @@ class TVClass_ProjectList;
 class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
+class TVClass_Dictionary;
+class TVClass_DictionaryRegistrationItem;
 class TVClass_FieldDef;
 class TVClass_MeasurementDataType;
 class TVClass_MeasurementDescription;
@@ -269,6 +272,23 @@ public:
   bool MEASUREMENTS_AddDataTypeToDatabase(TVClass_MeasurementDataType& ADataType,
                                           TMESAddDataTypeOptions AOptions);
   void MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& ADataType);
+
+  // --- Dictionaries of the database (options: bits of TDictionaryLoadOption
+  // of the object-type definitions)
+  TVClass_Dictionary* DICTIONARY_LoadDictionary(const QString& ADictionaryDesc, quint8 AOptions);
+  // The list loses its database dictionaries.
+  void DICTIONARY_LoadDictionaries(QStringList& ADictionariesList, quint8 AOptions);
+  // Null when the descriptor names no database dictionary; a table that
+  // cannot be read gives an empty dictionary and the item's load error.
+  TVClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor);
+  void DICTIONARY_FillFromDatabaseTable(TVClass_DictionaryRegistrationItem& AItem,
+                                        TVClass_Dictionary& ADictionary);
+  void DICTIONARY_CheckReLoadDBObjectTypeDictionaries(const QString& ADescriptor);
+  TVClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(
+      const QString& ADicDesc, const QString& ADicName, quint16 ATrc, const QString& ADic_ExtTab,
+      const QString& ADic_ExtTabCode, const QString& ADic_ExtTabLong, const QString& ADic_ExtTabNorm);
+  // Raises text 7527 naming each dictionary that failed once.
+  void DICTIONARY_LoadDataTypesDictionaries();
   // --- end of system tables, version and project manager
 
   // --- IVorlixUserRightsSource
@@ -308,6 +328,8 @@ private:
   std::unique_ptr<TVClass_UserRights> FUserRights;
   std::unique_ptr<TVClass_Table> FSysInfo;
   std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
+  // The data types whose dictionaries were loaded while the database is open.
+  QSet<QString> FDicsLoaded;
   QStringList FDatDictObjectTypes;
   IVorlixProjectFlagsSource* FProjectFlagsSource = nullptr;
   IVorlixConfigConditionCheck* FObjectTypeConditionCheck = nullptr;

@@ -121,6 +121,7 @@ private:
 
 void TVClass_Database::MEASUREMENTS_LoadSystemData() {
   FDatDictObjectTypes.clear();
+  FDicsLoaded.clear();
   FMeasurementDescription = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
   MEASUREMENTS_RemoveDataTypeStructures();
   try {
