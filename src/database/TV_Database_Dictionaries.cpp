@@ -64,13 +64,7 @@ TVClass_Dictionary* TVClass_Database::DICTIONARY_LoadDatabaseDictionary(const QS
   if (TVClass_Dictionary* loaded = registration.GetDictionaryByDescriptor(ADescriptor)) return loaded;
   TVClass_DictionaryRegistrationItem* item = registration.GetRegistrationItemByDescriptor(ADescriptor);
   if (!item || !item->IsDatabaseDictionary()) return nullptr;
-  auto dictionary = TV_Vorlix::CreateRoot<TVClass_Dictionary>();
-  TVClass_DictionaryDescription* description = dictionary->Description();
-  description->SetDescriptor(item->Descriptor());
-  description->SetDisplayName(item->DisplayNameCLDefault());
-  description->SetOptions(item->Options());
-  description->SetDefaultStandard(item->DefaultStandard());
-  description->SetDelimiters(item->Delimiters());
+  std::unique_ptr<TVClass_Dictionary> dictionary = CreateDictionaryOfItem(*item);
   DICTIONARY_FillFromDatabaseTable(*item, *dictionary);
   dictionary->Codes()->SortCodes();
   return registration.AddLoadedDictionary(std::move(dictionary));
