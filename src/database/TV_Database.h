@@ -25,6 +25,7 @@ class TVClass_Table;
 class TVClass_Dictionary;
 class TVClass_DictionaryRegistrationItem;
 class TVClass_FieldDef;
+class TVClass_FieldDefs;
 class TVClass_MeasurementDataType;
 class TVClass_MeasurementDescription;
 class TVClass_TableStructure;
@@ -272,6 +273,11 @@ public:
   bool MEASUREMENTS_AddDataTypeToDatabase(TVClass_MeasurementDataType& ADataType,
                                           TMESAddDataTypeOptions AOptions);
   void MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& ADataType);
+  // Adds the parameters of ASource (those of ASelectedFields, all when null)
+  // that the data type of the same descriptor lacks: columns of a short-model
+  // table, and the parameter rows.
+  void MEASUREMENTS_ExtendDataType(const TVClass_MeasurementDataType& ASource,
+                                   const TVClass_FieldDefs* ASelectedFields);
 
   // --- Dictionaries of the database (options: bits of TDictionaryLoadOption
   // of the object-type definitions)

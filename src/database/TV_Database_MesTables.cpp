@@ -425,3 +425,43 @@ void TVClass_Database::MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& 
   MEASUREMENTS_INVTYPESTABS(tecmd_update, descriptor);
   MEASUREMENTS_RemoveUselessStructures();
 }
+
+void TVClass_Database::MEASUREMENTS_ExtendDataType(const TVClass_MeasurementDataType& ASource,
+                                                   const TVClass_FieldDefs* ASelectedFields) {
+  if (!FMeasurementDescription) return;
+  TVClass_MeasurementDataType* target =
+      FMeasurementDescription->DATATYPE_COMPLEX_FindDataType(ASource.Descriptor());
+  if (!target) return;
+  std::unique_ptr<TV_Vorlix> copyHolder = target->CreateRootClassCopy();
+  auto* copy = static_cast<TVClass_MeasurementDataType*>(copyHolder.get());
+  auto added = TV_Vorlix::CreateRoot<TVClass_FieldDefs>();
+  FMeasurementDescription->DATATYPE_COMPLEX_ExtendDataType(&ASource, copy, ASelectedFields, added.get());
+  if (added->Count() == 0) return;
+  TVDOBASDatabase& db = OpenVDODatabase();
+  // Columns and rows change together: both products roll back table changes.
+  const bool ownTransaction = !db.InTransaction();
+  try {
+    if (ownTransaction) db.VDO_BeginTransaction();
+    if (copy->Option_SDM())
+      for (qint32 i = 0; i < added->Count(); ++i)
+        db.AlterTableAddField(SysTable("MES_") + copy->INFO_TableTab01(), *added->Field(i));
+    MEASUREMENTS_MESSTRS(tecmd_update, *copy);
+    MEASUREMENTS_STFGRP(tecmd_update, *copy);
+    if (ownTransaction) db.VDO_CommitTransaction();
+  } catch (...) {
+    if (ownTransaction && db.InTransaction()) db.VDO_RollbackTransaction();
+    FIsInitializedSysInfo = false;
+    QStringList lines;
+    ErrorToStrings(std::current_exception(), lines);
+    EVorlixError error = EVorlixError::CreateStr(
+        LoadResTextFmt(5165, {target->DisplayNameCLDefault(), DatabaseName()}) + "\r\n" +
+            LoadResText(5166) + "\r\n\r\n" + LoadResText(5167),
+        TVorlixErrorCategorie::EC_VDO_Error);
+    error.SetErrorHelpClassID(5918);
+    lines.append(error.Errors());
+    error.SetErrors(lines);
+    throw error;
+  }
+  if (copy->Option_SDM()) FDatabaseStructures->DeleteTableStructure(copy->INFO_TableTab01());
+  target->MeasurementParameterGroups()->AssignClass(copy->MeasurementParameterGroups());
+}

@@ -201,3 +201,32 @@ TEST_P(MesTables, DeletingATypeRemovesItsTablesRowsAndSamples) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_P(MesTables, ExtendingAddsColumnsOnlyToTheShortModel) {
+  auto db = MesDatabase();
+  TVClass_MeasurementDataType* shortType = AddType(*db->MeasurementDescription(), "T01", 2);
+  TVClass_MeasurementDataType* longType = AddType(*db->MeasurementDescription(), "T02", 2);
+  longType->TABLE_SetLDM();
+  ASSERT_TRUE(db->MEASUREMENTS_AddDataTypeToDatabase(*shortType, 0));
+  ASSERT_TRUE(db->MEASUREMENTS_AddDataTypeToDatabase(*longType, 0));
+  const qint32 tablesBefore = Count(IsPostgres() ? "information_schema.columns" : "pragma_table_info('VORLIX_MES_T02VAL01')",
+                                    IsPostgres() ? "table_name = 'vorlix_mes_t02val01'" : "1=1");
+
+  auto source = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
+  for (const char* descriptor : {"T01", "T02"}) {
+    TVClass_MeasurementDataType* wider = AddType(*source, descriptor, 3);
+    db->MEASUREMENTS_ExtendDataType(*wider, nullptr);
+  }
+  EXPECT_TRUE(FDB->VDO_FieldExists("VORLIX_MES_T01TAB01", "P0003"));
+  EXPECT_EQ(Count("VORLIX_SYS_MESSTRS", "TAB_DESC LIKE 'T01%'"), 3);
+  EXPECT_EQ(Count("VORLIX_SYS_MESSTRS", "TAB_DESC LIKE 'T02%'"), 3);
+  EXPECT_EQ(Count(IsPostgres() ? "information_schema.columns" : "pragma_table_info('VORLIX_MES_T02VAL01')",
+                  IsPostgres() ? "table_name = 'vorlix_mes_t02val01'" : "1=1"),
+            tablesBefore)
+      << "the long model keeps its tables";
+  EXPECT_TRUE(longType->MESPARAM_DATTYPE_HasField("P0003"));
+}
+
+} // namespace
