@@ -1,6 +1,7 @@
 // Benchmarks of the object core; scripts/bench builds the "bench" preset and
 // runs this program, which prints each ratio after the table.
 #include "ClassStreamBench.h"
+#include "MeasurementInsertBench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\nSpeed as a share of a minimal reader/writer of the same input:\n");
-  for (const TBenchRatio& ratio : ClassStreamRatios()) {
+  std::vector<TBenchRatio> ratios = ClassStreamRatios();
+  for (const TBenchRatio& ratio : MeasurementInsertRatios())
+    ratios.push_back(ratio);
+  for (const TBenchRatio& ratio : ratios) {
     const auto baseline = reporter.Times.find(ratio.Baseline);
     const auto measured = reporter.Times.find(ratio.Measured);
     if (baseline == reporter.Times.end() || measured == reporter.Times.end()) continue;

@@ -6,6 +6,7 @@
 #include "data/records/TV_Table.h"
 #include "database/TV_DatabaseProject.h"
 #include "database/VDO_BASE.h"
+#include "measure/TV_MeasurementDescription.h"
 #include "schema/TV_ObjectTypeVersions.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
@@ -157,6 +158,7 @@ void TVClass_Database::INIT_FreeRuntimeMembers() {
   FDatabaseStructures.reset();
   FUserRights.reset();
   FSysInfo.reset();
+  FMeasurementDescription.reset();
   FDatDictObjectTypes.clear();
 }
 

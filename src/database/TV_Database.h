@@ -7,10 +7,12 @@
 #include "config/TV_UserRights.h"
 #include "core/TV_OBJ.h"
 #include "database/TV_DatabaseSettings.h"
+#include "database/VDO_CORE_Commands.h"
 
 #include <map>
 #include <memory>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 class TVClass_DatabaseProject;
@@ -20,6 +22,13 @@ class TVClass_ProjectList;
 class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
+class TVClass_Dictionary;
+class TVClass_DictionaryRegistrationItem;
+class TVClass_FieldDef;
+class TVClass_FieldDefs;
+class TVClass_MeasurementDataType;
+class TVClass_MeasurementDescription;
+class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVDOBASDatabase;
 
@@ -47,6 +56,10 @@ public:
   virtual ~IVorlixConfigConditionCheck() = default;
   virtual bool CheckConfigConditions(const TVClass_StringList& AConditions) const = 0;
 };
+
+// Options of adding a measurement data type to a database.
+enum TMESAddDataTypeOption : quint8 { madtop_AskLDM = 0 };
+using TMESAddDataTypeOptions = quint8;
 
 // Bits of the status flag of the connection settings.
 enum TVorlixDatabaseState : qint32 {
@@ -181,6 +194,109 @@ public:
   void INFO_GetPluginParams(QStringList& AParams, const QStringList& AObjectIDs,
                             const QString& APluginModul) const;
 
+  // --- System tables, version and project manager
+  // The open connection; raises when there is none.
+  TVDOBASDatabase& OpenVDODatabase() const;
+  // Checks, checks-or-creates or creates one system table from its built-in
+  // structure and registers what the database holds; raises on failure.
+  void STRUCTURE_CheckSystemTable(const QString& APool, const QString& ATabName,
+                                  TDDLAction ADDLAction, TCheckTableOptions AOptions,
+                                  const QString& ACombinationIndexDefs = {});
+  // Widens text columns that are shorter in the database than in AStructure;
+  // a failure leaves the table as it was and is not reported.
+  void STRUCTURE_WidenTextFields(const QString& ATableName, const TVClass_TableStructure& AStructure,
+                                 const TVDO_DF_TabDef& AFound,
+                                 const QStringList& ACombinationIndexDefs);
+  void STRUCTURE_CreateMESREG();
+  // All system tables in their fixed order; ACreate creates missing ones and
+  // writes the database version.
+  void STRUCTURE_CheckSystemTables(bool ACreate);
+  // Creates the system tables of an empty database; nothing otherwise.
+  void STRUCTURE_PrepareDatabase();
+  // The positions of PARSMPID and VORLIXGUID in the registered MESREG.
+  void MEASUREMENTS_ReadMESREGFields();
+
+  bool SYSINFO_SetStructure();
+  void SYSINFO_Read();
+  void SYSINFO_Initialize();
+  void SYSINFO_CheckDBVersion();
+  // Never lowers the version.
+  void SYSINFO_WriteDBVersion(qint32 AVersion);
+
+  bool GetHasEProjectManager() const;
+  qint32 PRJMAN_GetOrder() const;
+  qint32 PRJMAN_GetCaption() const;
+  QString PRJMAN_GetWhere() const;
+  QString PRJMAN_GetVisDef() const;
+  QString PRJMAN_GetProjectListTable();
+  bool PRJMAN_CheckTable();
+  void PRJMAN_ExtendTable(TVClass_TableStructure& AStructure);
+  void PRJMAN_Prepare();
+  void PRJMAN_ReadProjectList(TVClass_ProjectList& AProjectList, bool AIgnoreDBProp,
+                              bool AIgnoreConfigWhere);
+  void PRJMAN_ReadProjectTable(TVClass_ProjectList& AProjectList, bool AIgnoreConfigWhere);
+  bool PRJMAN_PrepareProjectParams(TVClass_ProjectParams& AProjectParams, const QString& AID,
+                                   const QString& AName, const QString& AAutor,
+                                   const QString& AAlias, const QString& AReport,
+                                   const QString& ATitle, const QString& AClient,
+                                   const QString& AGeoPos, const QString& AFDBBClient,
+                                   const QString& AFDBBContractor, const QString& AFDBBLTP,
+                                   QString& AErrorMsg);
+  void PRJMAN_HandleProjectParams(TExeCmdAction ACmdAction, const TVClass_ProjectParams& AProjectParams);
+  // A new id from the seconds since 1 January 2005 (ANow in days since 1899-12-30).
+  static QString PRJMAN_GeneratePrjID(double ANow);
+  QString PRJMAN_GeneratePrjID() const;
+  bool PRJMAN_PrjIdExists(const QString& APrjID);
+  void PRJMAN_PrjIdExist(const QString& APrjID);
+  QString PRJMAN_GetVOMNodeText(const TVClass_ProjectParams& AProjectParams) const;
+
+  // --- Measurement system tables and data-type tables
+  TVClass_MeasurementDescription* MeasurementDescription() const {
+    return FMeasurementDescription.get();
+  }
+  // Rebuilds the measurement description from the measurement system tables.
+  void MEASUREMENTS_LoadSystemData();
+  void MEASUREMENTS_INVTYPESTABS(TExeCmdAction ACmdAction, const QString& ADataTypeDescriptor);
+  void MEASUREMENTS_DATTYPES(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_STFGRP(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_MESSTRS(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_DataTypeExist(const QString& ADataTypeDesc);
+  void MEASUREMENTS_CreateDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_DeleteDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_CheckShortModelTable(TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_RemoveDataTypeStructures();
+  void MEASUREMENTS_RemoveUselessStructures();
+  QString MEASUREMENTS_GetParameterTableName(const TVClass_MeasurementDataType& ADataType,
+                                             const TVClass_FieldDef& AFieldDef) const;
+  // Creates the tables and system rows of a data type of the description;
+  // false when the user refused the long data model.
+  bool MEASUREMENTS_AddDataTypeToDatabase(TVClass_MeasurementDataType& ADataType,
+                                          TMESAddDataTypeOptions AOptions);
+  void MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& ADataType);
+  // Adds the parameters of ASource (those of ASelectedFields, all when null)
+  // that the data type of the same descriptor lacks: columns of a short-model
+  // table, and the parameter rows.
+  void MEASUREMENTS_ExtendDataType(const TVClass_MeasurementDataType& ASource,
+                                   const TVClass_FieldDefs* ASelectedFields);
+
+  // --- Dictionaries of the database (options: bits of TDictionaryLoadOption
+  // of the object-type definitions)
+  TVClass_Dictionary* DICTIONARY_LoadDictionary(const QString& ADictionaryDesc, quint8 AOptions);
+  // The list loses its database dictionaries.
+  void DICTIONARY_LoadDictionaries(QStringList& ADictionariesList, quint8 AOptions);
+  // Null when the descriptor names no database dictionary; a table that
+  // cannot be read gives an empty dictionary and the item's load error.
+  TVClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor);
+  void DICTIONARY_FillFromDatabaseTable(TVClass_DictionaryRegistrationItem& AItem,
+                                        TVClass_Dictionary& ADictionary);
+  void DICTIONARY_CheckReLoadDBObjectTypeDictionaries(const QString& ADescriptor);
+  TVClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(
+      const QString& ADicDesc, const QString& ADicName, quint16 ATrc, const QString& ADic_ExtTab,
+      const QString& ADic_ExtTabCode, const QString& ADic_ExtTabLong, const QString& ADic_ExtTabNorm);
+  // Raises text 7527 naming each dictionary that failed once.
+  void DICTIONARY_LoadDataTypesDictionaries();
+  // --- end of system tables, version and project manager
+
   // --- IVorlixUserRightsSource
   TVorlixUserRightRows ReadUserRightRows(const QString& ADBUser) override;
 
@@ -205,6 +321,7 @@ protected:
   void FreeRuntimeFields() override;
 
 private:
+  class TSystemRowWriter;
   bool HasState(qint32 ABit) const;
   bool LocEditProcIs(const char* AProc) const;
 
@@ -216,6 +333,9 @@ private:
   std::unique_ptr<TVClass_TableStructures> FDatabaseStructures;
   std::unique_ptr<TVClass_UserRights> FUserRights;
   std::unique_ptr<TVClass_Table> FSysInfo;
+  std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
+  // The data types whose dictionaries were loaded while the database is open.
+  QSet<QString> FDicsLoaded;
   QStringList FDatDictObjectTypes;
   IVorlixProjectFlagsSource* FProjectFlagsSource = nullptr;
   IVorlixConfigConditionCheck* FObjectTypeConditionCheck = nullptr;

@@ -834,3 +834,14 @@ const IDictionaryFinder& LoadedDictionaryFinder() {
   static const TLoadedDictionaryFinder finder;
   return finder;
 }
+
+std::unique_ptr<TVClass_Dictionary> CreateDictionaryOfItem(const TVClass_DictionaryRegistrationItem& AItem) {
+  auto dictionary = TV_Vorlix::CreateRoot<TVClass_Dictionary>();
+  TVClass_DictionaryDescription* description = dictionary->Description();
+  description->SetDescriptor(AItem.Descriptor());
+  description->SetDisplayName(AItem.DisplayNameCLDefault());
+  description->SetOptions(AItem.Options());
+  description->SetDefaultStandard(AItem.DefaultStandard());
+  description->SetDelimiters(AItem.Delimiters());
+  return dictionary;
+}
