@@ -35,6 +35,7 @@ class TVClass_ProjectList;
 class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
+class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVDOBASDatabase;
 
@@ -303,6 +304,63 @@ public:
   qint32 INFO_ObjectDetailsADCIDs(const QString& AProjectID, qint32 AObjectID, QStringList& AList);
   void INFO_PrepareObjectDetails();
   void INFO_RefreshObjectMeasurementDetails(const QString& AProjectID, qint32 AObjectID);
+
+  // --- System tables, version and project manager
+  // The open connection; raises when there is none.
+  TVDOBASDatabase& OpenVDODatabase() const;
+  // Checks, checks-or-creates or creates one system table from its built-in
+  // structure and registers what the database holds; raises on failure.
+  void STRUCTURE_CheckSystemTable(const QString& APool, const QString& ATabName,
+                                  TDDLAction ADDLAction, TCheckTableOptions AOptions,
+                                  const QString& ACombinationIndexDefs = {});
+  // Widens text columns that are shorter in the database than in AStructure;
+  // a failure leaves the table as it was and is not reported.
+  void STRUCTURE_WidenTextFields(const QString& ATableName, const TVClass_TableStructure& AStructure,
+                                 const TVDO_DF_TabDef& AFound,
+                                 const QStringList& ACombinationIndexDefs);
+  void STRUCTURE_CreateMESREG();
+  // All system tables in their fixed order; ACreate creates missing ones and
+  // writes the database version.
+  void STRUCTURE_CheckSystemTables(bool ACreate);
+  // Creates the system tables of an empty database; nothing otherwise.
+  void STRUCTURE_PrepareDatabase();
+  // The positions of PARSMPID and VORLIXGUID in the registered MESREG.
+  void MEASUREMENTS_ReadMESREGFields();
+
+  bool SYSINFO_SetStructure();
+  void SYSINFO_Read();
+  void SYSINFO_Initialize();
+  void SYSINFO_CheckDBVersion();
+  // Never lowers the version.
+  void SYSINFO_WriteDBVersion(qint32 AVersion);
+
+  bool GetHasEProjectManager() const;
+  qint32 PRJMAN_GetOrder() const;
+  qint32 PRJMAN_GetCaption() const;
+  QString PRJMAN_GetWhere() const;
+  QString PRJMAN_GetVisDef() const;
+  QString PRJMAN_GetProjectListTable();
+  bool PRJMAN_CheckTable();
+  void PRJMAN_ExtendTable(TVClass_TableStructure& AStructure);
+  void PRJMAN_Prepare();
+  void PRJMAN_ReadProjectList(TVClass_ProjectList& AProjectList, bool AIgnoreDBProp,
+                              bool AIgnoreConfigWhere);
+  void PRJMAN_ReadProjectTable(TVClass_ProjectList& AProjectList, bool AIgnoreConfigWhere);
+  bool PRJMAN_PrepareProjectParams(TVClass_ProjectParams& AProjectParams, const QString& AID,
+                                   const QString& AName, const QString& AAutor,
+                                   const QString& AAlias, const QString& AReport,
+                                   const QString& ATitle, const QString& AClient,
+                                   const QString& AGeoPos, const QString& AFDBBClient,
+                                   const QString& AFDBBContractor, const QString& AFDBBLTP,
+                                   QString& AErrorMsg);
+  void PRJMAN_HandleProjectParams(TExeCmdAction ACmdAction, const TVClass_ProjectParams& AProjectParams);
+  // A new id from the seconds since 1 January 2005 (ANow in days since 1899-12-30).
+  static QString PRJMAN_GeneratePrjID(double ANow);
+  QString PRJMAN_GeneratePrjID() const;
+  bool PRJMAN_PrjIdExists(const QString& APrjID);
+  void PRJMAN_PrjIdExist(const QString& APrjID);
+  QString PRJMAN_GetVOMNodeText(const TVClass_ProjectParams& AProjectParams) const;
+  // --- end of system tables, version and project manager
 
   // --- IVorlixUserRightsSource
   TVorlixUserRightRows ReadUserRightRows(const QString& ADBUser) override;

@@ -766,6 +766,41 @@ void TVDODatabase::VDO_TableGetIndexList(const QString& ATabName, QStringList& A
     AList << query.value(0).toString();
 }
 
+QList<TVDODatabase::TIndexDef> TVDODatabase::VDO_TableGetIndexDefs(const QString& ATabName) {
+  CheckOpen("IVDO20200828");
+  QList<TIndexDef> result;
+  QString sql;
+  QVariantList params;
+  const QString table = StrAfterChar(ATabName, u'.', true);
+  if (FProviderType == ProviderType_SQLite) {
+    sql = QStringLiteral(
+        "SELECT m.name, ii.name, m.sql FROM sqlite_master m, pragma_index_info(m.name) ii "
+        "WHERE m.type='index' AND m.sql IS NOT NULL AND lower(m.tbl_name)=lower(:P0) "
+        "ORDER BY m.name, ii.seqno");
+    params << table;
+  } else if (FProviderType == ProviderType_PostGre) {
+    sql = QStringLiteral(
+        "SELECT ic.relname, a.attname, pg_get_indexdef(x.indexrelid) FROM pg_index x "
+        "JOIN pg_class ic ON ic.oid=x.indexrelid JOIN pg_class tc ON tc.oid=x.indrelid "
+        "JOIN pg_namespace n ON n.oid=tc.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid=tc.oid AND a.attnum=ANY(x.indkey) "
+        "WHERE n.nspname=COALESCE(NULLIF(:P0,''), current_schema()) AND tc.relname=lower(:P1) "
+        "AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid=x.indexrelid) "
+        "ORDER BY ic.relname, a.attnum");
+    params << StrBeforeChar(FDatabaseSettings->Schema(), u'.', true).toLower() << table;
+  } else {
+    return result;
+  }
+  QSqlQuery query = Executed(sql, params);
+  while (query.next()) {
+    const QString name = query.value(0).toString();
+    if (result.isEmpty() || result.last().Name != name)
+      result.append({name, {}, query.value(2).toString()});
+    result.last().Columns << query.value(1).toString().toUpper();
+  }
+  return result;
+}
+
 QStringList TVDODatabase::VDO_DropIndexStatements(const QString& ATabName,
                                                   const QStringList& AIndexes) const {
   QStringList names;

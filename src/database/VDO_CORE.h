@@ -154,6 +154,14 @@ public:
   bool InTransaction() const { return FInTransaction; }
   void VDO_TableGetIndexList(const QString& ATabName, QStringList& AList);
   void VDO_TableDropAllIndex(const QString& ATabName);
+  // The indexes of a table that a statement made (not those of constraints),
+  // with their columns and the statement that makes them again.
+  struct TIndexDef {
+    QString Name;
+    QStringList Columns;
+    QString CreateSQL;
+  };
+  QList<TIndexDef> VDO_TableGetIndexDefs(const QString& ATabName);
   // The DROP INDEX statements for the indexes of a table, per product.
   QStringList VDO_DropIndexStatements(const QString& ATabName, const QStringList& AIndexes) const;
   // Runs one statement with bound values; failures raise VDO_RaiseDatabaseError.
@@ -175,6 +183,9 @@ public:
   // The first value of the first row of a statement of the program (its text
   // literals bound); null without a row.
   QVariant VDO_SelectScalar(const QString& ASQL);
+  // A statement of the program run as VDO_SelectScalar runs it, positioned
+  // before its first row.
+  QSqlQuery VDO_OpenQuery(const QString& ASQL);
   // A statement written by a user or a configuration: refused unless it is
   // one statement; its text literals are sent as bound values.
   void VDO_ExecuteUserSQL(const QString& ASQL);

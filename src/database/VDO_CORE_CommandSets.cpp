@@ -533,6 +533,15 @@ QVariant TVDODatabase::VDO_SelectScalar(const QString& ASQL) {
   return value;
 }
 
+QSqlQuery TVDODatabase::VDO_OpenQuery(const QString& ASQL) {
+  CheckOpen("IVDO17");
+  FLogger.VDO_AddLogCmd("QUERY", ASQL);
+  QSqlQuery query = PreparedQuery(ASQL);
+  if (!ExecPrepared(query, ASQL)) VDO_RaiseDatabaseError(query.lastError(), ASQL);
+  FLogger.VDO_AddLogSuccess();
+  return query;
+}
+
 void TVDODatabase::VDO_ExecuteUserSQL(const QString& ASQL) {
   CheckOpen("IVDO10");
   QSqlQuery query = PreparedQuery(ASQL);

@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+class TVDODatabase;
+class TV_Vorlix;
+
 enum class TVorlixMemFieldType : quint8 { mft_String, mft_Integer, mft_Float, mft_Blob };
 
 struct TVorlixMemFieldDef {
@@ -58,6 +61,20 @@ public:
   QString AsString(const QString& AFieldName) const { return Value(AFieldName).toString(); }
   // Values of any record; raises the range error outside the table.
   QVariant Value(qint32 ARecord, qint32 AFieldIndex) const;
+  // Sets one value of the current record; the same errors as AppendRecord.
+  void SetValue(qint32 AFieldIndex, const QVariant& AValue);
+
+  // --- Filling and exchange
+  // Structure and rows of a statement of the program; the cursor on the first row.
+  void ReadFullTable(const QString& ASQL, TVDODatabase& AConnection);
+  // A blob field of the current record loads or receives the class stream of
+  // an object; other fields leave the object and the record as they are.
+  void RecordValueToVorlixClass(qint32 AFieldIndex, TV_Vorlix& ADestinationClass) const;
+  void RecordValueFromVorlixClass(qint32 AFieldIndex, TV_Vorlix& ASourceClass);
+  // Structure and rows as JSON text (blobs in base64); loading replaces both
+  // and raises EConvertError for a text that is no such table.
+  QString SaveToJSONString() const;
+  void LoadFromJSONString(const QString& AJSONString);
 
 private:
   QVariant Converted(qint32 AFieldIndex, const QVariant& AValue) const;
@@ -67,3 +84,6 @@ private:
   bool FEof = true;
   bool FActive = false;
 };
+
+// Unassigned, null and the empty text count as empty; a blank does not.
+bool VariantIsEmpty(const QVariant& V);
