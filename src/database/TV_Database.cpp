@@ -135,6 +135,7 @@ TVClass_DatabaseProject* TVClass_Database::PROJECT_Needed(TVClass_ProjectParams*
     TVClass_ProjectParams* params = project->GetProjectParams();
     params->AssignClass(ProjectParams);
     params->SetPrjDatabaseName(DatabaseName());
+    PROJECT_Open(project);
     TVClass_StringList* callerEnhanced = ProjectParams->EnhancedProjectParams();
     if (callerEnhanced && callerEnhanced->Count() == 0 && params->EnhancedProjectParams())
       callerEnhanced->AssignClass(params->EnhancedProjectParams());

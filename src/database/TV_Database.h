@@ -256,6 +256,29 @@ public:
                                                      const TVorlixTabSet& ALoadTabs,
                                                      const TVorlixTabSet& ASkipTabs);
 
+  // Stored queries (SYS_PRJDEFS); the pool is a project id or "DBDEF".
+  qint32 QUERY_GetFirstFreeID();
+  void QUERY_LoadInfo(const QString& aprj_id, const QString& AExtClausel,
+                      TVClass_PrjDefItems* ADestPrjDef);
+  void QUERY_LoadDatabaseQueries();
+  void QUERY_HandleData(TExeCmdAction ACmdAction, const QString& Bedingung,
+                        TVClass_PrjDefItem*& APrjDefItem, TVClass_PrjDefItems* FromPrjDefs);
+  TVClass_PrjDefItem* QUERY_AddQuery(quint8 ExecuteType, quint8 ResultType, const QString& AName,
+                                     const QString& Pool, TVClass_PrjDefItems* Destination);
+  TVClass_PrjDefItem* QUERY_AddDatabaseQuery(quint8 ExecuteType, quint8 ResultType,
+                                             const QString& AName);
+
+  // Projects of the database.
+  void PROJECT_Open(TVClass_DatabaseProject* Project);
+  void PROJECT_Close(TVClass_DatabaseProject* DatabaseProject);
+  void PROJECT_Create(TVClass_ProjectParams* ProjectParams);
+  TVClass_DatabaseProject* PROJECT_Needed(const QString& ProjectID);
+  void PROJECT_GetLocationList(const QString& AProjectID, TVClass_Table* ALocationList);
+  void PROJECT_GetHOQA_WFM_Info(TVClass_ProjectParams* ProjectParams);
+  // The call of the workflow procedure: the procedure name from the settings
+  // must be an identifier; the alias is a value.
+  static QString PROJECT_HOQA_WFM_Statement(const QString& AProcedure, const QString& AAlias);
+
   // Object registry and object reads.
   TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AProjectID, qint32 AObjectID);
   TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AINVID);
