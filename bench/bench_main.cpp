@@ -1,10 +1,12 @@
 // Benchmarks of the object core; scripts/bench builds the "bench" preset and
 // runs this program, which prints each ratio after the table.
 #include "ClassStreamBench.h"
+#include "config/VorlixClassIDs.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <QCoreApplication>
 #include <string>
 
 namespace {
@@ -26,6 +28,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+  // The SQL drivers and the class numbers, as the program has them at start.
+  QCoreApplication app(argc, argv);
+  RegisterClassIDs();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Memory first, from a heap that no benchmark has used yet.
@@ -34,7 +39,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\nSpeed as a share of a minimal reader/writer of the same input:\n");
-  for (const TBenchRatio& ratio : ClassStreamRatios()) {
+  std::vector<TBenchRatio> ratios = ClassStreamRatios();
+  for (const TBenchRatio& ratio : ObjectLoadRatios()) ratios.push_back(ratio);
+  for (const TBenchRatio& ratio : ratios) {
     const auto baseline = reporter.Times.find(ratio.Baseline);
     const auto measured = reporter.Times.find(ratio.Measured);
     if (baseline == reporter.Times.end() || measured == reporter.Times.end()) continue;

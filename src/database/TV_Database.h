@@ -267,6 +267,8 @@ public:
                                      const QString& Pool, TVClass_PrjDefItems* Destination);
   TVClass_PrjDefItem* QUERY_AddDatabaseQuery(quint8 ExecuteType, quint8 ResultType,
                                              const QString& AName);
+  // The object tree offers database queries once the database has an object type.
+  bool QUERY_AddVOMDatabaseQueries() const;
 
   // Projects of the database.
   void PROJECT_Open(TVClass_DatabaseProject* Project);

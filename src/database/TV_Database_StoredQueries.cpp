@@ -9,6 +9,7 @@
 #include "database/TV_PrjDefItems.h"
 #include "database/VDO_BASE.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
 #include "util/VorlixError.h"
@@ -178,4 +179,8 @@ TVClass_PrjDefItem* TVClass_Database::QUERY_AddDatabaseQuery(quint8 ExecuteType,
                                                              const QString& AName) {
   return QUERY_AddQuery(ExecuteType, ResultType, AName, QStringLiteral("DBDEF"),
                         FDatabaseQueries.get());
+}
+
+bool TVClass_Database::QUERY_AddVOMDatabaseQueries() const {
+  return FObjectTypeDefinitions->HasObjectTypes();
 }
