@@ -271,6 +271,26 @@ TEST_P(DatabaseObjectTypes, AMismatchingDefaultTableLeavesNoDefaults) {
   EXPECT_EQ(Columns("VORLIX_DEF_BHHEAD"), QStringList{"OTHER"});
 }
 
+TEST_P(DatabaseObjectTypes, LinkedTypesAreRegisteredWithTheirTables) {
+  TVClass_TableStructure* documents = FSystem->AddCoreTableStructure("DOCDESC");
+  documents->GetDescription()->SetTab_Type(33);
+  documents->GetFieldDefs()->AddIntFieldDef("ADC_ID", "Document");
+  documents->GetFieldDefs()->AddTextFieldDef("TITLE", 60, "Title");
+  TVClass_ObjectType* docs = AddType("DOCS", {"DOCDESC"}, "Documents");
+  docs->SetOption(TVClass_ObjectType::oto_IsDocumentDescription, true);
+  FSystem->FindObjectType("BOREHOLE", false)->LinkedObjectTypes()->SetItems({"DOCS"});
+
+  TVClass_Database& db = OpenDatabase();
+  db.OBJECT_PrepareLinkedObjectTypes("BOREHOLE", nullptr, "", OTROP(otrop_WithoutLoadingDictionaries),
+                                     {}, {});
+  EXPECT_TRUE(db.ObjectTypeDefinitions()->HasObjectType("BOREHOLE", false));
+  EXPECT_TRUE(db.ObjectTypeDefinitions()->HasObjectType("DOCS", false));
+  EXPECT_EQ(Columns("VORLIX_LOC_BHHEAD").value(0), "PRJ_ID");
+  EXPECT_EQ(Columns("VORLIX_ADC_DOCDESC"), QStringList({"ADC_ID", "TITLE"}))
+      << "document tables have no project column";
+  EXPECT_FALSE(db.VDODatabase()->VDO_TableExists("VORLIX_LOC_DOCDESC"));
+}
+
 INSTANTIATE_PRODUCTS(DatabaseObjectTypes);
 
 } // namespace
