@@ -1,6 +1,7 @@
 // Benchmarks of the object core; scripts/bench builds the "bench" preset and
 // runs this program, which prints each ratio after the table.
 #include "ClassStreamBench.h"
+#include "MeasurementInsertBench.h"
 #include "config/VorlixClassIDs.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   std::printf("\nSpeed as a share of a minimal reader/writer of the same input:\n");
   std::vector<TBenchRatio> ratios = ClassStreamRatios();
   for (const TBenchRatio& ratio : ObjectLoadRatios()) ratios.push_back(ratio);
+  for (const TBenchRatio& ratio : MeasurementInsertRatios())
+    ratios.push_back(ratio);
   for (const TBenchRatio& ratio : ratios) {
     const auto baseline = reporter.Times.find(ratio.Baseline);
     const auto measured = reporter.Times.find(ratio.Measured);

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <vector>
 
@@ -35,6 +36,12 @@ class TVClass_ProjectList;
 class TVClass_ProjectParams;
 class TVClass_StringList;
 class TVClass_Table;
+class TVClass_Dictionary;
+class TVClass_DictionaryRegistrationItem;
+class TVClass_FieldDef;
+class TVClass_FieldDefs;
+class TVClass_MeasurementDataType;
+class TVClass_MeasurementDescription;
 class TVClass_TableStructure;
 class TVClass_TableStructures;
 class TVDOBASDatabase;
@@ -76,6 +83,10 @@ constexpr TObjectTypeRegisterOptions OTROP(TObjectTypeRegisterOption AOption) {
 }
 // A set of table types (0 to 255).
 using TVorlixTabSet = std::bitset<256>;
+
+// Options of adding a measurement data type to a database.
+enum TMESAddDataTypeOption : quint8 { madtop_AskLDM = 0 };
+using TMESAddDataTypeOptions = quint8;
 
 // Bits of the status flag of the connection settings.
 enum TVorlixDatabaseState : qint32 {
@@ -213,9 +224,6 @@ public:
   // --- Object types, stored queries, projects, object registry and details
   TVClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const {
     return FObjectTypeDefinitions.get();
-  }
-  TVClass_MeasurementDescription* MeasurementDescription() const {
-    return FMeasurementDescription.get();
   }
   TVClass_PrjDefItems* DatabaseQueries() const { return FDatabaseQueries.get(); }
   TVClass_ObjectRegistry* ObjectRegistry() const { return FObjectRegistry.get(); }
@@ -385,6 +393,52 @@ public:
   bool PRJMAN_PrjIdExists(const QString& APrjID);
   void PRJMAN_PrjIdExist(const QString& APrjID);
   QString PRJMAN_GetVOMNodeText(const TVClass_ProjectParams& AProjectParams) const;
+
+  // --- Measurement system tables and data-type tables
+  TVClass_MeasurementDescription* MeasurementDescription() const {
+    return FMeasurementDescription.get();
+  }
+  // Rebuilds the measurement description from the measurement system tables.
+  void MEASUREMENTS_LoadSystemData();
+  void MEASUREMENTS_INVTYPESTABS(TExeCmdAction ACmdAction, const QString& ADataTypeDescriptor);
+  void MEASUREMENTS_DATTYPES(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_STFGRP(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_MESSTRS(TExeCmdAction ACmdAction, const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_DataTypeExist(const QString& ADataTypeDesc);
+  void MEASUREMENTS_CreateDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_DeleteDataTypeTables(const TVClass_MeasurementDataType& ADataType);
+  bool MEASUREMENTS_CheckShortModelTable(TVClass_MeasurementDataType& ADataType);
+  void MEASUREMENTS_RemoveDataTypeStructures();
+  void MEASUREMENTS_RemoveUselessStructures();
+  QString MEASUREMENTS_GetParameterTableName(const TVClass_MeasurementDataType& ADataType,
+                                             const TVClass_FieldDef& AFieldDef) const;
+  // Creates the tables and system rows of a data type of the description;
+  // false when the user refused the long data model.
+  bool MEASUREMENTS_AddDataTypeToDatabase(TVClass_MeasurementDataType& ADataType,
+                                          TMESAddDataTypeOptions AOptions);
+  void MEASUREMENTS_DeleteDataType(TVClass_MeasurementDataType& ADataType);
+  // Adds the parameters of ASource (those of ASelectedFields, all when null)
+  // that the data type of the same descriptor lacks: columns of a short-model
+  // table, and the parameter rows.
+  void MEASUREMENTS_ExtendDataType(const TVClass_MeasurementDataType& ASource,
+                                   const TVClass_FieldDefs* ASelectedFields);
+
+  // --- Dictionaries of the database (options: bits of TDictionaryLoadOption
+  // of the object-type definitions)
+  TVClass_Dictionary* DICTIONARY_LoadDictionary(const QString& ADictionaryDesc, quint8 AOptions);
+  // The list loses its database dictionaries.
+  void DICTIONARY_LoadDictionaries(QStringList& ADictionariesList, quint8 AOptions);
+  // Null when the descriptor names no database dictionary; a table that
+  // cannot be read gives an empty dictionary and the item's load error.
+  TVClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor);
+  void DICTIONARY_FillFromDatabaseTable(TVClass_DictionaryRegistrationItem& AItem,
+                                        TVClass_Dictionary& ADictionary);
+  void DICTIONARY_CheckReLoadDBObjectTypeDictionaries(const QString& ADescriptor);
+  TVClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(
+      const QString& ADicDesc, const QString& ADicName, quint16 ATrc, const QString& ADic_ExtTab,
+      const QString& ADic_ExtTabCode, const QString& ADic_ExtTabLong, const QString& ADic_ExtTabNorm);
+  // Raises text 7527 naming each dictionary that failed once.
+  void DICTIONARY_LoadDataTypesDictionaries();
   // --- end of system tables, version and project manager
 
   // --- IVorlixUserRightsSource
@@ -411,6 +465,7 @@ protected:
   void FreeRuntimeFields() override;
 
 private:
+  class TSystemRowWriter;
   bool HasState(qint32 ABit) const;
   // A table carrying the database's registered structure of a system table;
   // raises when the database has none.
@@ -427,9 +482,11 @@ private:
   std::unique_ptr<TVClass_TableStructures> FDatabaseStructures;
   std::unique_ptr<TVClass_UserRights> FUserRights;
   std::unique_ptr<TVClass_Table> FSysInfo;
+  std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
+  // The data types whose dictionaries were loaded while the database is open.
+  QSet<QString> FDicsLoaded;
   QStringList FDatDictObjectTypes;
   std::unique_ptr<TVClass_ObjectTypeDefinitions> FObjectTypeDefinitions;
-  std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
   std::unique_ptr<TVClass_PrjDefItems> FDatabaseQueries;
   std::unique_ptr<TVClass_ObjectRegistry> FObjectRegistry;
   std::unique_ptr<TVClass_ObjectDetails> FObjectDetailsMeasurements;

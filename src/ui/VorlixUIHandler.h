@@ -51,6 +51,11 @@ public:
   using TOnChooseGraphicLinkDatabase =
       std::function<bool(const QString& AOldName, QString& ANewName)>;
   TOnChooseGraphicLinkDatabase UIOnChooseGraphicLinkDatabase;
+  // The short data model of a data type does not fit the database (AText
+  // says why); true when the user takes the long data model instead.
+  using TOnAskDatatypeModelChange =
+      std::function<bool(const QString& AText, const QString& ADataTypeDescriptor)>;
+  TOnAskDatatypeModelChange UIOnAskDatatypeModelChange;
 };
 
 // The program's one table.

@@ -259,13 +259,7 @@ TVClass_Dictionary* TVClass_Table::DICTIONARY_LoadDatabaseDictionary(
       registration->GetRegistrationItemByDescriptor(ADictionaryDescriptor);
   if (!item || !item->IsDatabaseDictionary()) return nullptr;
 
-  auto dictionary = TV_Vorlix::CreateRoot<TVClass_Dictionary>();
-  TVClass_DictionaryDescription* description = dictionary->Description();
-  description->SetDescriptor(item->Descriptor());
-  description->SetDisplayName(item->DisplayNameCLDefault());
-  description->SetOptions(item->Options());
-  description->SetDefaultStandard(item->DefaultStandard());
-  description->SetDelimiters(item->Delimiters());
+  std::unique_ptr<TVClass_Dictionary> dictionary = CreateDictionaryOfItem(*item);
   const TVClass_FieldDefs* fields = GetFieldDefs();
   const qint32 codeField = fields->FindFieldIndex(item->DatabaseFieldCode());
   const qint32 longField = fields->FindFieldIndex(item->DatabaseFieldLong());

@@ -816,3 +816,14 @@ TVClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor) {
   const TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
   return registration ? registration->GetDictionaryByDescriptor(ADescriptor) : nullptr;
 }
+
+std::unique_ptr<TVClass_Dictionary> CreateDictionaryOfItem(const TVClass_DictionaryRegistrationItem& AItem) {
+  auto dictionary = TV_Vorlix::CreateRoot<TVClass_Dictionary>();
+  TVClass_DictionaryDescription* description = dictionary->Description();
+  description->SetDescriptor(AItem.Descriptor());
+  description->SetDisplayName(AItem.DisplayNameCLDefault());
+  description->SetOptions(AItem.Options());
+  description->SetDefaultStandard(AItem.DefaultStandard());
+  description->SetDelimiters(AItem.Delimiters());
+  return dictionary;
+}

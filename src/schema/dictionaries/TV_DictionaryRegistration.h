@@ -286,6 +286,10 @@ private:
 QString RussianGrammarEnding(TCWB_GrammatikType AType);
 QString RussianGrammarBaseEnding();
 
+// An empty dictionary described by a registration item (descriptor, display
+// name, options, language, delimiters), for a database dictionary to fill.
+std::unique_ptr<TVClass_Dictionary> CreateDictionaryOfItem(const TVClass_DictionaryRegistrationItem& AItem);
+
 // The program's one system registration; nil until set at start-up.
 TVClass_DictionaryRegistration* SystemDictionaryRegistration();
 void SetSystemDictionaryRegistration(std::unique_ptr<TVClass_DictionaryRegistration> ARegistration);
