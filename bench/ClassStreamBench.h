@@ -22,4 +22,6 @@ struct TBenchMemoryLine {
 };
 
 std::vector<TBenchRatio> ClassStreamRatios();
+// Loading one object's tables from SQLite beside plain QtSql reads.
+std::vector<TBenchRatio> ObjectLoadRatios();
 std::vector<TBenchMemoryLine> ClassStreamMemory();

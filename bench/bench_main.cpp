@@ -2,10 +2,12 @@
 // runs this program, which prints each ratio after the table.
 #include "ClassStreamBench.h"
 #include "MeasurementInsertBench.h"
+#include "config/VorlixClassIDs.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <QCoreApplication>
 #include <string>
 
 namespace {
@@ -27,6 +29,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+  // The SQL drivers and the class numbers, as the program has them at start.
+  QCoreApplication app(argc, argv);
+  RegisterClassIDs();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Memory first, from a heap that no benchmark has used yet.
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
 
   std::printf("\nSpeed as a share of a minimal reader/writer of the same input:\n");
   std::vector<TBenchRatio> ratios = ClassStreamRatios();
+  for (const TBenchRatio& ratio : ObjectLoadRatios()) ratios.push_back(ratio);
   for (const TBenchRatio& ratio : MeasurementInsertRatios())
     ratios.push_back(ratio);
   for (const TBenchRatio& ratio : ratios) {
