@@ -310,9 +310,11 @@ public:
                                     const QString& AName);
   TVClass_Table* TTABS_TempTablesAt(TCategorieTableType ACategorie, qint32 AIndex) const;
   void TTABS_RemoveTempTables(TCategorieTableType ACategorie);
-  // Well-design versions and data sequences with blobs are not held by this object yet.
+  // Well-design versions are not held by this object yet.
   bool WELL_HasVersions() const { return false; }
-  bool DATASEQ_HasBlobs() const { return false; }
+  // Data sequences travel as blobs of the register rows when the object type's
+  // data-sequence register is a main table.
+  bool DATASEQ_HasBlobs() const;
 
   // ===== General data (TV_VorlixObject_GenData.cpp)
   TVClass_Record* GENDATA_FindRecord(const QString& ATableDescriptor,

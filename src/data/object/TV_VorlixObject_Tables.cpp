@@ -485,6 +485,11 @@ bool TVClass_VorlixObject::TABLES_CalculateUpdated() {
   return result;
 }
 
+bool TVClass_VorlixObject::DATASEQ_HasBlobs() const {
+  const TVClass_TableStructure* sequences = TABLES_FindDataStructure(10, false);
+  return sequences && sequences->GetDescription()->GetIsMainTab();
+}
+
 void TVClass_VorlixObject::TABLES_ResetUpdateFlags() {
   LocRegUpdate = false;
   for (TVClass_Table* table : ObjectDataTables())
