@@ -4,8 +4,13 @@
 #include "core/VorlixStringList.h"
 #include "data/access/TV_ProjectParams.h"
 #include "data/records/TV_Table.h"
+#include "data/access/TV_ObjectDetails.h"
+#include "data/access/TV_ObjectRegistry.h"
 #include "database/TV_DatabaseProject.h"
+#include "database/TV_PrjDefItems.h"
 #include "database/VDO_BASE.h"
+#include "measure/TV_MeasurementDescription.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_ObjectTypeVersions.h"
 #include "schema/TV_TableStructure.h"
 #include "schema/TV_TableStructures.h"
@@ -141,8 +146,14 @@ TVClass_DatabaseProject* TVClass_Database::PROJECT_Needed(TVClass_ProjectParams*
 }
 
 void TVClass_Database::INIT_CreateRuntimeMembers() {
+  FObjectTypeDefinitions = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  FMeasurementDescription = TV_Vorlix::CreateRoot<TVClass_MeasurementDescription>();
   FDatabaseStructures = TV_Vorlix::CreateRoot<TVClass_TableStructures>();
+  FDatabaseQueries = TV_Vorlix::CreateRoot<TVClass_PrjDefItems>();
   FUserRights = TV_Vorlix::CreateRoot<TVClass_UserRights>();
+  FObjectRegistry = std::make_unique<TVClass_ObjectRegistry>();
+  FObjectDetailsMeasurements = TV_Vorlix::CreateRoot<TVClass_ObjectDetails>();
+  FObjectDetailsDocuments = TV_Vorlix::CreateRoot<TVClass_ObjectDetails>();
   FSysInfo = TV_Vorlix::CreateRoot<TVClass_Table>();
   FDatDictObjectTypes.clear();
   DuplicateName = false;
@@ -154,8 +165,14 @@ void TVClass_Database::INIT_CreateRuntimeMembers() {
 }
 
 void TVClass_Database::INIT_FreeRuntimeMembers() {
+  FObjectTypeDefinitions.reset();
+  FMeasurementDescription.reset();
   FDatabaseStructures.reset();
+  FDatabaseQueries.reset();
   FUserRights.reset();
+  FObjectRegistry.reset();
+  FObjectDetailsMeasurements.reset();
+  FObjectDetailsDocuments.reset();
   FSysInfo.reset();
   FDatDictObjectTypes.clear();
 }

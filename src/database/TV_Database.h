@@ -7,14 +7,29 @@
 #include "config/TV_UserRights.h"
 #include "core/TV_OBJ.h"
 #include "database/TV_DatabaseSettings.h"
+#include "database/VDO_CORE_Commands.h"
+
+#include <bitset>
 
 #include <map>
 #include <memory>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TVClass_DatabaseProject;
 class TVClass_DatabaseProjectsCache;
+class TVClass_FieldDef;
+class TVClass_MeasurementDescription;
+class TVClass_ObjectDetails;
+class TVClass_ObjectRegistry;
+class TVClass_ObjectTypeDefinitions;
+class TVClass_TableStructure;
+class TVClass_PrjDefItem;
+class TVClass_PrjDefItems;
+class TVClass_VQQuery;
+class TObjectLOCRegistryItem;
+struct TObjectLOCRegistry;
 class TVClass_ObjectTypeVersionOptionSets;
 class TVClass_ProjectList;
 class TVClass_ProjectParams;
@@ -47,6 +62,19 @@ public:
   virtual ~IVorlixConfigConditionCheck() = default;
   virtual bool CheckConfigConditions(const TVClass_StringList& AConditions) const = 0;
 };
+
+// How an object type is registered in a database.
+enum TObjectTypeRegisterOption : quint8 {
+  otrop_MustExist = 0,
+  otrop_WithoutLoadingDictionaries = 1,
+  otrop_LoadTabsDictionaries = 2,
+};
+using TObjectTypeRegisterOptions = quint8;
+constexpr TObjectTypeRegisterOptions OTROP(TObjectTypeRegisterOption AOption) {
+  return static_cast<TObjectTypeRegisterOptions>(1u << AOption);
+}
+// A set of table types (0 to 255).
+using TVorlixTabSet = std::bitset<256>;
 
 // Bits of the status flag of the connection settings.
 enum TVorlixDatabaseState : qint32 {
@@ -181,6 +209,101 @@ public:
   void INFO_GetPluginParams(QStringList& AParams, const QStringList& AObjectIDs,
                             const QString& APluginModul) const;
 
+  // --- Object types, stored queries, projects, object registry and details
+  TVClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const {
+    return FObjectTypeDefinitions.get();
+  }
+  TVClass_MeasurementDescription* MeasurementDescription() const {
+    return FMeasurementDescription.get();
+  }
+  TVClass_PrjDefItems* DatabaseQueries() const { return FDatabaseQueries.get(); }
+  TVClass_ObjectRegistry* ObjectRegistry() const { return FObjectRegistry.get(); }
+  TVClass_ObjectDetails* ObjectDetailsMeasurements() const {
+    return FObjectDetailsMeasurements.get();
+  }
+  TVClass_ObjectDetails* ObjectDetailsDocuments() const { return FObjectDetailsDocuments.get(); }
+
+  // Object-type registers (SYS_LOCTYPES, SYS_LOCTABS, SYS_LOCTABTY, SYS_LOCSTRS).
+  void OBJECTTYPE_LoadSystemData(const QString& APathRoot, bool ACallFromLTPCreator);
+  void OBJECTTYPE_ReloadSystemData();
+  void OBJECTTYPE_WriteSystemData(const QString& AObjectTypeDescriptor,
+                                  TVClass_ObjectTypeDefinitions* ADefinitions);
+  bool OBJECTTYPE_IsRegistered(const QString& AObjectTypeDescriptor);
+  void OBJECTTYPE_InsertLOCSTRS(const QString& ATableDesc, const TVClass_FieldDef* ANewFieldDef);
+  void OBJECTTYPE_LOCTABTY(TExeCmdAction ACmdAction, const TVClass_TableStructure* ANewTableStructure);
+  void OBJECTTYPE_InsertLOCTABS(const QString& AObjectTypeDesc, const QString& ATabDesc);
+  void OBJECTTYPE_UpdateLOCREG(const QString& AInvID, qint32 AOptValue);
+  void OBJECTTYPE_UpdateLOCTYPES(const QString& ADescriptor, quint32 AOptValue,
+                                 const QString& AVersionStr, const QString& AName);
+  void OBJECTTYPE_UpdateLOCSTRS(const QString& ATableDesc, TVClass_FieldDef* AOldFieldDef,
+                                const TVClass_FieldDef* ANewFieldDef);
+  void OBJECTTYPE_UpdateLOCSTRS(const QString& ATableDesc, const TVClass_FieldDef* ANewFieldDef);
+  void OBJECTTYPE_GetObjectTypes(QStringList& AObjectTypesList, const QString& AProjectID);
+
+  // Object types in a database: registering and their physical tables.
+  bool OBJECTTYPE_Register(const QString& AObjectTypeDesc,
+                           const TVClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                           TObjectTypeRegisterOptions AObjectTypeRegisterOptions,
+                           const TVorlixTabSet& ALoadTabs, const TVorlixTabSet& ASkipTabs);
+  void OBJECTTYPE_CheckObjectTypeLOCTables(const QString& ObjectTypeDesc);
+  void OBJECTTYPE_CheckObjectTypeADCTables(const QString& ObjectTypeDesc);
+  void OBJECTTYPE_CheckObjectTypeTables(const QString& ObjectTypeDesc, const QString& ATableRoot,
+                                        bool AWithPrjID);
+  // Loads the dictionaries of an object type (file dictionaries of its definitions).
+  virtual void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc,
+                                                     bool ALoadTabsDictionaries,
+                                                     const TVorlixTabSet& ALoadTabs,
+                                                     const TVorlixTabSet& ASkipTabs);
+
+  // Object registry and object reads.
+  TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AProjectID, qint32 AObjectID);
+  TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AINVID);
+  QString OBJECT_GetObjectTypeDesc(const QString& AProjectID, qint32 AObjectID);
+  QString OBJECT_GetObjectTypeDesc(const QString& AINVID);
+  void OBJECT_ReadLOCREG(const QString& AProjectID, qint32 AObjectID, TObjectLOCRegistry& LOCRegistry,
+                         const QString& ASelectINVID);
+  void OBJECT_ReadREGTable(const QString& REGTableName, TVClass_Table& DestinationTable,
+                           const QString& AProjectID, qint32 AObjectID,
+                           TReadTableContentOptions ReadTableContentOptions,
+                           const QString& SelectINVID);
+  void OBJECT_LoadProjectRegistry(const QString& ProjectID);
+  QString OBJECT_ReadDataSequenceBlob(const QString& PrjID, qint32 VorlixObjectID,
+                                      qint32 DataSequenceID, const QString& RegTableDesc);
+  void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
+                                       const TVClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                                       const QString& AProjectID,
+                                       TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                       const TVorlixTabSet& LoadTabs, const TVorlixTabSet& SkipTabs);
+  void OBJECT_RegisterObjectType(const QString& AObjectTypeDesc,
+                                 const TVClass_ObjectTypeDefinitions* ADefinitions,
+                                 const QString& AProjectID,
+                                 TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                 const TVorlixTabSet& LoadTabs, const TVorlixTabSet& SkipTabs);
+
+  // Unique object ids and virtual projects.
+  qint32 OBJECT_GetFreeUniqueID(QString& PrjID, qint32& LocID);
+  void UNIQUE_ReadProjectList(std::map<QString, QString>& AProjectList);
+
+  // Object details: measurements and documents.
+  // The measurement description has at least one data type.
+  bool INFO_HasMeasurementDataTypes() const;
+  bool INFO_HasRecords(const QString& ATableName, const QString& AFieldName,
+                       const QString& ACondition);
+  bool INFO_LocationHasINV(const QString& PRJID, qint32 LocID);
+  bool INFO_MesPointHasINV(const QString& INVID);
+  bool INFO_LocationHasADC(const QString& PRJID, qint32 LocID);
+  bool INFO_MesPointHasADC(const QString& INVID);
+  bool INFO_ProjektHasADC(const QString& PRJID);
+  bool INFO_DataBaseHasADC();
+  bool INFO_LocationHasDataByTabTypes(const QString& APRJID, const QString& AObjectTypeDescriptor,
+                                      qint32 ALocID, const TVorlixTabSet& ATabTypes);
+  qint32 INFO_ObjectDetailsINVIDs(const QString& AProjectID, qint32 AObjectID, QStringList& AList);
+  qint32 INFO_ObjectDetailsINVIDs_Rolva(const QString& AProjectID, qint32 AObjectID,
+                                        QStringList& AList, const QString& ARegTyp);
+  qint32 INFO_ObjectDetailsADCIDs(const QString& AProjectID, qint32 AObjectID, QStringList& AList);
+  void INFO_PrepareObjectDetails();
+  void INFO_RefreshObjectMeasurementDetails(const QString& AProjectID, qint32 AObjectID);
+
   // --- IVorlixUserRightsSource
   TVorlixUserRightRows ReadUserRightRows(const QString& ADBUser) override;
 
@@ -206,6 +329,11 @@ protected:
 
 private:
   bool HasState(qint32 ABit) const;
+  // A table carrying the database's registered structure of a system table;
+  // raises when the database has none.
+  std::unique_ptr<TVClass_Table> RegisterTable(const QString& ADescriptor) const;
+  void FillLOCSTRSRow(TVClass_Table& ATable, const QString& ATableDesc,
+                      const TVClass_FieldDef& AFieldDef) const;
   bool LocEditProcIs(const char* AProc) const;
 
   std::unique_ptr<TVDOBASDatabase> FVDODatabase;
@@ -217,6 +345,12 @@ private:
   std::unique_ptr<TVClass_UserRights> FUserRights;
   std::unique_ptr<TVClass_Table> FSysInfo;
   QStringList FDatDictObjectTypes;
+  std::unique_ptr<TVClass_ObjectTypeDefinitions> FObjectTypeDefinitions;
+  std::unique_ptr<TVClass_MeasurementDescription> FMeasurementDescription;
+  std::unique_ptr<TVClass_PrjDefItems> FDatabaseQueries;
+  std::unique_ptr<TVClass_ObjectRegistry> FObjectRegistry;
+  std::unique_ptr<TVClass_ObjectDetails> FObjectDetailsMeasurements;
+  std::unique_ptr<TVClass_ObjectDetails> FObjectDetailsDocuments;
   IVorlixProjectFlagsSource* FProjectFlagsSource = nullptr;
   IVorlixConfigConditionCheck* FObjectTypeConditionCheck = nullptr;
   IVorlixConfigConditionCheck* FDataTypeConditionCheck = nullptr;

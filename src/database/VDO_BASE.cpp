@@ -43,6 +43,10 @@ QString TVDOBASDatabase::SQL_GetProjectIDCondition(const QString& AProjectID) {
   return "(PRJ_ID = " + Literal(AProjectID) + ")";
 }
 
+QString TVDOBASDatabase::SQL_TextLiteral(const QString& AText) {
+  return Literal(AText);
+}
+
 QString TVDOBASDatabase::SQL_GetObjectIDCondition(const QString& AProjectID, qint32 AObjectID) {
   return SQL_GetProjectIDCondition(AProjectID) + " AND " + "(" + "LOCID" + " = " +
          QString::number(AObjectID) + ")";

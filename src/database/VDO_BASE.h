@@ -23,6 +23,8 @@ public:
   static QString SQL_GetProjectIDCondition(const QString& AProjectID);
   static QString SQL_GetObjectIDCondition(const QString& AProjectID, qint32 AObjectID);
   static QString SQL_GetINVIDJoker(const QString& AProjectID, qint32 AObjectID);
+  // A text as SQL text literal (the access layer sends it as a bound value).
+  static QString SQL_TextLiteral(const QString& AText);
 
   // --- Table structure and DDL
   bool TableInDBExists(const QString& ATabName);

@@ -1,4 +1,4 @@
-#include "ui/VorlixZipStream.h"
+#include "ui/VorlixZipStreams.h"
 
 #include "core/VorlixStreams.h"
 #include "util/VorlixError.h"
