@@ -22,6 +22,7 @@ class TVClass_Table;
 class TVClass_TableStructure;
 class TVClass_VorlixObject;
 class TVDO_DF_ExecuteCommandSet;
+class TVDOBASDatabase;
 
 // A set of table types (0 to 255).
 using TLTO_TabSet = std::bitset<256>;
@@ -99,8 +100,8 @@ public:
   void OBJECT_LOCREGCmd(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject,
                         TExeCmdAction ACmdAction);
   void OBJECT_RecordAction(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject,
-                           TVClass_Table& ATable, TVClass_Record& ARecord,
-                           TExeCmdAction ACmdAction, const QString& APool);
+                           TVClass_Table& ATable, TVClass_Record& ARecord, TExeCmdAction ACmdAction,
+                           const QString& APool);
 
   // --- Statement builder: every record value is a bound parameter (":P" + field index)
   static QString SQL_InsertText(const TObjectStatementOptions& AOptions,
@@ -124,6 +125,13 @@ public:
   }
 
 private:
+  // The SQL layer of the database; raises when it has no connection.
+  static TVDOBASDatabase& VDO(TVClass_Database& ADatabase);
+  static QString ObjectCondition(const TVClass_VorlixObject& AObject);
+  // The object's new, empty table of the structure, replacing one it had.
+  static TVClass_Table* NewObjectTable(TVClass_VorlixObject& AObject,
+                                       TVClass_TableStructure& AStructure);
+
   // Loading steps.
   bool ReadTables(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject, const QString& APool,
                   const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs);
@@ -138,9 +146,8 @@ private:
   void ReadDataSequenceBlobs(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject);
 
   // Saving steps (all inside the caller's transaction).
-  void WriteTables(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject,
-                   const QString& APool, const TLTO_TabSet& ATabSet,
-                   TPJO_SaveLOCOptions ASaveOptions);
+  void WriteTables(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject, const QString& APool,
+                   const TLTO_TabSet& ATabSet, TPJO_SaveLOCOptions ASaveOptions);
   void AddChangedRecordCommands(TVClass_Database& ADatabase, TVClass_VorlixObject& AObject,
                                 TVDO_DF_ExecuteCommandSet& ACommandSet, const QString& ATableName,
                                 const TVClass_Table& ATable, const TVClass_FieldDefs& AFields,

@@ -3,8 +3,12 @@
 // the database layer's condition builder.
 #include "data/access/TV_DBData_Object.h"
 
+#include "data/object/TV_VorlixObject.h"
+#include "database/TV_Database.h"
 #include "database/VDO_BASE.h"
 #include "schema/TV_FieldDefs.h"
+#include "schema/TV_TableStructure.h"
+#include "util/VorlixError.h"
 
 namespace {
 
@@ -12,7 +16,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 // Microsoft Access assigns at most this many fields in one UPDATE.
 constexpr qint32 AccessUpdateRun = 127;
 
-QString ObjectCondition(const QString& AProjectID, qint32 AObjectID) {
+QString ConditionOf(const QString& AProjectID, qint32 AObjectID) {
   return TVDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID);
 }
 
@@ -36,6 +40,22 @@ QString Name(const TVClass_FieldDefs& AFields, qint32 AIndex) {
 VORLIX_IMPLEMENT_CLASS(TVClass_DBData_Object, TV_Vorlix, {})
 // clang-format on
 
+TVDOBASDatabase& TVClass_DBData_Object::VDO(TVClass_Database& ADatabase) {
+  TVDOBASDatabase* vdo = ADatabase.VDODatabase();
+  if (!vdo) throw EVorlixError::CreateStr(QStringLiteral("The database is not connected."));
+  return *vdo;
+}
+
+QString TVClass_DBData_Object::ObjectCondition(const TVClass_VorlixObject& AObject) {
+  return ConditionOf(AObject.ProjectID(), static_cast<qint32>(AObject.ObjectID()));
+}
+
+TVClass_Table* TVClass_DBData_Object::NewObjectTable(TVClass_VorlixObject& AObject,
+                                                     TVClass_TableStructure& AStructure) {
+  AObject.TABLES_DeleteTable(AStructure.GetStructureDescriptor());
+  return AObject.TABLES_CreateObjectTable(&AStructure);
+}
+
 // --- Statement builder -------------------------------------------------------------------
 
 QString TVClass_DBData_Object::SQL_InsertText(const TObjectStatementOptions& AOptions,
@@ -44,7 +64,8 @@ QString TVClass_DBData_Object::SQL_InsertText(const TObjectStatementOptions& AOp
   const qint32 last = LastField(AFields, AOptions.LastField);
   QString names = QStringLiteral("PRJ_ID");
   // The project id takes the parameter after the last field (bound, see BindProjectID).
-  QString values = ":P" + QString::number(AFields.Count()) + "," + QString::number(AOptions.ObjectID);
+  QString values =
+      ":P" + QString::number(AFields.Count()) + "," + QString::number(AOptions.ObjectID);
   for (qint32 i = 0; i <= last; ++i) {
     if (IsBlob(AFields, i)) continue;
     names += "," + Name(AFields, i);
@@ -58,8 +79,8 @@ QStringList TVClass_DBData_Object::SQL_UpdateTexts(const TObjectStatementOptions
                                                    const TVClass_FieldDefs& AFields) {
   TVDODatabase::VDO_CheckName(AOptions.TableName.section(u'.', -1));
   const qint32 last = LastField(AFields, AOptions.LastField);
-  const QString where = " WHERE " + ObjectCondition(AOptions.ProjectID, AOptions.ObjectID) +
-                        " AND " + "(" + "RECID" + " = " + ":P1" + ")" + LineBreak;
+  const QString where = " WHERE " + ConditionOf(AOptions.ProjectID, AOptions.ObjectID) + " AND " +
+                        "(" + "RECID" + " = " + ":P1" + ")" + LineBreak;
   const auto text = [&](qint32 AFrom, qint32 ATo) {
     QStringList assignments;
     for (qint32 i = AFrom; i <= ATo; ++i)
@@ -80,7 +101,6 @@ QString TVClass_DBData_Object::SQL_DeleteText(const TObjectStatementOptions& AOp
                                               qint32 ARecordID) {
   TVDODatabase::VDO_CheckName(AOptions.TableName.section(u'.', -1));
   return "DELETE FROM " + AOptions.TableName + " WHERE " + " " +
-         ObjectCondition(AOptions.ProjectID, AOptions.ObjectID) + " AND " + "RECID" + " = " +
+         ConditionOf(AOptions.ProjectID, AOptions.ObjectID) + " AND " + "RECID" + " = " +
          QString::number(ARecordID);
 }
-

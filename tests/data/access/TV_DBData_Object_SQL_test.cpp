@@ -29,8 +29,9 @@ TObjectStatementOptions Options(bool ASplit = false) {
 } // namespace
 
 TEST(ObjectStatements, DeleteHasTwoBlanksAfterWhere) {
-  EXPECT_EQ(TVClass_DBData_Object::SQL_DeleteText(Options(), 3),
-            "DELETE FROM VORLIX_LOC_LAYERS WHERE  (PRJ_ID = 'P00001') AND (LOCID = 7) AND RECID = 3");
+  EXPECT_EQ(
+      TVClass_DBData_Object::SQL_DeleteText(Options(), 3),
+      "DELETE FROM VORLIX_LOC_LAYERS WHERE  (PRJ_ID = 'P00001') AND (LOCID = 7) AND RECID = 3");
 }
 
 TEST(ObjectStatements, InsertBindsEveryValueAndLeavesBlobsOut) {
@@ -53,7 +54,8 @@ TEST(ObjectStatements, AccessUpdatesOfWideTablesComeInRunsOf127Fields) {
   const std::pair<int, int> runs[] = {{2, 128}, {129, 255}, {256, 301}};
   for (int i = 0; i < 3; ++i) {
     const QString& text = texts[i];
-    EXPECT_TRUE(text.startsWith(QString("UPDATE VORLIX_LOC_LAYERS SET F%1 = :P%1,").arg(runs[i].first)))
+    EXPECT_TRUE(
+        text.startsWith(QString("UPDATE VORLIX_LOC_LAYERS SET F%1 = :P%1,").arg(runs[i].first)))
         << text.left(60).toStdString();
     EXPECT_TRUE(text.contains(QString("F%1 = :P%1\r\n WHERE").arg(runs[i].second)));
     EXPECT_EQ(text.count(" = :P"), runs[i].second - runs[i].first + 1 + 1) << "fields and RECID";
