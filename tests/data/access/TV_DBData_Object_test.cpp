@@ -306,6 +306,34 @@ TEST_P(ObjectAccess, ValuesTravelInBlobsUnlessExtracted) {
   EXPECT_EQ(stored[1].toDouble(), 12);
 }
 
+TEST_P(ObjectAccess, SingleRecordActionsAndGeneralDataRefresh) {
+  StoreObject();
+  auto object = Load();
+  TVClass_DBData_Object access;
+  TVClass_Table* filters = object->TABLES_FindTable("FIL");
+  TVClass_Record* filter = filters->AppendRecord();
+  filter->RecordID = 5;
+  filter->SetValue(2, "P000010001F05001");
+  filter->SetValue(5, "F5");
+  filter->SetRecordState(trst_update);
+  access.OBJECT_RecordAction(*FDatabase, *object, *filters, *filter, tecmd_insert, "LOC_");
+  EXPECT_EQ(filter->RecordState(), trst_read);
+  EXPECT_TRUE(filters->GetTableData()->RecordIDs.contains("5"));
+  EXPECT_EQ(Column("SELECT INVNAME FROM VORLIX_LOC_FIL WHERE RECID = 5"), QStringList{"F5"});
+  EXPECT_EQ(Column("SELECT INVNAME FROM VORLIX_LOC_FILREG WHERE RECID = 5"), QStringList{"F5"});
+  access.OBJECT_RecordAction(*FDatabase, *object, *filters, *filter, tecmd_delete, "LOC_");
+  EXPECT_FALSE(filters->GetTableData()->RecordIDs.contains("5"));
+  EXPECT_TRUE(Column("SELECT RECID FROM VORLIX_LOC_FIL WHERE RECID = 5").isEmpty());
+  EXPECT_TRUE(Column("SELECT RECID FROM VORLIX_LOC_FILREG WHERE RECID = 5").isEmpty());
+
+  Exec("UPDATE VORLIX_LOC_GEN SET LONGNAME = 'Renamed elsewhere' WHERE PRJ_ID = :P0", {Project});
+  access.OBJECT_RefreshGeneralDataFromDatabase(*FDatabase, *object);
+  const TVClass_Table* general = object->TABLES_FindTable("GEN");
+  EXPECT_EQ(Value(general, 0, "LONGNAME"), "Renamed elsewhere");
+  EXPECT_TRUE(Value(general, 0, "LOCID").isEmpty());
+  EXPECT_FALSE(general->GetFieldDefs()->HasField("PRJ_ID"));
+}
+
 // --- Round trip ----------------------------------------------------------------------------------
 
 TEST_P(ObjectAccess, LoadSaveLoadGivesTheSameObject) {
