@@ -338,7 +338,9 @@ TEST_P(ObjectAccess, SingleRecordActionsAndGeneralDataRefresh) {
 
 TEST_P(ObjectAccess, LoadSaveLoadGivesTheSameObject) {
   auto object = TVClass_VorlixObject::Database_Create(FDatabase.get());
-  object->RUNTIME_Initialisation(Project, 2, Defs(), "BOHR");
+  // A project id with a quote: the object condition must bind or escape it.
+  const QString project = "O'B001";
+  object->RUNTIME_Initialisation(project, 2, Defs(), "BOHR");
   object->CreateDate = "20250102";
   const auto add = [&](const QString& ADesc, qint32 AID, const QStringList& AValues) {
     TVClass_Table* table = object->TABLES_TableNeeded(ADesc);
@@ -369,7 +371,8 @@ TEST_P(ObjectAccess, LoadSaveLoadGivesTheSameObject) {
             QStringList{"Pit 'A'; DROP TABLE VORLIX_LOC_GEN --"});
 
   auto loaded = TVClass_VorlixObject::Database_Create(FDatabase.get());
-  access.OBJECT_LoadData(*FDatabase, *loaded, Project, 2);
+  access.OBJECT_LoadData(*FDatabase, *loaded, project, 2);
+  EXPECT_EQ(Column("SELECT COUNT(*) FROM VORLIX_LOC_LAY WHERE PRJ_ID = 'O''B001'"), QStringList{"2"});
   EXPECT_EQ(loaded->CreateDate, "20250102");
   for (const QString& desc : FDescriptors) {
     const TVClass_Table* before = object->TABLES_FindTable(desc);
