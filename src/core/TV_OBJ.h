@@ -863,6 +863,10 @@ public:
   virtual qint32 GetImageIndex() const { return -1; }
   // Called on a new item with its index once a collection operation added it.
   virtual void AfterAddCollectionItem(qint32 /*AIndex*/) {}
+  // Class data of a database object: after it was read from its table, and
+  // when the object it belongs to is deleted.
+  virtual void ClassData_AfterLoadFromDatabase() {}
+  virtual void ClassData_BeforeDeleteObject() {}
   QString UniqueCollectionItemName() const { return GetUniqueCollectionItemName(); }
   QString FrameMainCaption() const { return GetFrameMainCaption(); }
   QString FrameMainHint() const { return GetFrameMainHint(); }
