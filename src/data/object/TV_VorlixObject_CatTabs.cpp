@@ -5,6 +5,9 @@
 #include "data/records/TV_Table.h"
 #include "schema/TV_TableStructure.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct TCategorieRow {
@@ -114,4 +117,53 @@ TVClass_Table* TVClass_VorlixObject::TTABS_TempTablesAt(TCategorieTableType ACat
 
 void TVClass_VorlixObject::TTABS_RemoveTempTables(TCategorieTableType ACategorie) {
   FCategorieTables[ACategorie].reset();
+}
+
+void TVClass_VorlixObject::TTABS_CreateTempTableSet(TCategorieTableType ACategorie) {
+  const TVClass_Tables* tables = CategorieTablesNeeded(ACategorie);
+  std::vector<qint32> needed;
+  if (ACategorie == CatT_Piezometer) {
+    for (qint32 version = 1; version <= 9; ++version)
+      needed.push_back(version);
+  } else if (const TVClass_Table* master = CATTABS_FindMasterTable(ACategorie)) {
+    const qint32 idField =
+        master->FindFieldIndex(QString::fromLatin1(CategorieRows[ACategorie].MasterTableIDField));
+    for (qint32 i = 0; idField >= 0 && i < master->GetRecordCount(); ++i) {
+      const QString value = master->GetRecord(i)->GetValue(idField);
+      if (value.isEmpty()) continue;
+      const qint32 version = value.toInt();
+      if (std::find(needed.begin(), needed.end(), version) == needed.end())
+        needed.push_back(version);
+    }
+  }
+  std::sort(needed.begin(), needed.end());
+  // Versions no longer needed keep their table but lose their records.
+  for (qint32 i = 0; i < tables->Count(); ++i) {
+    TVClass_Table* table = tables->Table(i);
+    const qint32 version = CATTABS_GetTableVersion(table->GetTableDescriptor());
+    if (std::find(needed.begin(), needed.end(), version) == needed.end()) table->ClearRecords();
+  }
+  for (qint32 version : needed)
+    CATTABS_CheckPrepareDetailTable(ACategorie, version);
+}
+
+TVClass_Table* TVClass_VorlixObject::CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategorie,
+                                                                     qint32 AVersion) {
+  if (CategorieRows[ACategorie].DetailTableType < 0) return nullptr;
+  TVClass_Table* table = TTABS_FindTempTable(ACategorie, AVersion);
+  if (!table) table = TTABS_AddTempTable(ACategorie, AVersion, QString());
+  if (!table) return nullptr;
+  table->ClearRecords();
+  if (const TVClass_Table* summary = TABLES_FindTableByType(CategorieRows[ACategorie].DetailTableType)) {
+    const qint32 idField =
+        summary->FindFieldIndex(QString::fromLatin1(CategorieRows[ACategorie].MasterTableIDField));
+    for (qint32 i = 0; idField >= 0 && i < summary->GetRecordCount(); ++i) {
+      const TVClass_Record* record = summary->GetRecord(i);
+      const QString value = record->GetValue(idField);
+      if ((value.isEmpty() ? 1 : value.toInt()) == AVersion)
+        table->GetTableData()->AddClassCopyToCollection(record);
+    }
+  }
+  table->GetTableData()->RecordIDs_Create();
+  return table;
 }
