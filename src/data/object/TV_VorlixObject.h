@@ -523,6 +523,21 @@ public:
   // ===== Data-sequence summaries and design profiles (TV_VorlixObject_DataSeqSummaries.cpp)
   // Creates the design profile edit table when it does not exist.
   void PrepareEditDesignProfileTable();
+  // A table with the axis fields of the sequences and one ">DS:" column per
+  // name; without records, and without fields when there is nothing to show.
+  std::unique_ptr<TVClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames,
+                                                            const QString& AUnitSystem) const;
+  // One record per axis value in ascending order, sequence i in column 4 + i.
+  void DATASEQ_FillSummaryTable(const QStringList& ANames, TVClass_Table* ASummary) const;
+  void DATASEQ_AddSNDToSummaryTable(const TVClass_Table* ASequence, TVClass_Table* ASummary,
+                                    qint32 AColumn) const;
+  // The edit table of a design profile: its best, low and high estimates
+  // merged into the columns "BE", "LE" and "HE" by depth.
+  void DATASEQ_PrepareDesignProfileTable(const QString& AName);
+
+  // ===== Data sequences used by the summaries (TV_VorlixObject_DataSeqLookup.cpp)
+  // The version table of the first register record named AName (ignoring case).
+  TVClass_Table* DATASEQ_FindTableByName(const QString& AName) const;
 
 protected:
   void InitClassProperties() override;

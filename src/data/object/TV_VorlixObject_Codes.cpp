@@ -6,14 +6,6 @@
 
 namespace {
 
-// The loaded dictionaries of the program, as the code parser asks for them.
-class TLoadedDictionaryFinder : public IDictionaryFinder {
-public:
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FindLoadedDictionary(ADescriptor);
-  }
-};
-
 QString SentencePrefix(quint8 ASatzCode) {
   switch (ASatzCode) {
   case 4:
@@ -39,8 +31,7 @@ bool ReplaceParsedCodes(const QString& AOldInh, const QString& ADictionaryDesc, 
   const bool searchText = AToSearch.startsWith(u'\'');
   const bool deleteCode = AToReplace.isEmpty();
   bool result = false;
-  TLoadedDictionaryFinder finder;
-  TDictionaryParseHelper parser(&finder, AOldInh, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
+  TDictionaryParseHelper parser(&LoadedDictionaryFinder(), AOldInh, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
   for (;;) {
     parser.NextCut();
     const quint8 kind = parser.CutCode;
@@ -80,8 +71,7 @@ QList<TGroundWaterCode> ParseGroundWaterCodes(const QString& AValue, const QStri
                                               bool ASEPCompatible, qint32 ASEPKeyField,
                                               quint16 ALanguage) {
   QList<TGroundWaterCode> codes;
-  const TLoadedDictionaryFinder finder;
-  TDictionaryParseHelper cutter(&finder, AValue, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
+  TDictionaryParseHelper cutter(&LoadedDictionaryFinder(), AValue, ADictionaryDesc, ASEPCompatible, ASEPKeyField);
   for (;;) {
     cutter.NextCut();
     if (cutter.CutCode <= 1) break;

@@ -18,17 +18,6 @@
 #include "schema/TV_TableStructure.h"
 #include "util/Ext_Str_Numbers.h"
 
-namespace {
-
-class TLoadedDictionaries : public IDictionaryFinder {
-public:
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FindLoadedDictionary(ADescriptor);
-  }
-};
-
-} // namespace
-
 qint32 TVClass_VorlixObject::LAYERS_CheckSyntax(const TVClass_Table* ALayerTable,
                                                 QStringList* AErrorLog) {
   qint32 result = -1;
@@ -39,7 +28,7 @@ qint32 TVClass_VorlixObject::LAYERS_CheckSyntax(const TVClass_Table* ALayerTable
   auto depthFields = TV_Vorlix::CreateRoot<TVClass_IDList>();
   depthFields->AddID(depthTo);
   if (structure->GetDescription()->GetLayerHasComponents()) depthFields->AddID(depthTo);
-  const TLoadedDictionaries finder;
+  const IDictionaryFinder& finder = LoadedDictionaryFinder();
   TTV_ValidInfo info;
   const QString objectID = QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0'));
 

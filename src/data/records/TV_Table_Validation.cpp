@@ -16,18 +16,6 @@
 #include "schema/TV_FieldValidate.h"
 #include "schema/TV_TableStructure.h"
 
-namespace {
-
-// The loaded dictionaries of the system registration, for the code spell check.
-class TLoadedDictionaryFinder : public IDictionaryFinder {
-public:
-  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
-    return FindLoadedDictionary(ADescriptor);
-  }
-};
-
-} // namespace
-
 bool TVClass_Table::ValidatePictureContent(const QString& AEditMask, const QString& AContent,
                                            TTV_ValidInfo& AValidInfo) {
   const TVorlixEditMask mask(AEditMask);
@@ -89,7 +77,7 @@ void TVClass_Table::Edit_SpellFieldContent(TVorlixEditSpellChecker& AEditSpellCh
   case TVAL_VType::VDictV:
     if (inputType == TVAL_InpFldType::TVQC_Single || inputType == TVAL_InpFldType::TVQC_Multi)
       // A code still being typed at the caret is not marked yet.
-      DictionaryRegistration::ValidateCodeSpell(TLoadedDictionaryFinder(), AEditSpellChecker,
+      DictionaryRegistration::ValidateCodeSpell(LoadedDictionaryFinder(), AEditSpellChecker,
                                                 AValidInfo, true);
     return;
   case TVAL_VType::VDictComboV: {

@@ -1,5 +1,7 @@
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 
+#include "schema/dictionaries/TV_DictionaryFinder.h"
+
 #include "config/VorlixConfig.h"
 #include "core/VorlixLocalizeStrings.h"
 #include "core/VorlixResText.h"
@@ -815,4 +817,20 @@ void SetSystemDictionaryRegistration(
 TVClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor) {
   const TVClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
   return registration ? registration->GetDictionaryByDescriptor(ADescriptor) : nullptr;
+}
+
+namespace {
+
+class TLoadedDictionaryFinder : public IDictionaryFinder {
+public:
+  TVClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override {
+    return FindLoadedDictionary(ADescriptor);
+  }
+};
+
+} // namespace
+
+const IDictionaryFinder& LoadedDictionaryFinder() {
+  static const TLoadedDictionaryFinder finder;
+  return finder;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class IDictionaryFinder;
 class TVClass_LocalizeStrings;
 class TVClass_DictionaryRegistration;
 
@@ -292,3 +293,5 @@ void SetSystemDictionaryRegistration(std::unique_ptr<TVClass_DictionaryRegistrat
 // The loaded dictionary of a descriptor from the system registration; nil
 // without a registration or when it is not loaded.
 TVClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor);
+// FindLoadedDictionary as the code-string services ask for dictionaries.
+const IDictionaryFinder& LoadedDictionaryFinder();
