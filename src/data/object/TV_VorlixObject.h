@@ -3,8 +3,12 @@
 // graphics, reports, queries and exports all read and write object data here.
 // The operation groups live in part files: TV_VorlixObject_Tables.cpp (finding
 // and creating tables), TV_VorlixObject_CatTabs.cpp (temporary version tables),
-// TV_VorlixObject_GenData.cpp (general data) and TV_VorlixObject_TableData.cpp
-// (copying, codes, new INVIDs, depths).
+// TV_VorlixObject_GenData.cpp (general data), TV_VorlixObject_TableData.cpp
+// (copying, codes, new INVIDs, depths), TV_VorlixObject_Runtime.cpp (run-time
+// preparation and warnings), TV_VorlixObject_Groundwater.cpp,
+// TV_VorlixObject_LayerSelections.cpp, TV_VorlixObject_LayerSyntax.cpp,
+// TV_VorlixObject_Services.cpp, TV_VorlixObject_Samples.cpp and
+// TV_VorlixObject_DataSeqSummaries.cpp; each block below names its file.
 #pragma once
 
 #include "core/TV_OBJ.h"
