@@ -5,6 +5,8 @@
 #include "schema/dictionaries/TV_DictionaryCodes.h"
 #include "schema/dictionaries/TV_DictionaryRegistration.h"
 #include "schema/TV_FieldDef.h"
+#include "schema/TV_ObjectTypeDefinitions.h"
+#include "schema/TV_TableDescription.h"
 
 #include "../../schema/dictionaries/DictionaryTestSupport.h"
 #include "VorlixObjectFixture.h"
@@ -136,6 +138,37 @@ TEST_F(VorlixObjectGroundwater, DrillWaterLevelsFollowTheBoreholeDepth) {
   ExpectPics(Pictures(QStringLiteral("V1WATLEV")),
              {{0, 8}, {5, 8}, {5, 9}, {5, 8}, {9, 8}, {9, 9}});
   EXPECT_EQ(Texts.first(), QStringLiteral("\r01/03"));
+}
+
+TEST_F(VorlixObjectGroundwater, ConfiguredCalculationGivesItsDrawType) {
+  const QStringList fields{QStringLiteral("GWTYPE"), QStringLiteral("WDSTGW"),
+                           QStringLiteral("WDTGW"), QStringLiteral("WTMGW")};
+  TVClass_TableStructure* water = Core(QStringLiteral("WASSER"), 16, fields);
+  water->GetFieldDefs()->FindFieldDef(QStringLiteral("GWTYPE"))->SetField_Dic(QStringLiteral("GWDIC"));
+  water->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Wasser"));
+  Core(QStringLiteral("DUMMY"), 16, {QStringLiteral("OTHER")});
+  Type(QStringLiteral("EIGEN"), {QStringLiteral("WASSER"), QStringLiteral("DUMMY")});
+  Defs()->GWater_DetectCalculations();
+  GraphicTypes({{u"ST", 4}, {u"AN", 1}});
+  Fill(QStringLiteral("WASSER"), fields,
+       {{"ST", "2.0", "01.02.2020", "10:00"}, {"AN", "1.5", "", "11:00"}, {"XX", "3.0", "", ""},
+        {"AN", "", "", ""}});
+  TSVO_GWaterPics pics;
+  qint32 drawType = -1;
+  EXPECT_TRUE(Obj->GWATER_CalculatePictures(QStringLiteral("wasser"), pics, drawType));
+  EXPECT_EQ(drawType, 2);
+  ASSERT_EQ(pics.Count(), 3);
+  EXPECT_EQ(pics.At(0)->GWType, 1);
+  EXPECT_EQ(pics.At(0)->Txt, QStringLiteral("\r11:00"));
+  EXPECT_EQ(pics.At(0)->SNumb, 1);
+  EXPECT_EQ(pics.At(1)->GWType, 4);
+  EXPECT_EQ(pics.At(1)->Txt, QStringLiteral("\r01.02.2020 10:00"));
+  EXPECT_EQ(pics.At(2)->GWType, 0); // an unknown code draws the plain level
+
+  QStringList names;
+  Obj->GWATER_AddTableNames(names);
+  EXPECT_EQ(names, QStringList({QStringLiteral("Wasser [WASSER]")}));
+  EXPECT_EQ(Obj->GWATER_FindAutoCalculation(), -1);
 }
 
 TEST_F(VorlixObjectGroundwater, HighestLevelPrefersEncounteredWater) {
