@@ -167,6 +167,35 @@ TEST_F(VorlixObjectRuntime, WarningsAfterEditingStopAtTheFirst) {
   EXPECT_FALSE(object->RUNTIME_LocEditNIPRO());
 }
 
+TEST_F(VorlixObjectRuntime, EndDepthBelowTheLastLayerIsNoted) {
+  AddStructure(QStringLiteral("QSLGEN"), 1, QStringLiteral("LOCHEAD"), {QStringLiteral("ZCOORDE")});
+  AddStructure(QStringLiteral("QSLSCHGE"), 2, QStringLiteral("LOCDEPTH"), {});
+  auto* type = Source->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  type->SetDescriptor(QStringLiteral("QSLVEN"));
+  type->SetCoreTableDescriptors({QStringLiteral("QSLGEN"), QStringLiteral("QSLSCHGE")});
+
+  TTestObjectDatabase db(QStringLiteral("NIPRO"));
+  auto object = TVClass_VorlixObject::Database_Create(db.Database.get());
+  object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, Source.get(),
+                                 QStringLiteral("QSLVEN"));
+  EXPECT_TRUE(object->RUNTIME_LocEditNIPRO());
+  EXPECT_FALSE(object->RUNTIME_LocEditNIPRO_SEP3());
+
+  // Without layers there is nothing to compare.
+  object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("12"), true, false);
+  EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+  TVClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("QSLSCHGE"));
+  const qint32 depth = layers->FindFieldIndex(QStringLiteral("DEPTH"));
+  for (const char* value : {"4", "10"})
+    layers->AppendRecord()->SetValue(depth, QLatin1String(value));
+  EXPECT_TRUE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+  ASSERT_EQ(Shown.size(), 1);
+  EXPECT_TRUE(Shown[0].startsWith(QStringLiteral("Note: The end depth")));
+  object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("10"), true, false);
+  EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+  EXPECT_EQ(Shown.size(), 1);
+}
+
 TEST_F(VorlixObjectRuntime, LoadedValuesAreRemembered) {
   auto object = TVClass_VorlixObject::Empty_Create();
   object->RUNTIME_Initialisation(Source.get(), QStringLiteral("ABDBKZAM"));
