@@ -204,7 +204,8 @@ void TVClass_ObjectTypeDefinitions::AddObjectType(const TVClass_ObjectTypeDefini
       core->FreeCollectionItem(existing);
     }
     auto* structure = core->AddClassToCollection<TVClass_TableStructure>();
-    structure->PhysicalIndexFieldPRJ_ID = sourceStructure->PhysicalIndexFieldPRJ_ID;
+    // What the database registered for the table (history, class data) stays with the copy.
+    structure->TakePhysicalRuntimeLists(*sourceStructure);
     structure->GetDescription()->AssignClass(sourceStructure->GetDescription());
     structure->GetFieldDefs()->AddCollectionClassItems(sourceStructure->GetFieldDefs());
     if (!ARemoveSystemData) {

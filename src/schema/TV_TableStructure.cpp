@@ -85,12 +85,16 @@ void TVClass_TableStructure::AssignRuntime(const TV_Vorlix* ASource) {
   inherited::AssignRuntime(ASource);
   if (!ASource || !ASource->Is<TVClass_TableStructure>()) return;
   const auto* source = static_cast<const TVClass_TableStructure*>(ASource);
-  StructurePhysicalChecked = source->StructurePhysicalChecked;
-  PhysicalIndexFieldPRJ_ID = source->PhysicalIndexFieldPRJ_ID;
-  CopyRuntimeList(source->DefaultTableFieldDefs, DefaultTableFieldDefs);
-  CopyRuntimeList(source->HistoryTableFieldDefs, HistoryTableFieldDefs);
-  CopyRuntimeList(source->ClassTableFieldDefs, ClassTableFieldDefs);
+  TakePhysicalRuntimeLists(*source);
   CopyRuntimeList(source->FLocVarFormulas, FLocVarFormulas);
+}
+
+void TVClass_TableStructure::TakePhysicalRuntimeLists(const TVClass_TableStructure& ASource) {
+  StructurePhysicalChecked = ASource.StructurePhysicalChecked;
+  PhysicalIndexFieldPRJ_ID = ASource.PhysicalIndexFieldPRJ_ID;
+  CopyRuntimeList(ASource.DefaultTableFieldDefs, DefaultTableFieldDefs);
+  CopyRuntimeList(ASource.HistoryTableFieldDefs, HistoryTableFieldDefs);
+  CopyRuntimeList(ASource.ClassTableFieldDefs, ClassTableFieldDefs);
 }
 
 TVClass_FieldDependencyDefs* TVClass_TableStructure::GetFieldDependencyDefs() const {

@@ -125,6 +125,9 @@ public:
   void GetPublicProperties(TVorlixPublicProperties& AList) const override;
   void TreeViewUI_CreateChildNodes() override;
   TV_VorlixClass GetFrameClass(TV_Vorlix* AReferenzType) const override;
+  // What the database registered of the table: the checked flag, the PRJ_ID
+  // index and the default, history and class-data field lists.
+  void TakePhysicalRuntimeLists(const TVClass_TableStructure& ASource);
 
 protected:
   void InitClassProperties() override;

@@ -146,29 +146,6 @@ std::unique_ptr<TVClass_VorlixObject> TVClass_VorlixObject::TranslateSysVars_Cre
   return object;
 }
 
-void TVClass_VorlixObject::RUNTIME_Initialisation(const TVClass_ObjectTypeDefinitions* ASourceOTD,
-                                                  const QString& AObjectTypeDesc) {
-  RUNTIME_Initialisation(QStringLiteral("030164"), 9999, ASourceOTD, AObjectTypeDesc);
-}
-
-void TVClass_VorlixObject::RUNTIME_Initialisation(const QString& APrjID, quint32 ALocID,
-                                                  const TVClass_ObjectTypeDefinitions* ASourceOTD,
-                                                  const QString& AObjectTypeDesc) {
-  Params()->SetProjectID(APrjID);
-  Params()->SetLocationID(ALocID);
-  TVClass_ObjectTypeDefinitions* own = VorlixObjectDefinitions();
-  const TVClass_ObjectType* source = ASourceOTD->FindObjectType(AObjectTypeDesc, false);
-  if (source && !own->FindObjectType(AObjectTypeDesc, false)) {
-    own->ObjectTypes()->AddClassCopyToCollection(source);
-    for (TVClass_TableStructure* structure :
-         ASourceOTD->ObjectTypeCoreStructures(AObjectTypeDesc, -1).Walk()) {
-      if (own->HasDefinitionsCoreStructure(structure->GetStructureDescriptor())) continue;
-      own->JSONExportCoreStructures()->AddClassCopyToCollection(structure);
-    }
-  }
-  Params()->SetINVID(INVID_GetLocationINVID());
-}
-
 QString TVClass_VorlixObject::INVID_GetLocationINVID() const {
   return ProjectID() + QStringLiteral("%1").arg(ObjectID(), 4, 10, QLatin1Char('0')) +
          INVID_GetLocationInvType() + QStringLiteral("000");

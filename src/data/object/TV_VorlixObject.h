@@ -3,8 +3,12 @@
 // graphics, reports, queries and exports all read and write object data here.
 // The operation groups live in part files: TV_VorlixObject_Tables.cpp (finding
 // and creating tables), TV_VorlixObject_CatTabs.cpp (temporary version tables),
-// TV_VorlixObject_GenData.cpp (general data) and TV_VorlixObject_TableData.cpp
-// (copying, codes, new INVIDs, depths).
+// TV_VorlixObject_GenData.cpp (general data), TV_VorlixObject_TableData.cpp
+// (copying, codes, new INVIDs, depths), TV_VorlixObject_Runtime.cpp (run-time
+// preparation and warnings), TV_VorlixObject_Groundwater.cpp,
+// TV_VorlixObject_LayerSelections.cpp, TV_VorlixObject_LayerSyntax.cpp,
+// TV_VorlixObject_Services.cpp, TV_VorlixObject_Samples.cpp and
+// TV_VorlixObject_DataSeqSummaries.cpp; each block below names its file.
 #pragma once
 
 #include "core/TV_OBJ.h"
@@ -22,6 +26,7 @@
 #include <memory>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class TVClass_Database;
 class TVClass_DataSequenceTypesHolder;
@@ -32,6 +37,11 @@ class TVClass_Record;
 class TVClass_Table;
 class TVClass_TableStructure;
 class TSVO_LOCOBJ;
+class TSVO_GWaterPics;
+class TVClass_PreSelection;
+class TTV_ValidInfo;
+class TVClass_UGL_Layers;
+class TVClass_Selector;
 class QPainter;
 class QRect;
 class TVClass_Dictionary;
@@ -223,14 +233,37 @@ public:
   double REM_CurrentZCoordB = 0;
   bool REM_NIPRO_CalcGemError = false;
 
-  // --- Initialisation (objects outside projects)
-  // Copies the object type ObjectTypeDesc with its core structures from ASourceOTD into
-  // the own definitions; project "030164", object 9999.
-  void RUNTIME_Initialisation(const TVClass_ObjectTypeDefinitions* ASourceOTD,
-                              const QString& AObjectTypeDesc);
+  // ===== Run-time preparation (TV_VorlixObject_Runtime.cpp)
+  // Each copies the object type ObjectTypeDesc with its core structures from
+  // ASourceOTD into the own definitions and prepares the run-time tables.
+  void RUNTIME_InitialisationNewInProject(const QString& AProjectID, quint32 AObjectID,
+                                          const TVClass_ObjectTypeDefinitions* ASourceOTD,
+                                          const QString& AObjectTypeDesc);
+  void RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, quint32 AObjectID,
+                                             const TVClass_ObjectTypeDefinitions* ASourceOTD,
+                                             const QString& AObjectTypeDesc,
+                                             const QString& ACreateDate, qint32 ALocRegOptions);
   void RUNTIME_Initialisation(const QString& APrjID, quint32 ALocID,
                               const TVClass_ObjectTypeDefinitions* ASourceOTD,
                               const QString& AObjectTypeDesc);
+  // Objects outside projects: project "030164", object 9999.
+  void RUNTIME_Initialisation(const TVClass_ObjectTypeDefinitions* ASourceOTD,
+                              const QString& AObjectTypeDesc);
+  void RUNTIME_Prepare();
+  void RUNTIME_PrepareWellVersions();
+  void RUNTIME_PrepareTempTables();
+  void RUNTIME_PrepareAfterCreate();
+  void RUNTIME_PrepareClassObjects(bool ACreateCopy);
+  void RUNTIME_SpecialInitsAfterLoad();
+  // Shows at most one warning of the object type; true when it did.
+  bool RUNTIME_SpecialWarningAfterEditAfterSave();
+  bool RUNTIME_CanDeleteFromDatabase() const;
+  bool RUNTIME_LocEditNIPRO_SEP3() const;
+  bool RUNTIME_LocEditNIPRO() const;
+  TVClass_TableStructure* OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(
+      const QString& ATableDescriptor, const QString& ATableDisplayName, quint16 ATableType,
+      quint16 ATableLanguage, quint32 ATableOptions);
+
   // Project id, object id with four digits, the investigation type of the
   // general-data structure ("???" without one) and "000".
   QString INVID_GetLocationINVID() const;
@@ -722,6 +755,91 @@ public:
   QString LAYERS_GetBestMTOW2() const;
   bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
   void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
+  // ===== Groundwater levels (TV_VorlixObject_Groundwater.cpp)
+  // Adds the levels of a data source (a "$FIELD$" of the general data, a
+  // groundwater table or a layer table) to APics; true when there are any.
+  bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APics,
+                                qint32& ADrawType);
+  // The highest encountered level, else the highest level at rest.
+  bool GWATER_GetHighestValue(const QString& ADataSource, double& ALevel);
+  qint32 GWATER_FindAutoCalculation() const;
+  void GWATER_AddTableNames(QStringList& AList) const;
+
+  // ===== Layer selections and preview (TV_VorlixObject_LayerSelections.cpp)
+  // The layer structure a selector chooses by; AUsedTable becomes the table it reads.
+  TVClass_TableStructure* LAYERS_IsDepthSelector(const TVClass_Selector* ASelector,
+                                                 QString& AUsedTable) const;
+  bool LAYERS_HasDepthSelection(const TVClass_PreSelection* APreSelection) const;
+  // Whether every layer selector holds for the layer at ABottomDepth.
+  bool LAYERS_CheckDepthSelection(const TVClass_PreSelection* APreSelection,
+                                  double ABottomDepth) const;
+  // This object becomes a preview of one record layer of ASourceObject,
+  // ALayerHeight high, with its components scaled into it.
+  void LAYERS_LayerPreview_Change(const TVClass_VorlixObject* ASourceObject,
+                                  const QString& ADataTableDescriptor,
+                                  const QString& ADrawTableDescriptor,
+                                  const TVClass_UGL_Layers* AUGL_Layers, qint32 ARecordIndex,
+                                  double ALayerHeight);
+
+  // ===== Layer syntax check (TV_VorlixObject_LayerSyntax.cpp)
+  // The index of a faulty layer, -1 when all are sound. Without a log the
+  // first faulty layer ends the check; with one every error adds a line and
+  // the last faulty layer is returned.
+  qint32 LAYERS_CheckSyntax(const TVClass_Table* ALayerTable, QStringList* AErrorLog);
+
+  // ===== Dynamic measurement data and other services (TV_VorlixObject_Services.cpp)
+  // Lines "71", TAB, display name, " [>DYM:descriptor]" of the dynamic tables.
+  void DYNMESDATA_AddTableNames(QStringList& AList) const;
+  // The dynamic table of a ">DYM:" key, ignoring case.
+  TVClass_Table* DYNMESDATA_FindTable(const QString& AKey) const;
+  bool UGL_Borehole_InvalidConfigFile() const;
+  void UGL_AddDescriptionTypesListToSamples(QStringList& AList, const QString& AMesKennung) const;
+  bool OSTREL_IsResultObject();
+  void OSTREL_SetCoords(const TVClass_Table* ASource);
+  QString OSTREL_ConfigVersion() const;
+  // The field of the object's row in the location register; unassigned
+  // without a database. AFieldName must be a register field, any other raises.
+  QVariant LOCREG_GetFieldContent(const QString& AFieldName) const;
+  void TreeViewUI_CreateChildNodes() override;
+
+  // ===== Samples, search and replace, unit systems (TV_VorlixObject_Samples.cpp)
+  // Copies of the samples with AVon < depth <= ABis (and, when given, of the
+  // comma-separated sample types); none when no sample is in the range.
+  std::unique_ptr<TVClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis,
+                                                          const QString& ASampleTypes) const;
+  // The samples of one layer: from the bottom of the layer above to its own.
+  std::unique_ptr<TVClass_Table> SAMPLES_CreateSampleList(const QString& ADesc,
+                                                          qint32 ARecordIndex,
+                                                          qint32 ALayerID) const;
+  bool SAMPLES_FindSampleByInvID(const QString& ASearchInvID, TVClass_Record*& AnPRBDS,
+                                 TVClass_TableStructure*& ASampleTabDef) const;
+  bool SAMPLES_GetSampleCondition(const QString& AINVID, TVClass_Record*& ASampleRecord,
+                                  qint32& ASMPCONDField, qint32& ASMPCONDValue) const;
+  // The number of values replaced; 0 with AWasReadOnly set for a locked table or field.
+  qint32 TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName,
+                                 const QString& AToSearch, const QString& AToReplace,
+                                 bool& AWasReadOnly, bool AWithWildCard);
+  void TABLES_InsertLink(qint32 ALnkType, const QString& AInv, const QString& AInvT);
+  void UNITSYSTEM_ConvertValues(const QString& AUnitSystem);
+  void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
+  void CacheDataTableStructures();
+  void FireParserMessage(const QString& AMessage);
+
+  // ===== Data-sequence summaries and design profiles (TV_VorlixObject_DataSeqSummaries.cpp)
+  // Creates the design profile edit table when it does not exist.
+  void PrepareEditDesignProfileTable();
+  // A table with the axis fields of the sequences and one ">DS:" column per
+  // name; without records, and without fields when there is nothing to show.
+  std::unique_ptr<TVClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames,
+                                                            const QString& AUnitSystem) const;
+  // One record per axis value in ascending order, sequence i in column 4 + i.
+  void DATASEQ_FillSummaryTable(const QStringList& ANames, TVClass_Table* ASummary) const;
+  void DATASEQ_AddSNDToSummaryTable(const TVClass_Table* ASequence, TVClass_Table* ASummary,
+                                    qint32 AColumn) const;
+  // The edit table of a design profile: its best, low and high estimates
+  // merged into the columns "BE", "LE" and "HE" by depth.
+  void DATASEQ_PrepareDesignProfileTable(const QString& AName);
+
 
 protected:
   void InitClassProperties() override;
@@ -729,6 +847,7 @@ protected:
   void FreeRuntimeFields() override;
 
 private:
+  TVClass_Tables* DYNMESDATA_Tables() const;
   static std::unique_ptr<TVClass_VorlixObject> CreateObject(TV_Vorlix* AParent);
   IVorlixObjectTypeDefinitionsCache* GetDefinitionsCache() const;
   TVClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategorie);

@@ -104,3 +104,23 @@ QList<TLayerCodeCut> CutLayerCodes(const QString& AValue, const QString& ADictio
   }
   return cuts;
 }
+
+QList<TGroundWaterCode> ParseGroundWaterCodes(const QString& AValue, const QString& ADictionaryDesc,
+                                              bool ASEPCompatible, qint32 ASEPKeyField,
+                                              quint16 ALanguage) {
+  QList<TGroundWaterCode> codes;
+  TDictionaryParseHelper cutter(&LoadedDictionaryFinder(), AValue, ADictionaryDesc, ASEPCompatible,
+                                ASEPKeyField);
+  for (;;) {
+    cutter.NextCut();
+    if (cutter.CutCode <= 1) break;
+    if (cutter.CutCode == 2) continue;
+    TGroundWaterCode code;
+    QString whole;
+    if (DictionaryRegistration::TRANSLATE_GroundWater(ALanguage, cutter, code.Level,
+                                                      code.GraphicType, code.Color, code.LongText,
+                                                      code.ExtraText, whole))
+      codes << code;
+  }
+  return codes;
+}

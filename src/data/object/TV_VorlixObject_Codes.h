@@ -34,3 +34,17 @@ struct TLayerCodeCut {
 // parser of the loaded dictionary ADictionaryDesc; plain texts give none.
 QList<TLayerCodeCut> CutLayerCodes(const QString& AValue, const QString& ADictionaryDesc,
                                    bool ASEPCompatible, qint32 ASEPKeyField);
+
+// A groundwater code with its level in brackets, as a layer description holds it.
+struct TGroundWaterCode {
+  double Level = 0;
+  qint16 GraphicType = 0;
+  qint32 Color = -1;
+  QString LongText;
+  QString ExtraText;
+};
+
+// The groundwater codes among the coded pieces of one field value.
+QList<TGroundWaterCode> ParseGroundWaterCodes(const QString& AValue, const QString& ADictionaryDesc,
+                                              bool ASEPCompatible, qint32 ASEPKeyField,
+                                              quint16 ALanguage);

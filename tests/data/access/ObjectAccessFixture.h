@@ -76,7 +76,7 @@ protected:
           {"LONGNAME", "C", 40, 0},
           {"XCOORD", "N", 20, 4},
           {"YCOORD", "N", 20, 4}});
-    TVClass_TableStructure* layers = Core("LAY", 2, {{"DEPTH", "N", 8, 2}, {"PETRO", "C", 40, 0}});
+    TVClass_TableStructure* layers = Core("LAY", 2, {{"DEPTH", "N", 20, 4}, {"PETRO", "C", 40, 0}});
     layers->HistoryTableFieldDefs = TV_Vorlix::CreateRoot<TVClass_FieldDefs>();
     TVClass_FieldDefs* history = layers->HistoryTableFieldDefs.get();
     history->AddField("HISID", "N", 10, 0);
@@ -87,7 +87,7 @@ protected:
     history->AddField("LOCID", "N", 4, 0);
     history->AddField("HISOPT", "N", 4, 0);
     history->AddField("RECID", "N", 4, 0);
-    history->AddField("DEPTH", "N", 8, 2);
+    history->AddField("DEPTH", "N", 20, 4);
     history->AddField("PETRO", "C", 40, 0);
     const std::vector<TField> registerFields{{"INVID", "C", 16, 0},
                                              {"INVZBEG", "N", 8, 2},
@@ -95,10 +95,10 @@ protected:
                                              {"INVNAME", "C", 20, 0}};
     Core("FIL", 8, registerFields);
     Core("SMP", 9, registerFields);
-    Core("SNDREG", 10, {{"SNDID", "N", 4, 0}, {"SNDNAME", "C", 20, 0}, {"SNDDATA", "B", 0, 0}})
+    Core("SNDREG", 10, {{"SNDID", "N", 3, 0}, {"SNDNAME", "C", 40, 0}, {"SNDDATA", "B", 0, 0}})
         ->GetDescription()
         ->SetOption(TVClass_TableDescription::to_IsMainTab, true);
-    Core("SNDVAL", 11, {{"SNDID", "N", 4, 0}, {"DEPTH", "N", 8, 2}, {"SNDVALUE", "N", 8, 2}});
+    Core("SNDVAL", 11, {{"SNDID", "N", 3, 0}, {"DEPTH", "N", 20, 4}, {"SNDVALUE", "C", 20, 0}});
     Core("GEO", 34, {{"GEOWKT", "M", 0, 0}});
     for (const auto& [desc, type] : {std::pair{"CLS", 37}, std::pair{"CLX", 38}}) {
       TVClass_TableStructure* classData = Core(

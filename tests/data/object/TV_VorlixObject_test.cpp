@@ -115,6 +115,34 @@ TEST_F(VorlixObjectCore, TablesOfASharedObjectFindTheirStructureByDescriptor) {
   EXPECT_EQ(table->TableType(), 1);
 }
 
+TEST_F(VorlixObjectCore, CachedTablesDropTheirStructureCopies) {
+  TTestDefinitionsCache cache;
+  TVClass_TableStructure* layers = cache.Held->AddCoreTableStructure(QStringLiteral("SCHICHT"));
+  layers->GetDescription()->SetTab_Type(2);
+  layers->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+  auto* objectType = cache.Held->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  objectType->SetDescriptor(QStringLiteral("BOHR"));
+  objectType->SetCoreTableDescriptors({QStringLiteral("SCHICHT")});
+  auto object = TVClass_VorlixObject::Graphic_Create(&cache);
+  object->VorlixObjectDefinitions()->AssignClass(cache.Held.get());
+  TVClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("SCHICHT"));
+  ASSERT_NE(table, nullptr);
+  const TVClass_TableStructure* ownCopy = table->GetTableStructure();
+  ASSERT_NE(ownCopy, layers);
+
+  // An object outside the cache keeps its tables as they are.
+  object->CacheDataTableStructures();
+  EXPECT_EQ(table->GetTableStructure(), ownCopy);
+  EXPECT_EQ(table->GetTableDescriptor(), QStringLiteral("SCHICHT"));
+
+  object->Params()->SetObjectTypeDefinitionsCacheGUID(QStringLiteral("KEY"));
+  object->SetObjectTypeDefinitionsCacheHolder(&cache);
+  object->ClearObjectTypeDefinitionsInstance();
+  object->CacheDataTableStructures();
+  EXPECT_EQ(table->DataDescriptor(), QStringLiteral("SCHICHT"));
+  EXPECT_EQ(table->GetTableStructure(), layers);
+}
+
 TEST_F(VorlixObjectCore, StreamIdentityNamesTheOlderRecord) {
   qint16 older = 0;
   const TSTMIdf& idf = Obj->GetStmIdf(older);
