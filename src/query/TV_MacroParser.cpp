@@ -36,12 +36,6 @@ bool IsName(const QString& AName, const char* AText) {
   return AName.compare(QLatin1String(AText), Qt::CaseInsensitive) == 0;
 }
 
-// A text literal of a condition: inner quotes doubled, so that a value
-// cannot end the literal and change the condition.
-QString ConditionLiteral(const QString& AValue) {
-  return u'\'' + QString(AValue).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
 // A fresh 10-character id; never the one handed out before.
 QString GenerateAutoCharID() {
   static std::mutex guard;
@@ -163,21 +157,20 @@ void TVClass_MacroParser::CalculateTableStatistic(TVClass_MacroParameter* ARefer
                                                   TVClass_Record* ARecord, bool AWithINVID) {
   const TVClass_Table* table = RecordTable(ARecord);
   if (!table) return;
-  QString condition;
-  if (AWithINVID) {
-    const QString invid = ARecord->GetValue(table->FindFieldIndex(QStringLiteral("INVID")));
-    condition = QStringLiteral("($INVID$=") + ConditionLiteral(invid) + u')';
-  }
-  if (!AReference->RecordCondition().isEmpty()) {
-    if (!condition.isEmpty()) condition += QStringLiteral(" AND ");
-    condition += u'(' + AReference->RecordCondition() + u')';
-  }
   TVorlixObjectRefCollection<TVClass_Record> selected;
-  if (condition.isEmpty()) {
+  if (AReference->RecordCondition().isEmpty()) {
     for (qint32 i = 0; i < table->GetRecordCount(); ++i)
       selected.Add(table->GetRecord(i));
   } else {
-    table->GetSelection(condition, selected, u'%', u'_');
+    table->GetSelection(AReference->RecordCondition(), selected, u'%', u'_');
+  }
+  if (AWithINVID) {
+    // Compared here rather than as a literal of the condition: the
+    // condition reads "$" and quotes in a value as its own syntax.
+    const qint32 invidIndex = table->FindFieldIndex(QStringLiteral("INVID"));
+    const QString invid = ARecord->GetValue(invidIndex);
+    for (qint32 i = selected.Count() - 1; i >= 0; --i)
+      if (selected.At(i)->GetValue(invidIndex) != invid) selected.AtDelete(i);
   }
   QString value;
   switch (AReference->StatisticType()) {

@@ -111,14 +111,17 @@ TEST(MacroParser, TableStatisticsOverTheCurrentTable) {
 }
 
 TEST(MacroParser, RecordValuesCannotChangeTheStatisticCondition) {
-  // Unquoted, this INVID would make the condition hold for every record.
-  const QString invid = "X' OR 'P1'='P1";
-  auto table = MakeTable({{invid, "", "1"}, {"P1", "", "5"}, {"P1", "", "4"}});
-  auto parser = TV_Vorlix::CreateRoot<TVClass_MacroParser>();
-  auto reference = TV_Vorlix::CreateRoot<TVClass_MacroParameter>();
-  reference->ParameterDef()->AssignClass(table->GetFieldDefs()->Field(A));
-  reference->SetParameterIndex(A);
-  reference->SetStatisticType(mpstat_Count);
-  parser->CalculateTableStatistic(reference.get(), table->GetRecord(0), true);
-  EXPECT_EQ(reference->RecordValue(), "1");
+  // Written into the condition, these INVIDs would make it hold for other
+  // records or break it.
+  for (const QString invid : {"X' OR 'P1'='P1", "X$A$' OR $A$>'0", "X$"}) {
+    auto table = MakeTable({{invid, "", "1"}, {"P1", "", "5"}, {"P1", "", "4"}, {invid, "", "7"}});
+    auto parser = TV_Vorlix::CreateRoot<TVClass_MacroParser>();
+    auto reference = TV_Vorlix::CreateRoot<TVClass_MacroParameter>();
+    reference->ParameterDef()->AssignClass(table->GetFieldDefs()->Field(A));
+    reference->SetParameterIndex(A);
+    reference->SetStatisticType(mpstat_Count);
+    reference->SetRecordCondition("$A$ > 0");
+    parser->CalculateTableStatistic(reference.get(), table->GetRecord(0), true);
+    EXPECT_EQ(reference->RecordValue(), "2") << invid.toStdString();
+  }
 }
