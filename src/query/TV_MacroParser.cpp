@@ -16,6 +16,7 @@
 #include <mutex>
 #include <QRandomGenerator>
 
+// clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_MacroParser, TV_Vorlix, {
   // ident  type                            default  JSON key
   {1,       VType<TVClass_Macros>,          {},      "Macros"},
@@ -25,6 +26,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_MacroParser, TV_Vorlix, {
   {5,       VType<TVClass_CalcFormulas>,    {},      "Formulas"},
   {6,       VType<TVClass_StringList>,      {},      "FormulaActions"},
 })
+// clang-format on
 
 namespace {
 
@@ -46,8 +48,8 @@ QString GenerateAutoCharID() {
   do {
     id.clear();
     for (int i = 0; i < 10; ++i)
-      id += alphabet.at(static_cast<qsizetype>(QRandomGenerator::global()->bounded(
-          static_cast<quint32>(alphabet.size()))));
+      id += alphabet.at(static_cast<qsizetype>(
+          QRandomGenerator::global()->bounded(static_cast<quint32>(alphabet.size()))));
   } while (id == last);
   last = id;
   return id;
@@ -87,7 +89,9 @@ void TVClass_MacroParser::FreeRuntimeFields() {
   inherited::FreeRuntimeFields();
 }
 
-TVClass_Macros* TVClass_MacroParser::Macros() const { return GetChild<TVClass_Macros>(1); }
+TVClass_Macros* TVClass_MacroParser::Macros() const {
+  return GetChild<TVClass_Macros>(1);
+}
 TVClass_MacroParameters* TVClass_MacroParser::ParameterReferences() const {
   return GetChild<TVClass_MacroParameters>(2);
 }
@@ -194,8 +198,11 @@ void TVClass_MacroParser::CalculateTableStatistic(TVClass_MacroParameter* ARefer
         QString(), exclude);
     break;
   }
-  case mpstat_Count: value = QString::number(selected.Count()); break;
-  default: break;
+  case mpstat_Count:
+    value = QString::number(selected.Count());
+    break;
+  default:
+    break;
   }
   AReference->SetRecordValueFromValue(value, false);
 }
@@ -251,7 +258,8 @@ void TVClass_MacroParser::LoadRecordStructureValues(TVClass_Record* ARecord) {
 void TVClass_MacroParser::LoadUneditedValues(TVClass_Record* ARecord) {
   TVClass_Macros* macros = Macros();
   if (!macros->HasMacroParametersFormat(mpfmt_OriginalValue)) return;
-  const TVClass_Record* original = OnGetOriginalRecord ? OnGetOriginalRecord(this, ARecord) : nullptr;
+  const TVClass_Record* original =
+      OnGetOriginalRecord ? OnGetOriginalRecord(this, ARecord) : nullptr;
   for (qint32 i = 0; i < macros->Count(); ++i) {
     TVClass_MacroParameters* parameters = macros->Item(i)->MacroParameters();
     for (qint32 j = 0; j < parameters->Count(); ++j) {
@@ -359,11 +367,10 @@ void TVClass_MacroParser::SetSystemValue(TVClass_MacroParameter* AReference, TVC
     set(FormatTimestampDMY(NowDateTime()));
   } else if ((StartsWithName(name, "%FIRSTID") || StartsWithName(name, "%NEXTID")) &&
              name.contains(u':')) {
-    const qint32 id =
-        ATable ? ATable->GetFreeID(QStringLiteral("INVID"), ARecord->GetValue(0),
-                                   name.mid(name.indexOf(u':') + 1), ARecord,
-                                   StartsWithName(name, "%FIRSTID"))
-               : 0;
+    const qint32 id = ATable ? ATable->GetFreeID(QStringLiteral("INVID"), ARecord->GetValue(0),
+                                                 name.mid(name.indexOf(u':') + 1), ARecord,
+                                                 StartsWithName(name, "%FIRSTID"))
+                             : 0;
     set(QString::number(id));
   } else if (IsName(name, "%AUTOCHARID")) {
     set(GenerateAutoCharID());
@@ -379,7 +386,8 @@ void TVClass_MacroParser::SetSystemValue(TVClass_MacroParameter* AReference, TVC
 // --- Hooks of the later passes ---------------------------------------------
 
 void TVClass_MacroParser::ResolveDataTypeParameters(bool /*AWithStatistics*/) {}
-void TVClass_MacroParser::LoadDataTypeValues(TVClass_Record* /*ARecord*/, bool /*AStatisticsOnly*/) {}
+void TVClass_MacroParser::LoadDataTypeValues(TVClass_Record* /*ARecord*/,
+                                             bool /*AStatisticsOnly*/) {}
 void TVClass_MacroParser::ResolveSubDataTypeParameters() {}
 void TVClass_MacroParser::CalculateSubDataTypeStatistics(TVClass_Record* /*ARecord*/) {}
 bool TVClass_MacroParser::ResolveObjectParameters(const TVClass_TableStructure* /*ATableStructure*/,

@@ -59,7 +59,9 @@ public:
   TVClass_StringList* FormulaActions() const;
 
   // --- Context, set by the caller before use
-  TFormulaCalculationOptions FormulaCalculationOptions() const { return FFormulaCalculationOptions; }
+  TFormulaCalculationOptions FormulaCalculationOptions() const {
+    return FFormulaCalculationOptions;
+  }
   void SetFormulaCalculationOptions(TFormulaCalculationOptions AValue) {
     FFormulaCalculationOptions = AValue;
   }
@@ -85,8 +87,9 @@ public:
   void InitializePlausibilities(const TVClass_Plausibilities* ASourcePlausibilities,
                                 TPlausiTypes APlausiTypes);
   TVClass_Plausibility* InitializeSinglePlausibility(const QString& ASinglePlausibility);
-  void CalculateRecordPlausibilities(TVClass_Record* ARecord,
-                                     TPlausibilityCalculationOptions APlausibilityCalculationOptions);
+  void
+  CalculateRecordPlausibilities(TVClass_Record* ARecord,
+                                TPlausibilityCalculationOptions APlausibilityCalculationOptions);
   void SetPlausibilityValidInfo(TTV_ValidInfo& AValidInfo) const;
   bool HasPlausibleReadOnlyCondition() const;
 

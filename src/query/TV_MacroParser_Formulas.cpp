@@ -122,7 +122,8 @@ void TVClass_MacroParser::CalculateFormula(TVClass_CalcFormula* AFormula, TVClas
     ResolveSubDataTypeParameters();
     CalculateSubDataTypeStatistics(ARecord);
   }
-  if (ResolveObjectParameters(table->GetTableStructure(), invid, AFormula->ObjectTranslateMacro()) &&
+  if (ResolveObjectParameters(table->GetTableStructure(), invid,
+                              AFormula->ObjectTranslateMacro()) &&
       OnGetVorlixObject) {
     if (TVClass_VorlixObject* object = OnGetVorlixObject(this, invid)) {
       FLoadedObject = object;
@@ -160,9 +161,15 @@ void TVClass_MacroParser::CalculateFormula(TVClass_CalcFormula* AFormula, TVClas
     // A sum of values that all lie below their limits is itself a limit.
     QString limit;
     switch (AFormula->DTLType()) {
-    case tcfdtl_max: limit = FloatToGeneralPoint(parameters->GetMinBelowDetectionValue()); break;
-    case tcfdtl_min: limit = FloatToGeneralPoint(parameters->GetMaxBelowDetectionValue()); break;
-    case tcfdtl_zero: limit = QStringLiteral("0"); break;
+    case tcfdtl_max:
+      limit = FloatToGeneralPoint(parameters->GetMinBelowDetectionValue());
+      break;
+    case tcfdtl_min:
+      limit = FloatToGeneralPoint(parameters->GetMaxBelowDetectionValue());
+      break;
+    case tcfdtl_zero:
+      limit = QStringLiteral("0");
+      break;
     case tcfdtl_value:
       limit = AFormula->DetectionLimitValue();
       if (AFormula->DestinationField()->FieldTypeNumeric())
@@ -236,21 +243,27 @@ void TVClass_MacroParser::UpdateFormulaCalculationState(TVClass_CalcFormula* AFo
       AFormula->CalculationState = tfcalcs_NotCalculatedOnlyComplete;
       return;
     }
-    if (macro->MacroType() == mpmact_Numeric && !parameters->HasParametersState(mpast_RecordValue)) {
+    if (macro->MacroType() == mpmact_Numeric &&
+        !parameters->HasParametersState(mpast_RecordValue)) {
       AFormula->CalculationState = tfcalcs_NotCalculatedNoRecordValues;
       return;
     }
   }
   switch (AFormula->ConditionState) {
-  case tfcnds_ConditionFalse: AFormula->CalculationState = tfcalcs_NotCalculatedConditionFalse; break;
+  case tfcnds_ConditionFalse:
+    AFormula->CalculationState = tfcalcs_NotCalculatedConditionFalse;
+    break;
   case tfcnds_ConditionNotChanged:
     AFormula->CalculationState = tfcalcs_NotCalculatedConditionNotChanged;
     break;
-  default: AFormula->CalculationState = tfcalcs_CalculatedStarted; break;
+  default:
+    AFormula->CalculationState = tfcalcs_CalculatedStarted;
+    break;
   }
 }
 
-void TVClass_MacroParser::ApplyFormulaResult(TVClass_CalcFormula* AFormula, TVClass_Record* ARecord) {
+void TVClass_MacroParser::ApplyFormulaResult(TVClass_CalcFormula* AFormula,
+                                             TVClass_Record* ARecord) {
   if (AFormula->CalculationState != tfcalcs_Calculated) return;
   const qint32 index = AFormula->DestinationFieldIndex;
   const QString oldValue = ARecord->GetValue(index);

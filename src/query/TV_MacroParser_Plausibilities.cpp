@@ -33,8 +33,8 @@ void TVClass_MacroParser::InitializePlausibilities(
   if (copied) CollectParameterReferences();
 }
 
-TVClass_Plausibility* TVClass_MacroParser::InitializeSinglePlausibility(
-    const QString& ASinglePlausibility) {
+TVClass_Plausibility*
+TVClass_MacroParser::InitializeSinglePlausibility(const QString& ASinglePlausibility) {
   TVClass_Plausibility* rule = Plausibilities()->AddPlausibility();
   rule->SetPlausiMode(pm_Plausible);
   rule->SetFormula(ASinglePlausibility);
@@ -48,7 +48,9 @@ void TVClass_MacroParser::CalculateRecordPlausibilities(
   TVClass_Table* table = RecordTable(ARecord);
   if (Plausibilities()->Count() == 0 || !table) return;
   const QString invid = ARecord->GetValue(0);
-  const auto dropMissing = [this]() { RemoveMacrosByParameterState(mpast_ParameterMissing, false); };
+  const auto dropMissing = [this]() {
+    RemoveMacrosByParameterState(mpast_ParameterMissing, false);
+  };
   const auto dropEmpty = [this, APlausibilityCalculationOptions]() {
     if (APlausibilityCalculationOptions.Has(tplclcopt_DontCalcEmptyParameters))
       RemoveMacrosByParameterState(mpast_EmptyValue, true);
@@ -64,9 +66,9 @@ void TVClass_MacroParser::CalculateRecordPlausibilities(
   LoadDataTypeValues(ARecord, true);
   dropEmpty();
 
-  const bool needObject = ResolveObjectParameters(
-      table->GetTableStructure(), invid,
-      APlausibilityCalculationOptions.Has(tplclcopt_ObjectTranslateMacro));
+  const bool needObject =
+      ResolveObjectParameters(table->GetTableStructure(), invid,
+                              APlausibilityCalculationOptions.Has(tplclcopt_ObjectTranslateMacro));
   dropMissing();
   if (needObject && OnGetVorlixObject) {
     if (TVClass_VorlixObject* object = OnGetVorlixObject(this, invid)) {

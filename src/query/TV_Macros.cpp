@@ -1,16 +1,17 @@
 #include "query/TV_Macros.h"
 
 #include "data/records/TV_Record.h"
+#include "schema/dictionaries/TV_Dictionary.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_FieldDefs.h"
-#include "schema/dictionaries/TV_Dictionary.h"
+#include "util/Ext_math.h"
 #include "util/Ext_Str_Numbers.h"
 #include "util/Ext_Str_Text.h"
-#include "util/Ext_math.h"
 #include "util/V3_TC.h"
 
 #include <vector>
 
+// clang-format off
 VORLIX_IMPLEMENT_CLASS(TVClass_MacroParameter, TV_Vorlix, {
   // ident  type                       default                     JSON key
   {1,       VType<TV_PropertyByte>,    quint8(mpaty_undefined),    "ParameterType"},
@@ -51,6 +52,7 @@ VORLIX_IMPLEMENT_CLASS(TVClass_Macro, TV_Vorlix, {
 VORLIX_IMPLEMENT_CLASS(TVClass_Macros, TV_Vorlix, {
   {0,       VType<TVClass_Macro>,      {},                         ""},
 })
+// clang-format on
 
 namespace {
 
@@ -125,12 +127,23 @@ void TVClass_MacroParameter::ParseFormatSettings() {
   const QString format = Format();
   if (format.isEmpty()) return;
   switch (format.at(0).unicode()) {
-  case u'B': SetParameterFormat(mpfmt_CalcDetectionLimit); break;
-  case u'D': SetParameterFormat(mpfmt_UseDefaultValue); break;
-  case u'M': SetParameterFormat(mpfmt_CalcMean); break;
-  case u'O': SetParameterFormat(mpfmt_OriginalValue); break;
-  case u'R': SetParameterFormat(mpfmt_DictionaryRecode); break;
-  default: break;
+  case u'B':
+    SetParameterFormat(mpfmt_CalcDetectionLimit);
+    break;
+  case u'D':
+    SetParameterFormat(mpfmt_UseDefaultValue);
+    break;
+  case u'M':
+    SetParameterFormat(mpfmt_CalcMean);
+    break;
+  case u'O':
+    SetParameterFormat(mpfmt_OriginalValue);
+    break;
+  case u'R':
+    SetParameterFormat(mpfmt_DictionaryRecode);
+    break;
+  default:
+    break;
   }
 }
 
@@ -170,7 +183,9 @@ TMacroType TVClass_MacroParameter::GetOwnerMacroType() const {
   return macro ? macro->MacroType() : mpmact_Numeric;
 }
 
-bool TVClass_MacroParameter::HasTextField() const { return ParameterDef()->IsTextMemo(); }
+bool TVClass_MacroParameter::HasTextField() const {
+  return ParameterDef()->IsTextMemo();
+}
 
 void TVClass_MacroParameter::SetValueForMissing(TMacroType AMacroType) {
   SetFinalValue(AMacroType == mpmact_Numeric ? QStringLiteral("0") : QString());
@@ -225,7 +240,9 @@ void TVClass_MacroParameter::FormatValue() {
   SetFinalValue(RecordValue());
   switch (ParameterState()) {
   case mpast_undefined:
-  case mpast_ParameterMissing: SetValueForMissing(macroType); return;
+  case mpast_ParameterMissing:
+    SetValueForMissing(macroType);
+    return;
   case mpast_EmptyValue:
     if (ParameterFormat() == mpfmt_UseDefaultValue)
       ApplyDefaultValue();
@@ -252,7 +269,8 @@ void TVClass_MacroParameter::FormatValue() {
     if (ParameterType() != mpaty_VorlixObjectTranslate && !value.isEmpty())
       value = TextBefore() + value + TextAfter();
     break;
-  case mpmact_Condition: break;
+  case mpmact_Condition:
+    break;
   }
   SetFinalValue(value);
 }
@@ -269,22 +287,22 @@ void TVClass_MacroParameters::GetCollectionClassInfo(TCollectionOptions& AOption
   AOptions.CollectionClass = &TVClass_MacroParameter::StaticClass();
 }
 
-TVClass_MacroParameter* TVClass_MacroParameters::FindMacroParameter(
-    const QString& AParameter) const {
+TVClass_MacroParameter*
+TVClass_MacroParameters::FindMacroParameter(const QString& AParameter) const {
   for (qint32 i = 0; i < Count(); ++i)
     if (Item(i)->Parameter().compare(AParameter, Qt::CaseInsensitive) == 0) return Item(i);
   return nullptr;
 }
 
-TVClass_MacroParameter* TVClass_MacroParameters::FindMacroParameter(
-    const TVClass_MacroParameter* AParameter) const {
+TVClass_MacroParameter*
+TVClass_MacroParameters::FindMacroParameter(const TVClass_MacroParameter* AParameter) const {
   for (qint32 i = 0; i < Count(); ++i)
     if (Item(i)->IsSameMacroParameter(AParameter)) return Item(i);
   return nullptr;
 }
 
-TVClass_MacroParameter* TVClass_MacroParameters::FindParameterRelation(
-    const QString& ARelation) const {
+TVClass_MacroParameter*
+TVClass_MacroParameters::FindParameterRelation(const QString& ARelation) const {
   for (qint32 i = 0; i < Count(); ++i)
     if (Item(i)->ParameterRelation() == ARelation) return Item(i);
   return nullptr;
@@ -355,7 +373,8 @@ double BelowDetectionExtreme(const TVClass_MacroParameters& AParameters, TCompar
     if (item->ParameterState() != mpast_RecordValue || !item->BelowDetectionLimit() ||
         item->ParameterFormat() == mpfmt_CalcDetectionLimit)
       continue;
-    if (!found || ABetter(item->BelowDetectionValue(), result)) result = item->BelowDetectionValue();
+    if (!found || ABetter(item->BelowDetectionValue(), result))
+      result = item->BelowDetectionValue();
     found = true;
   }
   return result;
@@ -383,7 +402,9 @@ TVClass_MacroParameters* TVClass_Macro::MacroParameters() const {
   return GetChild<TVClass_MacroParameters>(4);
 }
 
-TVClass_Record* TVClass_Macro::SelectionRecord() const { return GetChild<TVClass_Record>(5); }
+TVClass_Record* TVClass_Macro::SelectionRecord() const {
+  return GetChild<TVClass_Record>(5);
+}
 
 TVClass_FieldDefs* TVClass_Macro::SelectionFieldDefs() const {
   return GetChild<TVClass_FieldDefs>(6);
@@ -437,12 +458,12 @@ void TVClass_Macro::ResetValueInfo() {
 void TVClass_Macro::BuildFinalMacro() {
   const TVClass_MacroParameters* parameters = MacroParameters();
   if (MacroType() != mpmact_Condition) {
-    SetFinalMacro(ReplaceReferences(Macro(), [parameters](const QString& AReference,
-                                                          QString& AReplacement) {
-      const TVClass_MacroParameter* parameter = parameters->FindParameterRelation(AReference);
-      if (parameter) AReplacement = parameter->FinalValue();
-      return parameter != nullptr;
-    }));
+    SetFinalMacro(
+        ReplaceReferences(Macro(), [parameters](const QString& AReference, QString& AReplacement) {
+          const TVClass_MacroParameter* parameter = parameters->FindParameterRelation(AReference);
+          if (parameter) AReplacement = parameter->FinalValue();
+          return parameter != nullptr;
+        }));
     return;
   }
   // A condition names each value as a field of the selection record, so the
@@ -455,10 +476,10 @@ void TVClass_Macro::BuildFinalMacro() {
   for (qint32 i = 0; i < parameters->Count(); ++i) {
     const TVClass_MacroParameter* parameter = parameters->Item(i);
     const QString relation = parameter->ParameterRelation();
-    const QString fieldName = QStringLiteral("FLD") + QString::number(i) + u'#' +
-                              relation.mid(1, relation.size() - 2);
-    auto* fieldDef =
-        static_cast<TVClass_FieldDef*>(fieldDefs->AddClassCopyToCollection(parameter->ParameterDef()));
+    const QString fieldName =
+        QStringLiteral("FLD") + QString::number(i) + u'#' + relation.mid(1, relation.size() - 2);
+    auto* fieldDef = static_cast<TVClass_FieldDef*>(
+        fieldDefs->AddClassCopyToCollection(parameter->ParameterDef()));
     fieldDef->SetField_Name(fieldName);
     if (parameter->StatisticType() == mpstat_Count) fieldDef->SetFieldTypeType(vorlft_Int);
     record->SetValue(i, parameter->FinalValue());

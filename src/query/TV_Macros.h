@@ -140,9 +140,7 @@ public:
   TVClass_MacroParameter* Item(qint32 AIndex) const {
     return static_cast<TVClass_MacroParameter*>(CollectionItemClass(AIndex));
   }
-  TVClass_MacroParameter* AddParameter() {
-    return AddClassToCollection<TVClass_MacroParameter>();
-  }
+  TVClass_MacroParameter* AddParameter() { return AddClassToCollection<TVClass_MacroParameter>(); }
   TVClass_MacroParameter* FindMacroParameter(const QString& AParameter) const;
   TVClass_MacroParameter* FindMacroParameter(const TVClass_MacroParameter* AParameter) const;
   TVClass_MacroParameter* FindParameterRelation(const QString& ARelation) const;

@@ -135,7 +135,9 @@ TEST(MacroParserFormulas, ConditionsEventFieldsAndErrors) {
   AddFormula(formulas.get(), "$A$/", "C");
   AddFormula(formulas.get(), "$B$*2", "ABC")->SetEventField("B");
   auto parser = TV_Vorlix::CreateRoot<TVClass_MacroParser>();
-  parser->OnGetOriginalRecord = [&](TVClass_MacroParser*, TVClass_Record*) { return original.get(); };
+  parser->OnGetOriginalRecord = [&](TVClass_MacroParser*, TVClass_Record*) {
+    return original.get();
+  };
 
   parser->CalculateRecordFormulas(formulas.get(), record, A);
   ASSERT_EQ(parser->Formulas()->Count(), 3); // the event formula waits for B

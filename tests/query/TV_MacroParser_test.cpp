@@ -56,10 +56,10 @@ TEST(MacroParser, ReferencesAreCollectedOnceAndResolvedByKind) {
   };
   const Case cases[] = {
       {"$A$+$A$*$C$", false, "10"},
-      {"$ABC$*2", false, "10"},     // a three-letter name without ":" is a field
-      {"$ABC:A$+$A$", false, "2"},  // a data type reference, never a field: 0 here
-      {"$1,5$*$A$", false, "3"},    // constants take "," or "."
-      {"$A;B;C@M$", false, "3"},    // the empty B is left out of the mean
+      {"$ABC$*2", false, "10"},    // a three-letter name without ":" is a field
+      {"$ABC:A$+$A$", false, "2"}, // a data type reference, never a field: 0 here
+      {"$1,5$*$A$", false, "3"},   // constants take "," or "."
+      {"$A;B;C@M$", false, "3"},   // the empty B is left out of the mean
       {"$%PI$*1", false, "3.14159265359"},
       {"$%DBUSERNAME$", true, " jo smith "},
       {"$%USERNAME$", true, "JO SMITH"},

@@ -77,13 +77,15 @@ TEST(Macros, FormatValue) {
     TMacroParameterState ExpectedState;
   };
   const Case cases[] = {
-      {mpmact_Numeric, mpast_ParameterMissing, "7", "D(5)", false, false, "0", mpast_ParameterMissing},
+      {mpmact_Numeric, mpast_ParameterMissing, "7", "D(5)", false, false, "0",
+       mpast_ParameterMissing},
       {mpmact_Text, mpast_ParameterMissing, "7", "", false, false, "", mpast_ParameterMissing},
       {mpmact_Numeric, mpast_EmptyValue, "", "D(5)", false, false, "5", mpast_EmptyValue},
       {mpmact_Numeric, mpast_EmptyValue, "", "D( 1,5 )", false, false, "1.5", mpast_EmptyValue},
       {mpmact_Numeric, mpast_EmptyValue, "", "D", false, false, "", mpast_EmptyValue},
       {mpmact_Numeric, mpast_EmptyValue, "", "", false, false, "0", mpast_EmptyValue},
-      {mpmact_Numeric, mpast_RecordValue, "-0.5", "B(0.5)", false, false, "0.25", mpast_RecordValue},
+      {mpmact_Numeric, mpast_RecordValue, "-0.5", "B(0.5)", false, false, "0.25",
+       mpast_RecordValue},
       {mpmact_Numeric, mpast_RecordValue, "-0.5", "B", false, false, "(-0.5)", mpast_RecordValue},
       {mpmact_Numeric, mpast_RecordValue, "0.5", "", false, true, "(-0.5)", mpast_RecordValue},
       {mpmact_Numeric, mpast_RecordValue, "-99", "B(0.5)", false, false, "0", mpast_EmptyValue},
