@@ -24,6 +24,7 @@ public:
     TVorlixSet result = *this;
     return result << AMember;
   }
+  void Exclude(E AMember) { FBits &= ~Bit(AMember); }
   bool operator==(const TVorlixSet&) const = default;
 
 private:
