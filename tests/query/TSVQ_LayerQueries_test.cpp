@@ -171,3 +171,63 @@ TEST_F(LayerQueries, PreviewDescribesTheMainLayerAndEachComponent) {
   EXPECT_EQ(text.count(QString(120, u'-')), 6);
   EXPECT_FALSE(text.contains(QStringLiteral("0005: Unused")));
 }
+
+TEST_F(LayerQueries, SyntaxCheckNamesTheFirstMatchingLayerClassification) {
+  QTemporaryDir dir;
+  const QString syslib = dir.path() + u'/';
+  auto syntax = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  syntax->SetObjectTypeDesc(QStringLiteral("BOHRUNG"));
+  const struct {
+    quint16 ID;
+    const char* Name;
+    const char* Def;
+  } layers[] = {{5, "No main layer", "$0: and 1=2"}, {3, "Main layer", "$0:"}, {4, "Also", "$0:"}};
+  for (const auto& l : layers) {
+    auto* layer = syntax->Definitions()->GetLayers()->AddClassToCollection<TVClass_SVQ_Layer>();
+    layer->SetLayerID(l.ID);
+    layer->SetLayerName(QString::fromLatin1(l.Name));
+    layer->SetLayerDef(QString::fromLatin1(l.Def));
+  }
+  auto* operation =
+      syntax->Execute()->Classifications()->AddClassToCollection<TVClass_SVQ_Operation>();
+  operation->SetOperationID(2);
+  operation->SetOperationName(QStringLiteral("LAYERS"));
+  operation->GetIDs()->AddID(0);
+  syntax->SaveVorlixClassToFile(syslib + QStringLiteral("BOHRUNG.VLS"));
+  syntax->SaveVorlixClassToFile(syslib + QStringLiteral("DOKU.VLS"));
+
+  auto defs = TV_Vorlix::CreateRoot<TVClass_ObjectTypeDefinitions>();
+  defs->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>()->SetDescriptor(
+      QStringLiteral("BOHRUNG"));
+  // A document description may not create objects: it gets no syntax class.
+  auto* documents = defs->ObjectTypes()->AddClassToCollection<TVClass_ObjectType>();
+  documents->SetDescriptor(QStringLiteral("DOKU"));
+  documents->SetOption(TVClass_ObjectType::oto_IsDocumentDescription, true);
+  TSVQ_LayerQueries queries;
+  queries.LoadSyntaxClasses(*defs, syslib);
+  EXPECT_EQ(queries.QueryCount(), 1);
+
+  auto table = MakeTestLayerTable({}, {{"", "", "1", "0", "", "4"}});
+  table->SetDataDescriptor(QStringLiteral("LAYERS"));
+  EXPECT_EQ(queries.GetSyntaxOperationID(QStringLiteral("bohrung"), QStringLiteral("LAYERS")), 2);
+  EXPECT_EQ(queries.GetSyntaxOperationID(QStringLiteral("BOHRUNG"), QStringLiteral("OTHER")), -1);
+  TVorlixObjectLayerQueryInfo info;
+  info.ObjectDescriptor = QStringLiteral("BOHRUNG");
+  // Ascending ids: 3 comes before 4, 5 does not hold.
+  EXPECT_EQ(queries.SVQMain_CheckSchichtSyntaxVLS(info, table.get(), table->GetRecord(0)),
+            QStringLiteral("Main layer"));
+  info.ObjectDescriptor = QStringLiteral("DOKU");
+  EXPECT_EQ(queries.SVQMain_CheckSchichtSyntaxVLS(info, table.get(), table->GetRecord(0)),
+            QString());
+}
+
+TEST_F(LayerQueries, SearchPathReadsTheUsersFoldersUpToTheFirstEmptyValue) {
+  const QString key = QStringLiteral("ChildWindows\\VLQEDIT");
+  const QString section = QStringLiteral("SearchPath");
+  RegWriteString(key, section, QStringLiteral("P0"), QStringLiteral("/a"));
+  RegWriteString(key, section, QStringLiteral("P1"), QStringLiteral("/b"));
+  RegWriteString(key, section, QStringLiteral("P2"), QString());
+  RegWriteString(key, section, QStringLiteral("P3"), QStringLiteral("/c"));
+  TSVQ_LayerQueries queries;
+  EXPECT_EQ(queries.SearchFolders, TSVQ_LayerQueries::GetSystemFolder() + QStringLiteral(";/a;/b"));
+}
