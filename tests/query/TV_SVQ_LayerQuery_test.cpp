@@ -1,4 +1,6 @@
 #include "core/VorlixIDList.h"
+#include "core/VorlixResText.h"
+#include "core/VorlixValidation.h"
 #include "graphics/logconfig/TV_RangeLegendItems.h"
 #include "graphics/logconfig/TV_SVQ_Geothermic.h"
 #include "graphics/primitives/TV_GraphicSign.h"
@@ -6,10 +8,15 @@
 #include "query/TV_SVQ_Layer.h"
 #include "query/TV_SVQ_LayerQuery.h"
 #include "query/TV_SVQ_Paket.h"
+#include "util/VorlixError.h"
 
+#include <SObjTestBytes.h>
 #include <VorlixFakeTreeView.h>
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -221,4 +228,138 @@ TEST(LayerQueryStreams, ChildNodesDependOnTheEnclosingQuery) {
     EXPECT_EQ(outside.Outline().size(), c.Outside.size());
     alone->TreeViewUI_ClearConnection();
   }
+}
+
+TEST(LayerQueryEditing, ReferencedItemsCannotBeDeleted) {
+  auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  TVClass_SVQ_Definitions* defs = query->Definitions();
+  auto* used = defs->Clausels()->AddClassToCollection<TVClass_SVQ_Clausel>();
+  used->SetClauselID(12);
+  auto* free = defs->Clausels()->AddClassToCollection<TVClass_SVQ_Clausel>();
+  free->SetClauselID(1);
+  // The referencing layer classification is in no classification.
+  auto* sand = defs->GetLayers()->AddClassToCollection<TVClass_SVQ_Layer>();
+  sand->SetLayerID(1);
+  sand->SetLayerDef(QStringLiteral("$12: and not $2:"));
+  auto* clay = defs->GetLayers()->AddClassToCollection<TVClass_SVQ_Layer>();
+  clay->SetLayerID(2);
+  clay->LayerSubMust()->AddID(1);
+
+  QString message;
+  EXPECT_FALSE(query->CanDeleteCollectionItem(used, message));
+  EXPECT_EQ(message, LoadResText(4120));
+  EXPECT_TRUE(query->CanDeleteCollectionItem(free, message));
+  EXPECT_TRUE(message.isEmpty());
+  EXPECT_FALSE(query->CanDeleteCollectionItem(sand, message)); // confines clay's sub-layers
+  EXPECT_EQ(message, LoadResText(4399));
+  EXPECT_TRUE(query->CanDeleteCollectionItem(clay, message));
+  query->Execute()
+      ->Classifications()
+      ->AddClassToCollection<TVClass_SVQ_Operation>()
+      ->GetIDs()
+      ->AddID(2);
+  EXPECT_FALSE(query->CanDeleteCollectionItem(clay, message));
+  EXPECT_EQ(message, LoadResText(4464));
+}
+
+TEST(LayerQueryEditing, SubLayerSearchRules) {
+  auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  TVClass_SVQ_Layers* layers = query->Definitions()->GetLayers();
+  auto* sand = layers->AddClassToCollection<TVClass_SVQ_Layer>();
+  sand->SetLayerID(1);
+  sand->SetLayerName(QStringLiteral("Sand"));
+  auto* clay = layers->AddClassToCollection<TVClass_SVQ_Layer>();
+  clay->SetLayerID(2);
+  clay->SetLayerName(QStringLiteral("Clay"));
+  clay->LayerSearch()->SetLayerSub(qsu_must);
+  clay->LayerSubMust()->AddID(1);
+
+  TTV_ValidInfo valid;
+  EXPECT_TRUE(query->ClassIsValid(clay->LayerSearch(), valid));
+  // Sand confines clay's sub-layers, so it cannot search main layers only.
+  sand->LayerSearch()->SetLayerSearch(qls_mainonly);
+  EXPECT_FALSE(query->ClassIsValid(sand->LayerSearch(), valid));
+  EXPECT_EQ(valid.ErrorNumber, 4409);
+  EXPECT_TRUE(valid.ErrorMessage.contains(QStringLiteral("ID: 2 - Clay")));
+  TTV_ValidInfo named;
+  EXPECT_FALSE(query->ClassIsValid(clay->LayerSearch(), named));
+  EXPECT_EQ(named.ErrorNumber, 4410);
+  EXPECT_TRUE(named.ErrorMessage.contains(QStringLiteral("ID: 1 - Sand")));
+  clay->LayerSubMust()->AddID(7);
+  TTV_ValidInfo missing;
+  EXPECT_FALSE(query->ClassIsValid(clay->LayerSearch(), missing));
+  EXPECT_EQ(missing.ErrorNumber, 4395);
+}
+
+namespace {
+
+// A layer-query file of version 1 in the older record: one clause, one layer
+// classification and one classification.
+QByteArray OlderLayerQueryFile(const QByteArray& AIdentity) {
+  TSObjBytes b;
+  b.Rec(3613).Header(AIdentity, 1, 0);
+  b.Desc("SCHICHT", 9).Desc("SGN", 9);
+  const auto searchDef = [&](const QByteArray& ADef) -> TSObjBytes& {
+    return b.Rec(3607).AnsiStr(ADef).AnsiStr(ADef + "-q").AnsiStr(ADef + "-fz");
+  };
+  b.Rec(3609).Rec(50).I32(1).Rec(3608).U16(11).AnsiStr("Klausel").I32(0x21).AnsiStr("PETRO");
+  searchDef("def").U8(qcpt_attr).U8(qcpm_must).U8(1).U8(0);
+  searchDef("must").U8(qcp_excl);
+  searchDef("oe").U8(qcpa_ohne);
+  searchDef("amust").U8(qcp_only).Rec(0);
+  b.Rec(3611).Rec(50).I32(1).Rec(3610).U16(12).AnsiStr("Schicht").I32(3).AnsiStr("$11:");
+  b.U8(qls_mainonly).U8(qsu_can).AnsiStr("12, 7").U8(qsu_excl).AnsiStr("x").U8(qlw_unten);
+  b.I16(4).U32(0xFF0000).U32(0x00FF00);
+  b.Rec(50).I32(1).Rec(3612).U16(13).AnsiStr("Klasse").AnsiStr("11,12");
+  return b.Data();
+}
+
+} // namespace
+
+TEST(LayerQueryFiles, OlderFilesAreConvertedAndForeignFilesReadNothing) {
+  QTemporaryDir dir;
+  const QString older = dir.path() + QStringLiteral("/older.VLQ");
+  QFile file(older);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(OlderLayerQueryFile("Vorlix-VLQOBJECT"));
+  file.close();
+
+  auto query = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  query->LoadVorlixClassFromFile(older, true);
+  EXPECT_EQ(query->ObjectTypeDesc(), QStringLiteral("SCHICHT"));
+  EXPECT_EQ(query->SignDesc(), QStringLiteral("SGN"));
+  const TVClass_SVQ_Clausel* clause = query->FindClausel(11);
+  ASSERT_NE(clause, nullptr);
+  EXPECT_EQ(clause->ClauselName(), QStringLiteral("Klausel"));
+  EXPECT_EQ(clause->ClauselField(), QStringLiteral("PETRO"));
+  EXPECT_EQ(clause->ClauselDef()->SingleQuant(), QStringLiteral("def-q"));
+  EXPECT_EQ(clause->ClauselTransition()->ClauselTransition(), qcpm_must);
+  EXPECT_EQ(clause->ClauselAttributes()->ClauselAttributes(), qcpa_ohne);
+  const TVClass_SVQ_Layer* layer = query->Definitions()->GetLayers()->FindLayer(12);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->LayerDef(), QStringLiteral("$11:"));
+  EXPECT_EQ(layer->LayerSearch()->LayerSub(), qsu_can);
+  EXPECT_EQ(layer->LayerSubMust()->GetSeparatedIDs(u','), QStringLiteral("12,7"));
+  EXPECT_EQ(layer->LayerGroundWater()->GroundWater(), qlw_unten);
+  const TVClass_SVQ_Operation* classification = query->FindClassification(13);
+  ASSERT_NE(classification, nullptr);
+  EXPECT_EQ(classification->GetIDs()->GetSeparatedIDs(u','), QStringLiteral("11,12"));
+  EXPECT_EQ(query->Definitions()->Pakete()->Count(), 0); // version 1 has no packets
+
+  // Saved again, the query is read back from the current stream.
+  const QString current = dir.path() + QStringLiteral("/current.VLQ");
+  query->SaveVorlixClassToFile(current);
+  auto again = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  again->LoadVorlixClassFromFile(current, true);
+  ASSERT_NE(again->FindClausel(11), nullptr);
+  EXPECT_EQ(again->Definitions()->GetLayers()->FindLayer(12)->LayerDef(), QStringLiteral("$11:"));
+
+  const QString foreign = dir.path() + QStringLiteral("/foreign.VLQ");
+  QFile other(foreign);
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write(OlderLayerQueryFile("Vorlix-VLXOBJECT"));
+  other.close();
+  auto nothing = TV_Vorlix::CreateRoot<TVClass_SVQ_LayerQuery>();
+  EXPECT_THROW(nothing->LoadVorlixClassFromFile(foreign, true), EVorlixError);
+  EXPECT_EQ(nothing->Definitions()->Clausels()->Count(), 0);
 }
