@@ -7,6 +7,7 @@
 #include "measure/TV_MeasurementDataType.h"
 #include "measure/TV_MeasurementDescription.h"
 #include "query/TV_VQReadOnly.h"
+#include "query/TV_VQResult.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
 #include "schema/TV_TableStructure.h"
@@ -338,4 +339,141 @@ bool TVClass_VQQueryHelper::GetUserSQLStructure(TVClass_Database* ADataBase,
   cached->GetFieldDefs()->AssignClass(fields);
   ATableStructure->AssignClass(cached);
   return true;
+}
+
+void TVClass_VQQueryHelper::GetQueryTables(const TVClass_VQSingleQuery* ASingleQuery,
+                                           TVQ_QueryResultType AResultType,
+                                           QStringList& AList) const {
+  AList.clear();
+  QStringList names;
+  if (ASingleQuery->Tables()) ASingleQuery->Tables()->GetTableNames(names);
+  auto used = [&](const QString& ATable) {
+    return (ASingleQuery->Where() && ASingleQuery->Where()->HasTable(ATable)) ||
+           (ASingleQuery->Visuals() && ASingleQuery->Visuals()->HasTable(ATable));
+  };
+  if (ASingleQuery->QueryType() == vqsqt_UserJoin) {
+    for (const QString& name : names) {
+      if (used(name) || (ASingleQuery->Orders() && ASingleQuery->Orders()->HasTable(name)) ||
+          (ASingleQuery->ResultFields() && ASingleQuery->ResultFields()->HasTable(name)))
+        AList << name;
+    }
+    if (AList.isEmpty() && !names.isEmpty()) AList << names.first();
+  } else {
+    AList = names;
+    if (AResultType == vqqrt_loc && AList.size() > 1 && !used(QStringLiteral("LOCREG")))
+      AList.removeFirst();
+  }
+  if (AResultType != vqqrt_mes) return;
+  const TVClass_ObjectTypeDefinitions* definitions = Definitions();
+  for (qint32 i = 0; i < AList.size(); ++i) {
+    const QString& name = AList.at(i);
+    bool carriesINVID = SameTextAscii(name, QStringLiteral("LOCREG")) ||
+                        SameTextAscii(name, QStringLiteral("FILREG")) ||
+                        SameTextAscii(name, QStringLiteral("PRBREG"));
+    if (!carriesINVID && definitions) {
+      if (const TVClass_TableStructure* core = definitions->FindDefinitionsCoreStructure(name)) {
+        const quint16 type = core->GetDescription()->Tab_Type();
+        carriesINVID = type == 6 || type == 8 || type == 9;
+      }
+    }
+    if (carriesINVID) {
+      AList.swapItemsAt(0, i);
+      return;
+    }
+  }
+  throw EVorlixError::CreateRes(2414);
+}
+
+QString TVClass_VQQueryHelper::GetTemplateSelectList(TVClass_Database* ADataBase,
+                                                     const TVClass_VQSingleQuery* ASingleQuery,
+                                                     TVQ_QueryDestNodeLevel ADestNodeLevel,
+                                                     TVQ_QueryResultType AResultType,
+                                                     QStringList& AList,
+                                                     TVQ_QueryBuildSQLOptions AOptions) const {
+  AList.clear();
+  switch (ASingleQuery->QueryType()) {
+  case vqsqt_UserSQL: break;
+  case vqsqt_UserTemplate: {
+    const TVClass_VQTemplateDestFields* dest = ASingleQuery->TemplateDef()->TemplateDestFields();
+    if (AOptions & qbusqlo_GIS) {
+      AList << dest->DestOIDField() << dest->DestXCOORDField() << dest->DestYCOORDField()
+            << dest->DestEPSGField();
+      if (!dest->DestWKTField().isEmpty()) AList << dest->DestWKTField();
+      if (dest->DestINVIDField() != dest->DestOIDField()) AList << dest->DestINVIDField();
+      ASingleQuery->ResultFields()->AddToSelectList(AList);
+      break;
+    }
+    if (AResultType == vqqrt_mes) {
+      AList << dest->DestINVIDField();
+    } else {
+      if (ADestNodeLevel == vqqnl_database) AList << dest->DestPRJIDField();
+      AList << dest->DestLOCIDField();
+    }
+    ASingleQuery->GetVisualSelectList(AList);
+    // A DISTINCT select can sort only by columns it selects.
+    if (ASingleQuery->TemplateDef()->VOMDistinct()) ASingleQuery->Orders()->AddToSelectList(true, AList);
+    break;
+  }
+  case vqsqt_DefaultJoin:
+  case vqsqt_UserJoin: {
+    if (!ADataBase) break;
+    QStringList tables;
+    GetQueryTables(ASingleQuery, AResultType, tables);
+    if (tables.isEmpty()) break;
+    const QString first = tables.first();
+    if (AResultType == vqqrt_mes) {
+      AList << first + QStringLiteral(".INVID");
+    } else {
+      if (ADestNodeLevel == vqqnl_database) AList << first + QStringLiteral(".PRJ_ID");
+      AList << first + QStringLiteral(".LOCID");
+    }
+    ASingleQuery->GetVisualSelectList(AList);
+    break;
+  }
+  }
+  AList.removeAll(QString());
+  return AList.join(QStringLiteral(", "));
+}
+
+QString TVClass_VQQueryHelper::GetUserTemplateSQL(
+    TVClass_Database* ADataBase, TVClass_VQSingleQuery* ASingleQuery,
+    TVQ_QueryDestNodeLevel ADestNodeLevel, TVQ_QueryBuildSQLOptions AOptions,
+    TSQLGisParams* ASQLParamList, QStringList* AVorlixFieldNames, QVariantList* AParams) {
+  const auto* parent = ASingleQuery->GetParentClass<TVClass_VQQuery>();
+  if (!parent) return {};
+  const bool distinct = !(AOptions & qbusqlo_NoDistinct);
+  QString sql = QStringLiteral("SELECT ");
+  if (ASingleQuery->TemplateDef()->VOMDistinct() && distinct) sql += QStringLiteral("DISTINCT ");
+  QStringList columns;
+  const QString selectList = GetTemplateSelectList(ADataBase, ASingleQuery, ADestNodeLevel,
+                                                   parent->QueryResultType(), columns, AOptions);
+  if (AVorlixFieldNames) *AVorlixFieldNames << columns;
+  const QString from = ASingleQuery->TemplateDef()->TemplateJoin()->From();
+  sql += selectList + QStringLiteral(" FROM ") + from;
+  if (parent->QueryType() == vqvqt_SysExecute && parent->QueryConfig())
+    ASingleQuery->ParentNodeType = parent->QueryConfig()->ConfigSysExecute()->ParentNodeType();
+  else
+    ASingleQuery->ParentNodeType =
+        ADestNodeLevel == vqqnl_project ? vqqn_ProjectQueries : vqqn_DatabaseQueries;
+  QString where = ASingleQuery->GetUserTemplateObjIDWhere(
+      ASingleQuery->ParentNodeType, parent->TemplateObjID, (AOptions & qbusqlo_Preview) != 0);
+  where = ASingleQuery->AppendWhere(where, AOptions, AParams);
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (ASQLParamList) {
+    const TVClass_VQTemplateDestFields* dest = ASingleQuery->TemplateDef()->TemplateDestFields();
+    const QString owner =
+        ADataBase && ADataBase->VDODatabase() ? ADataBase->VDODatabase()->DBOwner() : QString();
+    auto owned = [&](const QString& AText) {
+      return ASingleQuery->Tables()->AddDBOwnerNames(owner, AText);
+    };
+    ASQLParamList->Select = owned((distinct ? QStringLiteral("DISTINCT ") : QString()) + selectList);
+    ASQLParamList->From = owned(from);
+    ASQLParamList->Where = owned(where);
+    ASQLParamList->XField = owned(dest->DestXCOORDField());
+    ASQLParamList->YField = owned(dest->DestYCOORDField());
+    ASQLParamList->INVIDField = owned(dest->DestOIDField());
+  }
+  const QString orderBy = ASingleQuery->GetVisualAndOrderOrderBy(true);
+  if (!orderBy.isEmpty()) sql += QStringLiteral("  ORDER BY ") + orderBy;
+  return sql;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TV_OBJ.h"
+#include "query/TV_VQObjectQuery.h"
 #include "query/TV_VQQuery.h"
 #include "schema/TV_SchemaTypes.h"
 
@@ -55,6 +56,20 @@ public:
   bool FindQueryFieldDef(TVClass_Database* ADataBase, const QString& AFieldName,
                          const TVClass_VQTables* ATables, TVQ_DetectTableStructureOptions AOptions,
                          QString& ATableName, QString& ADatTypeDesc, TVClass_FieldDef* ADataField);
+  // The SQL of a template query; empty unless the query lies in a stored
+  // query. AParams receives the bound values of the conditions' ":Pn".
+  QString GetUserTemplateSQL(TVClass_Database* ADataBase, TVClass_VQSingleQuery* ASingleQuery,
+                             TVQ_QueryDestNodeLevel ADestNodeLevel,
+                             TVQ_QueryBuildSQLOptions AOptions, TSQLGisParams* ASQLParamList,
+                             QStringList* AVorlixFieldNames, QVariantList* AParams = nullptr);
+  QString GetTemplateSelectList(TVClass_Database* ADataBase,
+                                const TVClass_VQSingleQuery* ASingleQuery,
+                                TVQ_QueryDestNodeLevel ADestNodeLevel,
+                                TVQ_QueryResultType AResultType, QStringList& AList,
+                                TVQ_QueryBuildSQLOptions AOptions) const;
+  // The tables of a join query whose key columns the select uses.
+  void GetQueryTables(const TVClass_VQSingleQuery* ASingleQuery, TVQ_QueryResultType AResultType,
+                      QStringList& AList) const;
   // "<physical name> <alias>" for every alias, joined with ", ".
   QString GetFromTableList(TVClass_Database* ADataBase, const QStringList& AAliases) const;
   // The typed portal placeholders (%NUMERIC, %STRING, %DATE, %DATETIME +

@@ -4,6 +4,7 @@
 #include "VQErrorID.h"
 #include "database/TV_Database.h"
 #include "measure/TV_MeasurementDescription.h"
+#include "query/TV_VQQueryList.h"
 #include "query/TV_VQReadOnly.h"
 #include "schema/TV_FieldDef.h"
 #include "schema/TV_ObjectTypeDefinitions.h"
@@ -163,6 +164,70 @@ TEST(VQQueryHelper, FromListNamesPhysicalTablesAndRefusesBadAliases) {
   EXPECT_EQ(helper->GetFromTableList(nullptr, {"LOCREG", "VLQLAYER"}),
             "VORLIX_LOC_LOCREG LOCREG, VORLIX_VLQ_LAYER VLQLAYER");
   EXPECT_ANY_THROW(helper->GetFromTableList(nullptr, {"LOCREG", "X; DROP TABLE Y"}));
+}
+
+TEST(VQQueryHelper, TemplateSQLSelectsKeysVisualsAndOrderColumns) {
+  auto query = TV_Vorlix::CreateRoot<TVClass_VQQuery>();
+  TVClass_VQSingleQuery* single = query->Queries()->SingleQueries()->AddQuery();
+  single->SetQueryType(vqsqt_UserTemplate);
+  single->Tables()->AddTable("T");
+  TVClass_VQTemplateDef* def = single->TemplateDef();
+  def->TemplateJoin()->SetFrom("T");
+  TVClass_VQTemplateDestFields* dest = def->TemplateDestFields();
+  dest->SetDestPRJIDField("T.P");
+  dest->SetDestLOCIDField("T.L");
+  dest->SetDestOIDField("T.O");
+  dest->SetDestINVIDField("T.I");
+  dest->SetDestXCOORDField("T.X");
+  dest->SetDestYCOORDField("T.Y");
+  dest->SetDestEPSGField("T.E");
+  single->Visuals()->AddVisual("T.NAME");
+  single->Orders()->AddOrder("T.DEPTH")->SetUseVOM(true);
+  single->ResultFields()->AddResultField("T.R");
+  def->SetVOMDistinct(true);
+  auto helper = TV_Vorlix::CreateRoot<TVClass_VQQueryHelper>();
+
+  const QString sql = helper->GetUserTemplateSQL(nullptr, single, vqqnl_database,
+                                                 qbusqlo_NoDistinct, nullptr, nullptr);
+  EXPECT_FALSE(sql.contains("DISTINCT")) << qPrintable(sql);
+  EXPECT_TRUE(sql.startsWith("SELECT T.P, T.L, T.NAME, T.DEPTH FROM T")) << qPrintable(sql);
+  EXPECT_TRUE(sql.contains("  ORDER BY ")) << qPrintable(sql);
+  EXPECT_EQ(single->ParentNodeType, vqqn_DatabaseQueries);
+
+  QStringList names;
+  EXPECT_TRUE(helper->GetUserTemplateSQL(nullptr, single, vqqnl_project, 0, nullptr, &names)
+                  .startsWith("SELECT DISTINCT T.L, T.NAME"));
+  EXPECT_EQ(names, QStringList({"T.L", "T.NAME", "T.DEPTH"}));
+  EXPECT_EQ(single->ParentNodeType, vqqn_ProjectQueries);
+
+  // A map layer selects id, x, y, EPSG and INVID before the result fields.
+  TSQLGisParams gis;
+  helper->GetUserTemplateSQL(nullptr, single, vqqnl_project, qbusqlo_GIS, &gis, nullptr);
+  EXPECT_EQ(gis.Select, "DISTINCT T.O, T.X, T.Y, T.E, T.I, T.R");
+  EXPECT_EQ(gis.INVIDField, "T.O");
+  EXPECT_EQ(gis.From, "T");
+
+  // Outside a stored query nothing is built.
+  auto loose = TV_Vorlix::CreateRoot<TVClass_VQSingleQuery>();
+  EXPECT_TRUE(helper->GetUserTemplateSQL(nullptr, loose.get(), vqqnl_project, 0, nullptr, nullptr)
+                  .isEmpty());
+}
+
+TEST(VQQueryHelper, MeasuringPointJoinsNeedATableWithINVID) {
+  auto helper = TV_Vorlix::CreateRoot<TVClass_VQQueryHelper>();
+  auto single = TV_Vorlix::CreateRoot<TVClass_VQSingleQuery>();
+  single->SetQueryType(vqsqt_DefaultJoin);
+  single->Tables()->AddTables({"GENDATA", "FILREG"});
+  QStringList tables;
+  helper->GetQueryTables(single.get(), vqqrt_mes, tables);
+  EXPECT_EQ(tables, QStringList({"FILREG", "GENDATA"}));
+  // Objects at database level drop the register unless the conditions use it.
+  helper->GetQueryTables(single.get(), vqqrt_loc, tables);
+  EXPECT_EQ(tables, QStringList({"FILREG"}));
+  auto plain = TV_Vorlix::CreateRoot<TVClass_VQSingleQuery>();
+  plain->SetQueryType(vqsqt_DefaultJoin);
+  plain->Tables()->AddTable("GENDATA");
+  EXPECT_EQ(ErrorID([&] { helper->GetQueryTables(plain.get(), vqqrt_mes, tables); }), 2414);
 }
 
 }  // namespace
