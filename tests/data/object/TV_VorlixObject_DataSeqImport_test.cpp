@@ -110,6 +110,19 @@ TEST_F(VorlixObjectDataSeqImport, ReductionKeepsTheExtremesOfEachBlockAndTheLast
             QStringList({"1.00/5.00", "2.00/9.00", "3.00/1.00", "5.00/3.00"}));
 }
 
+TEST_F(VorlixObjectDataSeqImport, ColumnsOutsideTheLineReadAsMissing) {
+  Series({QStringLiteral("Qc")});
+  const QString file = WriteFile(QStringLiteral("o.txt"), "1 5\n2 6\n");
+  for (const auto& [depthColumn, dataStart] : {std::pair{200, 2}, {1, 170}, {0, -3}}) {
+    SCOPED_TRACE(depthColumn);
+    Filter->SetDepthColumn(static_cast<qint16>(depthColumn));
+    Filter->SetDataStart(static_cast<qint16>(dataStart));
+    EXPECT_EQ(Import(file), QString());
+    // Every value is missing, so the sequence stays empty and is removed.
+    EXPECT_EQ(Names(), QStringList());
+  }
+}
+
 TEST_F(VorlixObjectDataSeqImport, DecimalCommaIsWrittenBackAndExponentsStayAsRead) {
   Series({QStringLiteral("Qc"), QStringLiteral("Fs")});
   Filter->SetDecimalDelimiter(QStringLiteral(","));
