@@ -201,14 +201,12 @@ private:
     TVClass_Record* record =
         ASerie->DataTable->GetTableData()->AppendRecord(ASerie->RecordCount++, true);
     record->SetValue(AxisField, QString::number(ADepth - ASerie->DepthOffset, 'f', FDepthDecimals));
-    ++FPointCount;
     return record;
   }
 
   TVClass_VorlixObject* FObject;
   TVClass_DataSeqImportFilter* FFilter;
   TLineFields FColumns;
-  qint32 FPointCount = 0;
   qint32 FDepthDecimals = 2;
   qint32 FBlockSize = 2;
 };

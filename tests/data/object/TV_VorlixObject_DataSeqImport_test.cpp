@@ -237,7 +237,7 @@ TEST_F(VorlixObjectDataSeqImport, ShortAndHostileDeriruvLinesDoNotCrash) {
   EXPECT_EQ(Points(QStringLiteral("B")), QStringList({"-"}));
 }
 
-// A copy of the ROST sounding in the test folder; AChange edits one of its files.
+// A copy of the ROST sounding in the test folder; the file of AExtension gets AContent.
 class VorlixObjectRostImport : public VorlixObjectDataSeqImport {
 protected:
   QString CopySounding(const QString& AExtension = QString(), const QByteArray& AContent = {}) {
