@@ -29,6 +29,7 @@
 #include <QVariant>
 
 class TVClass_Database;
+class TVClass_DataSeqImportFilter;
 class TVClass_DataSequenceTypesHolder;
 class TVClass_FieldDef;
 class TVClass_IDList;
@@ -702,6 +703,18 @@ public:
   void DATASEQ_PrepareUnitSystemStructure(TVClass_Table* ATable, const QString& ATypeGUID) const;
   // Text value columns for editing; typed sequences get numeric ones again.
   void DATASEQ_PrepareEditStructure(TVClass_Table* ATable, const QString& ADescriptor) const;
+
+  // ===== Data-sequence import (TV_VorlixObject_DataSeqImport.cpp)
+  // A failed import takes back the sequences it created or refilled.
+  void DATASEQ_Import(TVClass_DataSeqImportFilter* AFilter);
+  void DATASEQ_ImportASCII(TVClass_DataSeqImportFilter* AFilter);
+  void DATASEQ_PrepareImport(TVClass_DataSeqImportFilter* AFilter);
+  // ROST soundings (TV_VorlixObject_RostImport.cpp).
+  void DATASEQ_ImportROST(TVClass_DataSeqImportFilter* AFilter);
+  bool DATASEQ_CanChangeRostBasis() const;
+  void DATASEQ_ChangeRostBasis(double ABaseLine);
+  // "WV+ (1.0)" / "WV- (1.0)".
+  static QString DATASEQ_RostWVName(bool APlus, double ABaseLine);
 
   // ===== Layer descriptions (TV_VorlixObject_Layers.cpp)
   QString LAYERS_FindTableDesc(const QString& APreviousTable) const;

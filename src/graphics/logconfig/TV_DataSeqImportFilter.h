@@ -4,6 +4,16 @@
 
 #include "core/TV_OBJ.h"
 
+class TVClass_Table;
+
+// What an import does with sequences whose names are already registered.
+enum TImportDataSeqMode : quint8 {
+  idsqm_UpdateCurrent,
+  idsqm_ErrorWhenExisting,
+  idsqm_KeepExisting,
+  idsqm_OverwriteExisting
+};
+
 // One value series of a filter.
 class TVClass_DataSeqImportSerie : public TV_Vorlix {
   VORLIX_CLASS(TVClass_DataSeqImportSerie, TV_Vorlix)
@@ -14,6 +24,24 @@ public:
   void SetDecimals(quint8 AValue) { SetPV<TV_PropertyByte>(2, AValue); }
 
   QString GetUserClassName() const override { return SeriesName(); }
+
+  // --- Run-time members of one import
+  double DepthOffset = 0;
+  TVClass_Table* DataTable = nullptr; // not owned: a sequence table of the object
+  qint32 RecordCount = 1;
+  qint32 CurrentReduction = 0;
+  QString DeriruvParamDescription;
+  double MaxS = -1.7e38;
+  double MinS = 1.7e38;
+  double MinST = 0;
+  double MaxST = 0;
+  bool FirstWert = true;
+  bool LastIstDa = false;
+  double LastWert = 0;
+  double LastTiefe = 0;
+  double PrevWert = 0;
+  double PrevTiefe = 0;
+  bool SkipImport = false;
 };
 
 class TVClass_DataSeqImportSeries : public TV_Vorlix {
@@ -56,6 +84,22 @@ public:
 
   // The settings of DerIruv curve files.
   void PrepareBasicDeriruv();
+  // SeriesNamePrefix + SeriesName; an unnamed series is named "Series n" first.
+  QString BuildSeriesName(TVClass_DataSeqImportSerie* ASerie) const;
+  // Starts a new reduction block for every series.
+  void ResetReduction();
+  // "name, description" names are split and repeated names numbered.
+  void CheckDeriruvParamDescription();
+  void ResetRuntimeParams();
+
+  // --- Run-time members
+  QString ImportFileName;
+  QString SeriesNamePrefix;
+  qint16 UsedReduction = 1;
+  TImportDataSeqMode ImportDataSeqMode = idsqm_ErrorWhenExisting;
+  QString ImportCurrentDesc;
+  QChar AlternatDecChar = u' ';
+  double RostBaseLine = 0;
 
   QString GetUserClassName() const override { return DisplayName(); }
 };
