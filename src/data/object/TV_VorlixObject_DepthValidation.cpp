@@ -35,24 +35,6 @@ bool NeighbourDepth(const TVClass_Record* ARecord, qint32 AField, double& ADepth
   return true;
 }
 
-// The smallest and greatest depth of the sub-layers of one layer; false without any.
-bool SubLayerMinMax(const TVClass_Table& ATable, qint32 ALayerID, qint32 AIdField,
-                    qint32 ACountField, qint32 AFromField, qint32 AToField, double& AMin,
-                    double& AMax) {
-  bool any = false;
-  for (qint32 i = 0;
-       const TVClass_Record* sub = ATable.FindRecord(i, ALayerID, AIdField, ACountField); ++i) {
-    for (const qint32 field : {AFromField, AToField}) {
-      if (field < 0 || sub->GetValueEmpty(field)) continue;
-      const double depth = sub->GetValueReal(field);
-      AMin = any ? std::min(AMin, depth) : depth;
-      AMax = any ? std::max(AMax, depth) : depth;
-      any = true;
-    }
-  }
-  return any;
-}
-
 } // namespace
 
 void TVClass_VorlixObject::Edit_ValidateLayerDepths(const TVClass_TableStructure* AStructure,
@@ -143,8 +125,7 @@ void TVClass_VorlixObject::Edit_ValidateLayerDepths(const TVClass_TableStructure
   }
   double low = 0, high = 0;
   if (components && idField >= 0 &&
-      SubLayerMinMax(*table, stored->GetValueInt(idField), idField, countField, fromField, toField,
-                     low, high) &&
+      LAYERS_GetSubMinMax(table->GetTableDescriptor(), stored->GetValueInt(idField), low, high) &&
       CompareFloat(depth, high) < 0)
     Fail(AResult, toField, Format(LoadResText(2605), {DepthText(high), DepthText(high)}));
 }

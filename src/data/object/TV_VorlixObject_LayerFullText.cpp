@@ -38,20 +38,6 @@ qint32 LastUsedField(const TVClass_TableStructure& AStructure, qint32 AMaxFields
   return qMin(last, count - 1);
 }
 
-// The components of a main layer, in table order.
-QList<TVClass_Record*> LayerComponents(const TVClass_Table& ATable, const TVClass_Record& AMain) {
-  QList<TVClass_Record*> components;
-  const TVClass_TableStructure* structure = ATable.GetTableStructure();
-  const qint32 idField = structure->GetDepthLayerIDFld();
-  const qint32 countField = structure->GetDepthLayerCntFld();
-  if (idField < 0 || countField < 0) return components;
-  const qint32 layerID = AMain.GetValueInt(idField);
-  while (TVClass_Record* component = ATable.FindRecord(static_cast<qint32>(components.size()),
-                                                       layerID, idField, countField))
-    components.append(component);
-  return components;
-}
-
 class TFullTextLine {
 public:
   TFullTextLine(const TVClass_TableStructure& AStructure, bool ASEPForm, QChar ADecSep)
@@ -200,7 +186,11 @@ void TVClass_VorlixObject::LAYERS_CreateFullText(const QString& TabDesc,
     const bool lastLayer = table->GetRecordCount() == i + 1;
     TheText.append({line.Build(*main, depthTo, last, false, skipField, lastLayer), main});
     if (!HasComponents) continue;
-    for (TVClass_Record* component : LayerComponents(*table, *main))
+    TVorlixObjectRefCollection<TVClass_Record> components;
+    LAYERS_GetLayerComponents(table, structure->GetDepthLayerIDFld(),
+                              main->GetValueInt(structure->GetDepthLayerIDFld()),
+                              structure->GetDepthLayerCntFld(), components);
+    for (TVClass_Record* component : components)
       TheText.append({QStringLiteral("  >") + line.Build(*component, structure->GetDepthFromFldNr(),
                                                          last, true, -1, false),
                       component});
